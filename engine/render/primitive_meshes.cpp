@@ -1,0 +1,168 @@
+#include "engine/render/primitive_meshes.h"
+
+#include <cmath>
+#include <numbers>
+
+namespace engine {
+
+namespace {
+
+constexpr int kSegments = 32;
+constexpr int kSphereRings = 16;
+constexpr float kPi = std::numbers::pi_v<float>;
+
+// A flat rectangle centred on `centre` spanning `u` and `v`; it faces u x v.
+void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v) {
+  const glm::vec3 normal = glm::normalize(glm::cross(u, v));
+  const auto first = std::uint32_t(mesh.positions.size());
+  for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(0.5f, 0.5f),
+                                 glm::vec2(-0.5f, 0.5f)}) {
+    mesh.positions.push_back(centre + u * corner.x + v * corner.y);
+    mesh.normals.push_back(normal);
+  }
+  mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+}
+
+glm::vec3 around(float radius, float y, int segment) {
+  const float angle = 2.0f * kPi * float(segment) / float(kSegments);
+  return {radius * std::cos(angle), y, radius * std::sin(angle)};
+}
+
+// A point of a profile turned about the Y axis, with its outward normal given
+// in the (radial, up) plane.
+struct ProfilePoint {
+  float radius;
+  float y;
+  glm::vec2 normal;
+};
+
+void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+  const auto first = std::uint32_t(mesh.positions.size());
+  for (const ProfilePoint& point : profile) {
+    const glm::vec2 n = glm::normalize(point.normal);
+    for (int segment = 0; segment <= kSegments; ++segment) {
+      mesh.positions.push_back(around(point.radius, point.y, segment));
+      const glm::vec3 radial = around(1.0f, 0.0f, segment);
+      mesh.normals.push_back(glm::normalize(radial * n.x + glm::vec3(0.0f, n.y, 0.0f)));
+    }
+  }
+  const std::uint32_t stride = kSegments + 1;
+  for (std::uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
+    for (std::uint32_t segment = 0; segment < std::uint32_t(kSegments); ++segment) {
+      const std::uint32_t a = first + ring * stride + segment;
+      const std::uint32_t b = a + 1;
+      const std::uint32_t c = b + stride;
+      const std::uint32_t d = a + stride;
+      // A ring of radius 0 is a pole: one of the two triangles would be flat.
+      if (profile[ring].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, c, b});
+      if (profile[ring + 1].radius > 0.0f) mesh.indices.insert(mesh.indices.end(), {a, d, c});
+    }
+  }
+}
+
+void addDisc(MeshData& mesh, float radius, float y, bool facingUp) {
+  const auto centre = std::uint32_t(mesh.positions.size());
+  const glm::vec3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
+  mesh.positions.push_back({0.0f, y, 0.0f});
+  mesh.normals.push_back(normal);
+  for (int segment = 0; segment <= kSegments; ++segment) {
+    mesh.positions.push_back(around(radius, y, segment));
+    mesh.normals.push_back(normal);
+  }
+  for (std::uint32_t segment = 0; segment < std::uint32_t(kSegments); ++segment) {
+    const std::uint32_t here = centre + 1 + segment;
+    if (facingUp) {
+      mesh.indices.insert(mesh.indices.end(), {centre, here + 1, here});
+    } else {
+      mesh.indices.insert(mesh.indices.end(), {centre, here, here + 1});
+    }
+  }
+}
+
+// Rings of a half sphere of radius 0.5 centred at `centreY`, from the pole
+// (bottom or top) to the equator, or the other way round.
+void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, bool upper) {
+  const int rings = kSphereRings / 2;
+  for (int i = 0; i <= rings; ++i) {
+    const float t = float(i) / float(rings);
+    const float latitude = upper ? t * kPi / 2.0f : (t - 1.0f) * kPi / 2.0f;
+    const glm::vec2 normal(std::cos(latitude), std::sin(latitude));
+    profile.push_back({i == (upper ? rings : 0) ? 0.0f : 0.5f * normal.x, centreY + 0.5f * normal.y, normal});
+  }
+}
+
+MeshData box() {
+  MeshData mesh;
+  const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
+  addRectangle(mesh, x * 0.5f, y, z);
+  addRectangle(mesh, -x * 0.5f, z, y);
+  addRectangle(mesh, y * 0.5f, z, x);
+  addRectangle(mesh, -y * 0.5f, x, z);
+  addRectangle(mesh, z * 0.5f, x, y);
+  addRectangle(mesh, -z * 0.5f, y, x);
+  return mesh;
+}
+
+MeshData sphere() {
+  MeshData mesh;
+  std::vector<ProfilePoint> profile;
+  addHemisphereProfile(profile, 0.0f, false);
+  profile.pop_back();  // the equator ring is shared by both halves
+  addHemisphereProfile(profile, 0.0f, true);
+  addLathe(mesh, profile);
+  return mesh;
+}
+
+MeshData cylinder() {
+  MeshData mesh;
+  addLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}});
+  addDisc(mesh, 0.5f, 1.0f, true);
+  addDisc(mesh, 0.5f, -1.0f, false);
+  return mesh;
+}
+
+MeshData cone() {
+  MeshData mesh;
+  const glm::vec2 slope(1.0f, 0.5f);  // height 1 over radius 0.5
+  addLathe(mesh, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}});
+  addDisc(mesh, 0.5f, -0.5f, false);
+  return mesh;
+}
+
+MeshData capsule() {
+  MeshData mesh;
+  std::vector<ProfilePoint> profile;
+  addHemisphereProfile(profile, -0.5f, false);
+  addHemisphereProfile(profile, 0.5f, true);
+  addLathe(mesh, profile);
+  return mesh;
+}
+
+MeshData plane() {
+  MeshData mesh;
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 0, 10), glm::vec3(10, 0, 0));
+  return mesh;
+}
+
+MeshData quad() {
+  MeshData mesh;
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0));
+  return mesh;
+}
+
+}  // namespace
+
+MeshData buildPrimitiveMesh(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Box: return box();
+    case MeshKind::Cylinder: return cylinder();
+    case MeshKind::Sphere: return sphere();
+    case MeshKind::Cone: return cone();
+    case MeshKind::Plane: return plane();
+    case MeshKind::Capsule: return capsule();
+    case MeshKind::Quad: return quad();
+  }
+  return box();
+}
+
+}  // namespace engine

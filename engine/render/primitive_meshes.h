@@ -1,0 +1,23 @@
+#pragma once
+// Geometry of the built-in meshes, centred on the origin: a 1x1x1 box, a sphere
+// of diameter 1, a cylinder and a capsule of height 2 and diameter 1, a cone of
+// height 1 and base diameter 1 (apex up), a 10x10 plane in XZ facing +Y and a
+// 1x1 quad in XY facing -Z. Triangles wind counter-clockwise seen from outside.
+#include <cstdint>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+struct MeshData {
+  std::vector<glm::vec3> positions;
+  std::vector<glm::vec3> normals;
+  std::vector<std::uint32_t> indices;  // triangles
+};
+
+MeshData buildPrimitiveMesh(MeshKind kind);
+
+}  // namespace engine

@@ -1,0 +1,158 @@
+#include "engine/audio/mixer.h"
+
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <cmath>
+#include <thread>
+
+namespace engine {
+namespace {
+
+AudioClipPtr clipOf(std::vector<float> samples, int sampleRate = 44100) {
+  auto clip = std::make_shared<AudioClip>();
+  clip->sampleRate = sampleRate;
+  clip->samples = std::move(samples);
+  return clip;
+}
+
+// Mixes mono output at 44.1 kHz.
+std::vector<float> mixFrames(Mixer& mixer, int frames) {
+  std::vector<float> out(std::size_t(frames), 99.0f);
+  mixer.mix(out.data(), frames, 1, 44100);
+  return out;
+}
+
+TEST(Mixer, VoiceIdsAreNeverZeroAndNeverRepeat) {
+  Mixer mixer;
+  const AudioClipPtr clip = clipOf({0.1f});
+  const int first = mixer.play(clip, 1.0f, false);
+  const int second = mixer.play(clip, 1.0f, false);
+  const int none = mixer.play(nullptr, 1.0f, false);
+  const int empty = mixer.play(clipOf({}), 1.0f, true);
+  for (int id : {first, second, none, empty}) EXPECT_NE(id, 0);
+  EXPECT_NE(first, second);
+  EXPECT_TRUE(mixer.isPlaying(first));
+  EXPECT_FALSE(mixer.isPlaying(none));
+  EXPECT_FALSE(mixer.isPlaying(empty));
+}
+
+TEST(Mixer, OverlappingVoicesSumWithTheirVolumesOnEveryChannel) {
+  Mixer mixer;
+  mixer.play(clipOf({0.2f, 0.2f}), 1.0f, false);
+  mixer.play(clipOf({0.4f, 0.4f}), 0.5f, false);
+  float stereo[4] = {};
+  mixer.mix(stereo, 2, 2, 44100);
+  for (float sample : stereo) EXPECT_NEAR(sample, 0.4f, 1e-6f);
+}
+
+TEST(Mixer, OneShotEndsAfterItsLastSampleAndLeavesSilence) {
+  Mixer mixer;
+  const int voice = mixer.play(clipOf({0.5f, 0.25f, 0.125f}), 1.0f, false);
+  const std::vector<float> out = mixFrames(mixer, 6);
+  EXPECT_FLOAT_EQ(out[0], 0.5f);
+  EXPECT_FLOAT_EQ(out[2], 0.125f);
+  EXPECT_FLOAT_EQ(out[3], 0.0f);
+  EXPECT_FLOAT_EQ(out[5], 0.0f);
+  EXPECT_FALSE(mixer.isPlaying(voice));
+  EXPECT_EQ(mixer.playingCount(), 0);
+}
+
+TEST(Mixer, LoopingVoiceWrapsUntilStopped) {
+  Mixer mixer;
+  const int voice = mixer.play(clipOf({0.1f, 0.2f, 0.3f}), 1.0f, true);
+  const std::vector<float> out = mixFrames(mixer, 7);
+  const float expected[] = {0.1f, 0.2f, 0.3f, 0.1f, 0.2f, 0.3f, 0.1f};
+  for (int i = 0; i < 7; ++i) EXPECT_FLOAT_EQ(out[std::size_t(i)], expected[i]) << "frame " << i;
+  EXPECT_TRUE(mixer.isPlaying(voice));
+
+  mixer.stop(voice);
+  EXPECT_FALSE(mixer.isPlaying(voice));
+  for (float sample : mixFrames(mixer, 3)) EXPECT_EQ(sample, 0.0f);
+}
+
+TEST(Mixer, StopLeavesOtherVoicesPlaying) {
+  Mixer mixer;
+  const int kept = mixer.play(clipOf({0.1f}), 1.0f, true);
+  const int stopped = mixer.play(clipOf({0.3f}), 1.0f, true);
+  mixer.stop(stopped);
+  mixer.stop(12345);  // unknown ids are ignored
+  EXPECT_TRUE(mixer.isPlaying(kept));
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.1f);
+}
+
+TEST(Mixer, MasterVolumeScalesAndIsClamped) {
+  Mixer mixer;
+  mixer.play(clipOf({0.5f}), 1.0f, true);
+  mixer.setMasterVolume(0.5f);
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.25f);
+  mixer.setMasterVolume(3.0f);
+  EXPECT_FLOAT_EQ(mixer.masterVolume(), 1.0f);
+  mixer.setMasterVolume(-1.0f);
+  EXPECT_FLOAT_EQ(mixFrames(mixer, 1)[0], 0.0f);
+}
+
+TEST(Mixer, ClipAtHalfTheRateIsStretchedWithInterpolation) {
+  Mixer mixer;
+  const int voice = mixer.play(clipOf({0.0f, 0.4f, 0.8f}, 22050), 1.0f, false);
+  const std::vector<float> out = mixFrames(mixer, 8);
+  const float expected[] = {0.0f, 0.2f, 0.4f, 0.6f, 0.8f, 0.4f, 0.0f, 0.0f};
+  for (int i = 0; i < 8; ++i) EXPECT_NEAR(out[std::size_t(i)], expected[i], 1e-6f) << "frame " << i;
+  EXPECT_FALSE(mixer.isPlaying(voice));
+}
+
+TEST(Mixer, LoudSumsAreLimitedInsteadOfExceedingFullScale) {
+  Mixer mixer;
+  for (int i = 0; i < 8; ++i) mixer.play(clipOf({0.9f, -0.9f}), 1.0f, true);
+  for (float sample : mixFrames(mixer, 64)) {
+    EXPECT_LE(std::fabs(sample), 1.0f);
+    EXPECT_GT(std::fabs(sample), 0.95f);
+  }
+}
+
+TEST(Limiter, PassesQuietSamplesAndBendsLoudOnesMonotonically) {
+  for (float quiet : {0.0f, 0.3f, -0.5f, 0.8f}) EXPECT_FLOAT_EQ(limitSample(quiet), quiet);
+  float previous = limitSample(0.8f);
+  for (float loud = 0.85f; loud < 20.0f; loud *= 1.3f) {
+    const float limited = limitSample(loud);
+    EXPECT_GE(limited, previous);
+    EXPECT_LE(limited, 1.0f);
+    EXPECT_FLOAT_EQ(limitSample(-loud), -limited);
+    previous = limited;
+  }
+}
+
+TEST(Mixer, AdvanceEndsOneShotsWithoutOutput) {
+  Mixer mixer;
+  const int shortVoice = mixer.play(clipOf(std::vector<float>(100, 0.1f)), 1.0f, false);
+  const int longVoice = mixer.play(clipOf(std::vector<float>(1000, 0.1f)), 1.0f, false);
+  const int looping = mixer.play(clipOf(std::vector<float>(100, 0.1f)), 1.0f, true);
+  mixer.advance(500, 44100);
+  EXPECT_FALSE(mixer.isPlaying(shortVoice));
+  EXPECT_TRUE(mixer.isPlaying(longVoice));
+  EXPECT_TRUE(mixer.isPlaying(looping));
+}
+
+TEST(Mixer, MixingOnAnotherThreadWhileVoicesComeAndGo) {
+  Mixer mixer;
+  const AudioClipPtr clip = clipOf(std::vector<float>(64, 0.01f));
+  std::atomic<bool> done = false;
+  std::thread audio([&] {
+    std::vector<float> buffer(256);
+    while (!done) {
+      mixer.mix(buffer.data(), 128, 2, 48000);
+      std::this_thread::yield();
+    }
+  });
+  for (int i = 0; i < 2000; ++i) {
+    const int voice = mixer.play(clip, 0.5f, i % 3 == 0);
+    if (i % 2 == 0) mixer.stop(voice);
+  }
+  done = true;
+  audio.join();
+  mixer.stopAll();
+  EXPECT_EQ(mixer.playingCount(), 0);
+}
+
+}  // namespace
+}  // namespace engine

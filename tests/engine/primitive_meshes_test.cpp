@@ -1,0 +1,68 @@
+#include "engine/render/primitive_meshes.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+const MeshKind kAllKinds[] = {MeshKind::Box,   MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Cone,
+                              MeshKind::Plane, MeshKind::Capsule,  MeshKind::Quad};
+
+TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
+  struct Case {
+    MeshKind kind;
+    glm::vec3 min;
+    glm::vec3 max;
+  };
+  const Case cases[] = {
+      {MeshKind::Box, glm::vec3(-0.5f), glm::vec3(0.5f)},
+      {MeshKind::Sphere, glm::vec3(-0.5f), glm::vec3(0.5f)},
+      {MeshKind::Cylinder, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+      {MeshKind::Capsule, {-0.5f, -1.0f, -0.5f}, {0.5f, 1.0f, 0.5f}},
+      {MeshKind::Cone, glm::vec3(-0.5f), glm::vec3(0.5f)},
+      {MeshKind::Plane, {-5.0f, 0.0f, -5.0f}, {5.0f, 0.0f, 5.0f}},
+      {MeshKind::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
+  };
+  for (const Case& c : cases) {
+    const MeshData mesh = buildPrimitiveMesh(c.kind);
+    glm::vec3 min(1e9f), max(-1e9f);
+    for (const glm::vec3& p : mesh.positions) {
+      min = glm::min(min, p);
+      max = glm::max(max, p);
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      EXPECT_NEAR(min[axis], c.min[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis;
+      EXPECT_NEAR(max[axis], c.max[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis;
+    }
+  }
+}
+
+TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
+  for (MeshKind kind : kAllKinds) {
+    const MeshData mesh = buildPrimitiveMesh(kind);
+    ASSERT_EQ(mesh.positions.size(), mesh.normals.size()) << int(kind);
+    ASSERT_FALSE(mesh.indices.empty()) << int(kind);
+    ASSERT_EQ(mesh.indices.size() % 3, 0u) << int(kind);
+    for (const glm::vec3& n : mesh.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f) << int(kind);
+    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+      const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+      ASSERT_LT(std::max({a, b, c}), mesh.positions.size()) << int(kind);
+      const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+      ASSERT_GT(glm::length(face), 1e-7f) << "flat triangle in kind " << int(kind) << " at " << i;
+      const glm::vec3 centre = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.0f;
+      for (std::uint32_t v : {a, b, c}) EXPECT_GT(glm::dot(face, mesh.normals[v]), 0.0f) << int(kind) << " at " << i;
+      // Every solid here is convex around the origin, so faces look away from it.
+      if (kind != MeshKind::Plane && kind != MeshKind::Quad) {
+        EXPECT_GT(glm::dot(face, centre), 0.0f) << int(kind);
+      }
+    }
+  }
+}
+
+TEST(PrimitiveMeshes, FlatShapesFaceTheirSide) {
+  for (const glm::vec3& n : buildPrimitiveMesh(MeshKind::Plane).normals) EXPECT_EQ(n, glm::vec3(0, 1, 0));
+  for (const glm::vec3& n : buildPrimitiveMesh(MeshKind::Quad).normals) EXPECT_EQ(n, glm::vec3(0, 0, -1));
+}
+
+}  // namespace
+}  // namespace engine
