@@ -1,0 +1,58 @@
+#include "engine/backends/sdl_gl/font_finder.h"
+
+#include <fontconfig/fontconfig.h>
+
+namespace engine {
+
+namespace {
+
+// A few common characters of the games' texts; a font must have them all.
+constexpr FcChar32 kProbe[] = {0x4e2d, 0x5e74, 0x96be, 0x5ea6, 0xff1a};
+
+bool coversChinese(FcPattern* font) {
+  FcCharSet* chars = nullptr;
+  if (FcPatternGetCharSet(font, FC_CHARSET, 0, &chars) != FcResultMatch) return false;
+  for (FcChar32 c : kProbe) {
+    if (!FcCharSetHasChar(chars, c)) return false;
+  }
+  return true;
+}
+
+std::optional<std::string> fileOf(FcPattern* font) {
+  FcChar8* file = nullptr;
+  if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
+  return std::string(reinterpret_cast<const char*>(file));
+}
+
+// Best match for `query`, if it covers Chinese.
+std::optional<std::string> match(FcConfig* config, const char* query) {
+  FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
+  if (!pattern) return std::nullopt;
+  FcConfigSubstitute(config, pattern, FcMatchPattern);
+  FcDefaultSubstitute(pattern);
+  FcResult result = FcResultNoMatch;
+  std::optional<std::string> found;
+  if (FcPattern* font = FcFontMatch(config, pattern, &result)) {
+    if (coversChinese(font)) found = fileOf(font);
+    FcPatternDestroy(font);
+  }
+  FcPatternDestroy(pattern);
+  return found;
+}
+
+}  // namespace
+
+std::optional<std::string> findCjkFont(std::string& error) {
+  FcConfig* config = FcInitLoadConfigAndFonts();
+  if (!config) {
+    error = "fontconfig could not be initialised; install the package fonts-wqy-microhei";
+    return std::nullopt;
+  }
+  std::optional<std::string> found = match(config, "WenQuanYi Micro Hei");
+  if (!found) found = match(config, ":lang=zh-cn");
+  FcConfigDestroy(config);
+  if (!found) error = "no font with Chinese characters was found; install the package fonts-wqy-microhei";
+  return found;
+}
+
+}  // namespace engine

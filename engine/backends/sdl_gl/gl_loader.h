@@ -1,0 +1,80 @@
+#pragma once
+// The OpenGL entry points the renderer uses, loaded at run time through SDL.
+// Only functions that OpenGL ES 3.0 also has are listed.
+#include <string>
+
+#include <GL/glcorearb.h>
+
+namespace engine::gl {
+
+#define ORMUND_GL_FUNCTIONS(X)                                        \
+  X(PFNGLACTIVETEXTUREPROC, ActiveTexture)                            \
+  X(PFNGLATTACHSHADERPROC, AttachShader)                              \
+  X(PFNGLBINDATTRIBLOCATIONPROC, BindAttribLocation)                  \
+  X(PFNGLBINDBUFFERPROC, BindBuffer)                                  \
+  X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                        \
+  X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                      \
+  X(PFNGLBINDTEXTUREPROC, BindTexture)                                \
+  X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
+  X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                    \
+  X(PFNGLBLITFRAMEBUFFERPROC, BlitFramebuffer)                        \
+  X(PFNGLBUFFERDATAPROC, BufferData)                                  \
+  X(PFNGLCHECKFRAMEBUFFERSTATUSPROC, CheckFramebufferStatus)          \
+  X(PFNGLCLEARPROC, Clear)                                            \
+  X(PFNGLCLEARCOLORPROC, ClearColor)                                  \
+  X(PFNGLCOMPILESHADERPROC, CompileShader)                            \
+  X(PFNGLCREATEPROGRAMPROC, CreateProgram)                            \
+  X(PFNGLCREATESHADERPROC, CreateShader)                              \
+  X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                            \
+  X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                  \
+  X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                            \
+  X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                \
+  X(PFNGLDELETESHADERPROC, DeleteShader)                              \
+  X(PFNGLDELETETEXTURESPROC, DeleteTextures)                          \
+  X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                  \
+  X(PFNGLDEPTHFUNCPROC, DepthFunc)                                    \
+  X(PFNGLDEPTHMASKPROC, DepthMask)                                    \
+  X(PFNGLDISABLEPROC, Disable)                                        \
+  X(PFNGLDRAWARRAYSPROC, DrawArrays)                                  \
+  X(PFNGLDRAWELEMENTSPROC, DrawElements)                              \
+  X(PFNGLENABLEPROC, Enable)                                          \
+  X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)        \
+  X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)        \
+  X(PFNGLGENBUFFERSPROC, GenBuffers)                                  \
+  X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                        \
+  X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                      \
+  X(PFNGLGENTEXTURESPROC, GenTextures)                                \
+  X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                        \
+  X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                    \
+  X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                              \
+  X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                      \
+  X(PFNGLGETSHADERIVPROC, GetShaderiv)                                \
+  X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                  \
+  X(PFNGLLINKPROGRAMPROC, LinkProgram)                                \
+  X(PFNGLPIXELSTOREIPROC, PixelStorei)                                \
+  X(PFNGLREADPIXELSPROC, ReadPixels)                                  \
+  X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                \
+  X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
+  X(PFNGLSCISSORPROC, Scissor)                                        \
+  X(PFNGLSHADERSOURCEPROC, ShaderSource)                              \
+  X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                  \
+  X(PFNGLTEXPARAMETERIPROC, TexParameteri)                            \
+  X(PFNGLUNIFORM1FPROC, Uniform1f)                                    \
+  X(PFNGLUNIFORM1IPROC, Uniform1i)                                    \
+  X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                  \
+  X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                  \
+  X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)                      \
+  X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                      \
+  X(PFNGLUSEPROGRAMPROC, UseProgram)                                  \
+  X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                \
+  X(PFNGLVIEWPORTPROC, Viewport)
+
+#define ORMUND_GL_DECLARE(type, name) extern type name;
+ORMUND_GL_FUNCTIONS(ORMUND_GL_DECLARE)
+#undef ORMUND_GL_DECLARE
+
+// Loads every entry point from the current context; false with the missing
+// function's name in `error` when one is absent.
+bool loadFunctions(std::string& error);
+
+}  // namespace engine::gl

@@ -1,0 +1,278 @@
+#include "engine/backends/sdl_gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include <SDL2/SDL.h>
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backends/sdl_gl/png_writer.h"
+#include "engine/backends/sdl_gl/shaders.h"
+
+namespace engine {
+
+namespace {
+
+// Texts and sprites not drawn for this many frames give their textures back.
+constexpr std::uint64_t kKeepFrames = 120;
+// 3D texts are rasterised at this size and scaled in the world.
+constexpr int kText3dPixels = 64;
+
+enum SpriteMode { kFlat = 0, kParticle = 1, kTextured = 2 };
+
+std::uint32_t packColor(const glm::vec4& color) {
+  std::uint32_t packed = 0;
+  for (int i = 0; i < 4; ++i) packed = packed << 8 | std::uint32_t(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255.0f));
+  return packed;
+}
+
+int horizontal(TextAlign align) { return int(align) % 3; }  // 0 left, 1 centre, 2 right
+int vertical(TextAlign align) { return int(align) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, const std::string& fontPath, int samples,
+                                               std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, fontPath, samples));
+  if (!renderer->init(error)) return nullptr;
+  return renderer;
+}
+
+GlRenderer::GlRenderer(SDL_Window* window, std::string fontPath, int samples)
+    : window_(window), rasterizer_(std::move(fontPath)), target_(samples) {}
+
+bool GlRenderer::init(std::string& error) {
+  if (!rasterizer_.check(error)) return false;
+  if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {"a_position", "a_normal"}, error)) {
+    return false;
+  }
+  if (!spriteProgram_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"a_position", "a_uv", "a_color"},
+                            error)) {
+    return false;
+  }
+  for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
+    meshes_[kind] = std::make_unique<GlMesh>(buildPrimitiveMesh(MeshKind(kind)));
+  }
+  batch_ = std::make_unique<SpriteBatch>();
+  spriteProgram_.use();
+  gl::Uniform1i(spriteProgram_.uniform("u_texture"), 0);
+  return true;
+}
+
+void GlRenderer::render(const RenderList& list) {
+  glm::ivec2 drawable(0);
+  SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
+  if (drawable.x <= 0 || drawable.y <= 0 || !target_.begin(drawable)) return;
+
+  gl::Viewport(0, 0, drawable.x, drawable.y);
+  gl::Disable(GL_SCISSOR_TEST);
+  const glm::vec4& clear = list.camera.clearColor;
+  gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Winding is left alone: both sides of every triangle are drawn, so thin
+  // quads show from behind and a mirrored camera still sees everything.
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl::ActiveTexture(GL_TEXTURE0);
+
+  const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
+  drawMeshes(list, viewProjection);
+  gl::Enable(GL_BLEND);
+  gl::DepthMask(GL_FALSE);
+  drawParticles(list, viewProjection);
+  drawTrails(list, viewProjection);
+  drawTexts3d(list, viewProjection);
+  drawInterface(list, drawable);
+
+  target_.present();
+  SDL_GL_SwapWindow(window_);
+  rendered_ = true;
+  texts_.endFrame(kKeepFrames);
+  sprites_.endFrame(kKeepFrames);
+}
+
+void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection) {
+  meshProgram_.use();
+  gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
+  gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
+  const int lightCount = std::min<int>(int(list.lights.size()), shaders::kMaxLights);
+  glm::vec4 positions[shaders::kMaxLights];
+  glm::vec4 colors[shaders::kMaxLights];
+  for (int i = 0; i < lightCount; ++i) {
+    const LightDraw& light = list.lights[std::size_t(i)];
+    positions[i] = light.directional ? glm::vec4(light.direction, 0.0f) : glm::vec4(light.position, 1.0f);
+    colors[i] = glm::vec4(light.color * light.intensity, light.range);
+  }
+  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), lightCount);
+  if (lightCount > 0) {
+    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), lightCount, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), lightCount, glm::value_ptr(colors[0]));
+  }
+  const GLint model = meshProgram_.uniform("u_model");
+  const GLint normalMatrix = meshProgram_.uniform("u_normalMatrix");
+  const GLint color = meshProgram_.uniform("u_color");
+  const GLint unlit = meshProgram_.uniform("u_unlit");
+  const auto draw = [&](const MeshDraw& mesh) {
+    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
+    gl::UniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(mesh.model));
+    gl::UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
+    gl::Uniform4fv(color, 1, glm::value_ptr(mesh.color));
+    gl::Uniform1i(unlit, mesh.unlit ? 1 : 0);
+    meshes_[std::size_t(mesh.mesh) % meshes_.size()]->draw();
+  };
+  gl::Disable(GL_BLEND);
+  for (const MeshDraw& mesh : list.opaque) draw(mesh);
+  // The engine sorts these back to front; they must not hide each other.
+  gl::Enable(GL_BLEND);
+  gl::DepthMask(GL_FALSE);
+  for (const MeshDraw& mesh : list.transparent) draw(mesh);
+}
+
+void GlRenderer::setSpriteMode(int mode, const glm::mat4& transform) {
+  spriteProgram_.use();
+  gl::Uniform1i(spriteProgram_.uniform("u_mode"), mode);
+  gl::UniformMatrix4fv(spriteProgram_.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
+}
+
+void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProjection) {
+  if (list.particles.empty()) return;
+  const glm::mat4& view = list.camera.view;
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  for (const ParticleDraw& particle : list.particles) {
+    const glm::vec3 r = right * (particle.size * 0.5f);
+    const glm::vec3 u = up * (particle.size * 0.5f);
+    const glm::vec3& p = particle.position;
+    batch_->quad({p - r - u, p + r - u, p + r + u, p - r + u}, particle.color);
+  }
+  setSpriteMode(kParticle, viewProjection);
+  batch_->flush();
+}
+
+void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProjection) {
+  for (const TrailDraw& trail : list.trails) {
+    const std::size_t first = trail.firstPoint;
+    const std::size_t count = trail.pointCount;
+    if (count < 2 || first + count > list.trailPoints.size()) continue;
+    const auto point = [&](std::size_t i) { return list.trailPoints[first + std::min(i, count - 1)]; };
+    // Half-width sideways offset at each point, across the ribbon as the camera sees it.
+    const auto side = [&](std::size_t i) {
+      const glm::vec3 along = point(i + 1) - point(i == 0 ? 0 : i - 1);
+      const glm::vec3 toCamera = list.camera.position - point(i);
+      const glm::vec3 across = glm::cross(along, toCamera);
+      const float length = glm::length(across);
+      const float half = trail.width * 0.5f * float(i) / float(count - 1);
+      return length > 1e-6f ? across * (half / length) : glm::vec3(0.0f);
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+      const glm::vec3 a = point(i), b = point(i + 1);
+      const glm::vec3 sa = side(i), sb = side(i + 1);
+      batch_->quad({a - sa, b - sb, b + sb, a + sa}, trail.color);
+    }
+  }
+  setSpriteMode(kFlat, viewProjection);
+  batch_->flush();
+}
+
+void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjection) {
+  for (const Text3DDraw& draw : list.texts3d) {
+    const GlText& rasterised = text(draw.text, kText3dPixels, draw.color, 0, horizontal(draw.align));
+    if (!rasterised.texture || rasterised.lineHeight <= 0) continue;
+    const float scale = draw.size / float(rasterised.lineHeight);
+    const float width = float(rasterised.texture->width()) * scale;
+    const float height = float(rasterised.texture->height()) * scale;
+    const float left = -width * float(horizontal(draw.align)) * 0.5f;
+    const float bottom = -height * (1.0f - float(vertical(draw.align)) * 0.5f);
+    const auto at = [&](float x, float y) { return glm::vec3(draw.model * glm::vec4(x, y, 0.0f, 1.0f)); };
+    batch_->quad({at(left, bottom), at(left + width, bottom), at(left + width, bottom + height),
+                  at(left, bottom + height)},
+                 glm::vec4(1.0f));
+    setSpriteMode(kTextured, viewProjection);
+    rasterised.texture->bind();
+    batch_->flush();
+  }
+}
+
+void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
+  if (list.ui.empty()) return;
+  const glm::vec2 screen(list.screenWidth > 0 ? list.screenWidth : drawable.x,
+                         list.screenHeight > 0 ? list.screenHeight : drawable.y);
+  const glm::vec2 toPixels = glm::vec2(drawable) / screen;
+  const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
+  gl::Disable(GL_DEPTH_TEST);
+  for (const UIDraw& draw : list.ui) {
+    const bool clipped = draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y;
+    if (clipped) {
+      const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
+      const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);
+      gl::Enable(GL_SCISSOR_TEST);
+      gl::Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+    }
+    if (draw.kind == UIDraw::Kind::Rect) {
+      const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
+                            draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
+                    glm::vec3(draw.min.x, draw.max.y, 0.0f)},
+                   draw.color);
+      setSpriteMode(textured ? kTextured : kFlat, ortho);
+      if (textured) sprite(*draw.sprite).bind();
+      batch_->flush();
+    } else {
+      setSpriteMode(kTextured, ortho);
+      drawInterfaceText(draw);
+    }
+    if (clipped) gl::Disable(GL_SCISSOR_TEST);
+  }
+  gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::drawInterfaceText(const UIDraw& draw) {
+  const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
+  const GlText& rasterised = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
+  if (!rasterised.texture) return;
+  const glm::vec2 size(rasterised.texture->width(), rasterised.texture->height());
+  const glm::vec2 room = draw.max - draw.min - size;
+  // Upper alignment keeps the top line at the rect's top; lower at its bottom.
+  const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
+                                                           room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
+  batch_->quad({glm::vec3(origin, 0.0f), glm::vec3(origin.x + size.x, origin.y, 0.0f),
+                glm::vec3(origin + size, 0.0f), glm::vec3(origin.x, origin.y + size.y, 0.0f)},
+               glm::vec4(1.0f));
+  rasterised.texture->bind();
+  batch_->flush();
+}
+
+const GlText& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,
+                               int align) {
+  return texts_.get({text, pixelSize, packColor(color), wrapWidth, align}, [&] {
+    TextImage image = rasterizer_.render(text, pixelSize, color, wrapWidth, align);
+    GlText made;
+    made.lineHeight = image.lineHeight;
+    if (image.width > 0 && image.height > 0) {
+      made.texture = std::make_unique<GlTexture>(image.width, image.height, image.rgba);
+    }
+    return made;
+  });
+}
+
+const GlTexture& GlRenderer::sprite(const Sprite& sprite) {
+  return *sprites_.get({&sprite, sprite.id}, [&] {
+    return std::make_unique<GlTexture>(sprite.width, sprite.height, sprite.pixels);
+  });
+}
+
+bool GlRenderer::screenshot(const std::string& path, std::string& error) {
+  if (!rendered_) {
+    error = "no frame has been drawn yet";
+    return false;
+  }
+  const glm::ivec2 size = target_.size();
+  return writePng(path, size.x, size.y, target_.read(), error);
+}
+
+}  // namespace engine

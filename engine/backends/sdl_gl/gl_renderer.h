@@ -1,0 +1,71 @@
+#pragma once
+// Draws a RenderList with OpenGL: lit meshes, transparent meshes, particles,
+// trails and 3D texts, then the screen-space interface in list order.
+#include <array>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/backends/sdl_gl/frame_cache.h"
+#include "engine/backends/sdl_gl/frame_target.h"
+#include "engine/backends/sdl_gl/gl_mesh.h"
+#include "engine/backends/sdl_gl/gl_program.h"
+#include "engine/backends/sdl_gl/gl_texture.h"
+#include "engine/backends/sdl_gl/sprite_batch.h"
+#include "engine/backends/sdl_gl/text_rasterizer.h"
+#include "engine/platform/backends.h"
+
+struct SDL_Window;
+
+namespace engine {
+
+// A rasterised text on the GPU; `texture` is null for a text with no pixels.
+struct GlText {
+  std::unique_ptr<GlTexture> texture;
+  int lineHeight = 0;
+};
+
+class GlRenderer final : public Renderer {
+ public:
+  // Needs the window's GL context to be current. Null with `error` set when
+  // the driver or the font is unusable.
+  static std::unique_ptr<GlRenderer> create(SDL_Window* window, const std::string& fontPath, int samples,
+                                            std::string& error);
+
+  void render(const RenderList& list) override;
+  bool screenshot(const std::string& path, std::string& error) override;
+
+  std::size_t cachedTextCount() const { return texts_.size(); }
+
+ private:
+  // text, pixel size, packed RGBA colour, wrap width, horizontal alignment
+  using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
+  using SpriteKey = std::pair<const Sprite*, std::uint64_t>;
+
+  GlRenderer(SDL_Window* window, std::string fontPath, int samples);
+  bool init(std::string& error);
+
+  void drawMeshes(const RenderList& list, const glm::mat4& viewProjection);
+  void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
+  void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
+  void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
+  void drawInterface(const RenderList& list, glm::ivec2 drawable);
+  void drawInterfaceText(const UIDraw& draw);
+
+  const GlText& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
+  const GlTexture& sprite(const Sprite& sprite);
+  void setSpriteMode(int mode, const glm::mat4& transform);
+
+  SDL_Window* window_;
+  TextRasterizer rasterizer_;
+  FrameTarget target_;
+  GlProgram meshProgram_;
+  GlProgram spriteProgram_;
+  std::array<std::unique_ptr<GlMesh>, 7> meshes_;
+  std::unique_ptr<SpriteBatch> batch_;
+  FrameCache<TextKey, GlText> texts_;
+  FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;
+  bool rendered_ = false;
+};
+
+}  // namespace engine

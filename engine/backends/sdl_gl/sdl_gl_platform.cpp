@@ -1,0 +1,59 @@
+#include "engine/backends/sdl_gl/sdl_gl_platform.h"
+
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_ttf.h>
+
+#include "engine/backends/sdl_gl/font_finder.h"
+#include "engine/backends/sdl_gl/gl_loader.h"
+#include "engine/backends/sdl_gl/gl_renderer.h"
+#include "engine/backends/sdl_gl/sdl_audio_device.h"
+#include "engine/backends/sdl_gl/sdl_window.h"
+
+namespace engine {
+
+SdlGlPlatform::~SdlGlPlatform() {
+  audio_.reset();
+  renderer_.reset();  // GL objects go while their context is still alive
+  window_.reset();
+  if (ttfStarted_) TTF_Quit();
+  if (sdlStarted_) SDL_Quit();
+}
+
+Window& SdlGlPlatform::window() { return *window_; }
+Renderer& SdlGlPlatform::renderer() { return *renderer_; }
+AudioDevice& SdlGlPlatform::audio() { return *audio_; }
+
+std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, std::string& error) {
+  std::unique_ptr<SdlGlPlatform> platform(new SdlGlPlatform());
+
+  std::optional<std::string> font = findCjkFont(error);
+  if (!font) return nullptr;
+  platform->fontPath_ = *font;
+
+  // Mouse and touch are told apart here, not by SDL's own mirroring.
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
+  if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) {
+    error = std::string("cannot open a window (") + SDL_GetError() + "); run with --headless to play without a display";
+    return nullptr;
+  }
+  platform->sdlStarted_ = true;
+  if (TTF_Init() != 0) {
+    error = std::string("cannot start the text renderer: ") + TTF_GetError();
+    return nullptr;
+  }
+  platform->ttfStarted_ = true;
+
+  platform->window_ = SdlWindow::create(options, error);
+  if (!platform->window_) {
+    error += "; run with --headless to play without a display";
+    return nullptr;
+  }
+  if (!gl::loadFunctions(error)) return nullptr;
+  platform->renderer_ = GlRenderer::create(platform->window_->handle(), platform->fontPath_, options.msaaSamples, error);
+  if (!platform->renderer_) return nullptr;
+  platform->audio_ = SdlAudioDevice::open(options.audio);
+  return platform;
+}
+
+}  // namespace engine

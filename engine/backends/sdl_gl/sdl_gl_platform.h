@@ -1,0 +1,54 @@
+#pragma once
+// The desktop and phone platform: an SDL window with an OpenGL renderer, text
+// through SDL_ttf with a Chinese font, and sound through SDL's audio device.
+#include <memory>
+#include <string>
+
+#include "engine/platform/backends.h"
+
+namespace engine {
+
+struct SdlGlOptions {
+  std::string title = "ormund";
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool vsync = true;
+  bool audio = true;   // false opens no device: silent, as without one
+  int msaaSamples = 4;  // 0 turns multisampling off
+};
+
+class SdlWindow;
+class GlRenderer;
+class SdlAudioDevice;
+
+class SdlGlPlatform {
+ public:
+  ~SdlGlPlatform();
+  SdlGlPlatform(const SdlGlPlatform&) = delete;
+  SdlGlPlatform& operator=(const SdlGlPlatform&) = delete;
+
+  Window& window();
+  Renderer& renderer();
+  AudioDevice& audio();
+  // The font file fontconfig chose for the interface.
+  const std::string& fontPath() const { return fontPath_; }
+
+ private:
+  friend std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions&, std::string&);
+  SdlGlPlatform() = default;
+
+  // Declared in the order they are made; destroyed in reverse.
+  bool sdlStarted_ = false;
+  bool ttfStarted_ = false;
+  std::string fontPath_;
+  std::unique_ptr<SdlWindow> window_;
+  std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<SdlAudioDevice> audio_;
+};
+
+// Null with one clear `error` when there is no display, no OpenGL 3.3, or no
+// Chinese font. A missing audio device is only a warning: the game runs silent.
+std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, std::string& error);
+
+}  // namespace engine

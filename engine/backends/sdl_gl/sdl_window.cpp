@@ -1,0 +1,198 @@
+#include "engine/backends/sdl_gl/sdl_window.h"
+
+#include <algorithm>
+
+#include <SDL2/SDL.h>
+
+#include "engine/backends/sdl_gl/sdl_gl_platform.h"
+
+namespace engine {
+
+namespace {
+
+constexpr long long kMouse = -1;
+
+int buttonIndex(Uint8 sdlButton) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: return 0;
+    case SDL_BUTTON_RIGHT: return 1;
+    case SDL_BUTTON_MIDDLE: return 2;
+    default: return -1;
+  }
+}
+
+}  // namespace
+
+std::unique_ptr<SdlWindow> SdlWindow::create(const SdlGlOptions& options, std::string& error) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+  SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);  // drawing goes to an off-screen target with its own depth
+  Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (options.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  SDL_Window* window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                        std::max(options.width, 1), std::max(options.height, 1), flags);
+  if (!window) {
+    error = std::string("cannot open a window: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_GLContext context = SDL_GL_CreateContext(window);
+  if (!context) {
+    error = std::string("cannot create an OpenGL 3.3 context: ") + SDL_GetError();
+    SDL_DestroyWindow(window);
+    return nullptr;
+  }
+  SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+}
+
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+  pointerInside_ = SDL_GetMouseFocus() == window_;
+}
+
+SdlWindow::~SdlWindow() {
+  SDL_GL_DeleteContext(context_);
+  SDL_DestroyWindow(window_);
+}
+
+glm::ivec2 SdlWindow::size() const {
+  glm::ivec2 pixels(0);
+  SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
+  return pixels;
+}
+
+void SdlWindow::toggleFullscreen() {
+  const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+  SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+double SdlWindow::now() const { return double(SDL_GetPerformanceCounter()) / double(SDL_GetPerformanceFrequency()); }
+
+glm::vec2 SdlWindow::fromWindowPoints(int x, int y) const {
+  // Mouse events come in window points, top left; a high-DPI drawable has more pixels.
+  glm::ivec2 points(1);
+  SDL_GetWindowSize(window_, &points.x, &points.y);
+  const glm::vec2 pixels = size();
+  const glm::vec2 scale = pixels / glm::max(glm::vec2(points), glm::vec2(1.0f));
+  return {float(x) * scale.x, pixels.y - float(y) * scale.y};
+}
+
+glm::vec2 SdlWindow::fromNormalised(float x, float y) const {
+  const glm::vec2 pixels = size();
+  return {x * pixels.x, (1.0f - y) * pixels.y};
+}
+
+SdlWindow::Touch* SdlWindow::findTouch(long long finger) {
+  for (Touch& touch : touches_) {
+    if (touch.finger == finger && !touch.ended) return &touch;
+  }
+  return nullptr;
+}
+
+void SdlWindow::beginTouch(long long finger, glm::vec2 position) {
+  int id = 0;  // the lowest id not in use, so the first finger down is touch 0
+  while (std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; })) ++id;
+  touches_.push_back({finger, id, position, true});
+}
+
+void SdlWindow::press(int button, RawInput& input) {
+  held_[button] = true;
+  ++input.buttonPresses[button];
+}
+
+void SdlWindow::release(int button, RawInput& input) {
+  held_[button] = false;
+  ++input.buttonReleases[button];
+}
+
+void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
+  switch (event.type) {
+    case SDL_QUIT:
+      input.quitRequested = true;
+      break;
+    case SDL_WINDOWEVENT:
+      if (event.window.event == SDL_WINDOWEVENT_ENTER) pointerInside_ = true;
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
+      break;
+    case SDL_KEYDOWN:
+      if (event.key.repeat) break;
+      if (event.key.keysym.sym == SDLK_F11) input.keysPressed.push_back(Key::F11);
+      if (event.key.keysym.sym == SDLK_ESCAPE) input.keysPressed.push_back(Key::Escape);
+      if (event.key.keysym.sym == SDLK_AC_BACK) input.keysPressed.push_back(Key::Back);
+      break;
+    case SDL_MOUSEMOTION:
+      if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer_ = fromWindowPoints(event.motion.x, event.motion.y);
+      if (Touch* touch = findTouch(kMouse)) {
+        touch->position = pointer_;
+        touch->moved = true;
+      }
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      const int button = buttonIndex(event.button.button);
+      if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
+      pointer_ = fromWindowPoints(event.button.x, event.button.y);
+      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      down ? press(button, input) : release(button, input);
+      if (button != 0) break;
+      if (down && !findTouch(kMouse)) beginTouch(kMouse, pointer_);
+      if (!down) {
+        if (Touch* touch = findTouch(kMouse)) {
+          touch->position = pointer_;
+          touch->ended = true;
+        }
+      }
+      break;
+    }
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP: {
+      const glm::vec2 position = fromNormalised(event.tfinger.x, event.tfinger.y);
+      Touch* touch = findTouch(event.tfinger.fingerId);
+      if (event.type == SDL_FINGERDOWN && !touch) {
+        beginTouch(event.tfinger.fingerId, position);
+        touch = &touches_.back();
+        if (touch->id == 0) press(0, input);
+      }
+      if (!touch) break;
+      if (event.type == SDL_FINGERMOTION) touch->moved = true;
+      touch->position = position;
+      if (touch->id == 0) pointer_ = position;
+      if (event.type == SDL_FINGERUP) {
+        touch->ended = true;
+        if (touch->id == 0) release(0, input);
+      }
+      break;
+    }
+    default:
+      break;
+  }
+}
+
+void SdlWindow::poll(RawInput& input) {
+  input = RawInput{};
+  std::erase_if(touches_, [](const Touch& t) { return t.ended; });
+  for (Touch& touch : touches_) touch.began = touch.moved = false;
+
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) handle(event, input);
+
+  input.pointer = pointer_;
+  input.pointerInside = pointerInside_ || !touches_.empty();
+  std::copy(std::begin(held_), std::end(held_), std::begin(input.buttonHeld));
+  for (const Touch& touch : touches_) {
+    RawTouch::Phase phase = RawTouch::Phase::Stationary;
+    if (touch.ended) {
+      phase = RawTouch::Phase::Ended;
+    } else if (touch.began) {
+      phase = RawTouch::Phase::Began;
+    } else if (touch.moved) {
+      phase = RawTouch::Phase::Moved;
+    }
+    input.touches.push_back({touch.id, touch.position, phase});
+  }
+}
+
+}  // namespace engine

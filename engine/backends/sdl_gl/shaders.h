@@ -1,0 +1,100 @@
+#pragma once
+// Shader bodies shared by desktop GL 3.3 core and GL ES 3.0 (see GlProgram::prefix).
+namespace engine::shaders {
+
+constexpr int kMaxLights = 8;
+
+// Lit meshes: ambient plus up to kMaxLights directional or point lights.
+// u_lightPosition.w is 0 for a directional light (xyz then is its direction).
+inline constexpr const char* kMeshVertex = R"(
+in vec3 a_position;
+in vec3 a_normal;
+uniform mat4 u_model;
+uniform mat4 u_viewProjection;
+uniform mat3 u_normalMatrix;
+out vec3 v_world;
+out vec3 v_normal;
+void main() {
+  vec4 world = u_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = u_normalMatrix * a_normal;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragment = R"(
+in vec3 v_world;
+in vec3 v_normal;
+uniform vec4 u_color;
+uniform int u_unlit;
+uniform vec3 u_ambient;
+uniform vec3 u_cameraPosition;
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[8];
+uniform vec4 u_lightColor[8];  // rgb: colour times intensity, a: range
+out vec4 o_color;
+void main() {
+  if (u_unlit == 1) {
+    o_color = u_color;
+    return;
+  }
+  vec3 toEye = normalize(u_cameraPosition - v_world);
+  vec3 n = normalize(v_normal);
+  if (dot(n, toEye) < 0.0) n = -n;  // thin quads and planes light on both sides
+  vec3 light = u_ambient;
+  for (int i = 0; i < u_lightCount; ++i) {
+    vec3 toLight;
+    float falloff = 1.0;
+    if (u_lightPosition[i].w == 0.0) {
+      toLight = normalize(-u_lightPosition[i].xyz);
+    } else {
+      vec3 offset = u_lightPosition[i].xyz - v_world;
+      float dist = length(offset);
+      toLight = offset / max(dist, 0.0001);
+      float left = clamp(1.0 - dist / max(u_lightColor[i].a, 0.0001), 0.0, 1.0);
+      falloff = left * left;
+    }
+    float diffuse = max(dot(n, toLight), 0.0);
+    float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.3 : 0.0;
+    light += u_lightColor[i].rgb * (diffuse + specular) * falloff;
+  }
+  o_color = vec4(u_color.rgb * light, u_color.a);
+}
+)";
+
+// Coloured, optionally textured triangles: particles, trails, texts, interface.
+// u_mode 0: flat colour, 1: soft round particle, 2: colour times texture.
+inline constexpr const char* kSpriteVertex = R"(
+in vec3 a_position;
+in vec2 a_uv;
+in vec4 a_color;
+uniform mat4 u_transform;
+out vec2 v_uv;
+out vec4 v_color;
+void main() {
+  v_uv = a_uv;
+  v_color = a_color;
+  gl_Position = u_transform * vec4(a_position, 1.0);
+}
+)";
+
+inline constexpr const char* kSpriteFragment = R"(
+in vec2 v_uv;
+in vec4 v_color;
+uniform int u_mode;
+uniform sampler2D u_texture;
+out vec4 o_color;
+void main() {
+  vec4 color = v_color;
+  if (u_mode == 1) {
+    float d = length(v_uv * 2.0 - 1.0);
+    color.a *= clamp((1.0 - d) * 2.5, 0.0, 1.0);
+  } else if (u_mode == 2) {
+    color *= texture(u_texture, v_uv);
+  }
+  if (color.a <= 0.002) discard;
+  o_color = color;
+}
+)";
+
+}  // namespace engine::shaders
