@@ -1,0 +1,42 @@
+#pragma once
+// Plays clips through the engine's audio device. play() restarts the source's
+// own clip; one-shots overlap each other and the clip.
+#include <vector>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/core/component.h"
+
+namespace engine {
+
+class AudioDevice;
+
+class AudioSource : public Component {
+  ENGINE_COMPONENT(AudioSource)
+ public:
+  AudioSource() = default;
+  AudioSource(const AudioSource& other)
+      : Component(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake) {}
+
+  AudioClipPtr clip;
+  float volume = 1.0f;
+  bool loop = false;
+  bool playOnAwake = false;
+
+  void play();
+  void playOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
+  void stop();
+  bool isPlaying() const;
+
+  void awake() override;
+  void onDisable() override { stop(); }
+
+  // The device every source plays through; the engine sets it.
+  static void setDevice(AudioDevice* device);
+  static AudioDevice* device();
+
+ private:
+  int voice_ = 0;
+  std::vector<int> oneShots_;
+};
+
+}  // namespace engine

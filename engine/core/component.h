@@ -1,0 +1,96 @@
+#pragma once
+// Base of every behaviour. The engine calls the hooks; a component never owns
+// another object, it holds Refs.
+#include <functional>
+#include <memory>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/object.h"
+#include "engine/core/ref.h"
+#include "engine/core/ref_visitor.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Routine;
+
+struct PointerEvent {
+  glm::vec2 position{0.0f};
+  int button = 0;
+};
+
+// Declares the copy used by instantiate; every concrete component names itself.
+#define ENGINE_COMPONENT(Type)                                                 \
+ public:                                                                       \
+  std::unique_ptr<::engine::Component> clone() const override {                \
+    return std::make_unique<Type>(*this);                                      \
+  }
+
+class Component : public Object {
+ public:
+  Component() = default;
+  // Copies carry the authored state only; the engine wires them anew.
+  Component(const Component& other) : Object(other), enabled_(other.enabled_) {}
+  ~Component() override = default;
+
+  GameObject& gameObject() const { return *gameObject_; }
+  Transform& transform() const;
+  const std::string& name() const;
+
+  bool enabled() const { return enabled_; }
+  void setEnabled(bool enabled);
+  bool isActiveAndEnabled() const;
+
+  template <class T>
+  T* getComponent() const;
+
+  // Hooks, in the order the engine calls them.
+  virtual void awake() {}
+  virtual void onEnable() {}
+  virtual void start() {}
+  virtual void update() {}
+  virtual void onDisable() {}
+  virtual void onDestroy() {}
+  virtual void onApplicationQuit() {}
+
+  // Pointer hooks for colliders and interface elements.
+  virtual void onPointerEnter(const PointerEvent&) {}
+  virtual void onPointerExit(const PointerEvent&) {}
+  virtual void onPointerDown(const PointerEvent&) {}
+  virtual void onPointerUp(const PointerEvent&) {}
+  // An interface element passes pointer events up to the nearest ancestor
+  // whose components say they handle them.
+  virtual bool handlesPointer() const { return false; }
+
+  virtual std::unique_ptr<Component> clone() const = 0;
+  // Lists the Ref fields so that a copy can point inside its own hierarchy.
+  virtual void visitRefs(RefVisitor&) {}
+
+  // Timed routines run while the object is active and end with it.
+  void startRoutine(Routine routine);
+  void startRoutine(std::string name, Routine routine);
+  void stopRoutine(const std::string& name);
+  void stopAllRoutines();
+  bool isRoutineRunning(const std::string& name) const;
+
+  // Delayed call of a method by name; dropped like a routine.
+  void invoke(std::string name, float seconds, std::function<void()> call);
+  void cancelInvoke(const std::string& name);
+  bool isInvoking(const std::string& name) const;
+
+ private:
+  friend class World;
+  friend class GameObject;
+  GameObject* gameObject_ = nullptr;
+  bool enabled_ = true;
+  bool awoken_ = false;
+  bool started_ = false;
+  bool enabledCalled_ = false;  // onEnable ran and onDisable has not
+  std::uint64_t order_ = 0;     // creation order, for waking and dispatch
+  std::size_t dispatchIndex_ = 0;
+};
+
+}  // namespace engine

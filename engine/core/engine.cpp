@@ -1,0 +1,113 @@
+#include "engine/core/engine.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/render/collect.h"
+#include "engine/render/screen.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+
+namespace engine {
+
+namespace {
+Engine* currentEngine = nullptr;
+}
+
+Engine::Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDevice* audio)
+    : config_(config), window_(window), renderer_(renderer), audio_(audio) {
+  currentEngine = this;
+  Application::reset();
+  world_.setScheduler(&scheduler_);
+  world_.setTweens(&tweens_);
+  AudioSource::setDevice(audio_);
+  Screen::set(window_ ? glm::vec2(window_->size()) : config_.screenSize);
+  Time::set(0.0f, 0.0, 0);
+}
+
+Engine::~Engine() {
+  shutDown();
+  scheduler_.clear();
+  tweens_.clear();
+  AudioSource::setDevice(nullptr);
+  if (currentEngine == this) currentEngine = nullptr;
+}
+
+Engine& Engine::current() { return *currentEngine; }
+
+void Engine::readInput() {
+  RawInput fresh;
+  if (inputOverride_)
+    inputOverride_(fresh);
+  else if (window_)
+    window_->poll(fresh);
+  raw_ = std::move(fresh);
+  input_.set(raw_);
+  if (raw_.quitRequested) Application::quit();
+  for (Key key : raw_.keysPressed) {
+    if (key == Key::F11 && window_) window_->toggleFullscreen();
+    if ((key == Key::Escape || key == Key::Back) && onBack) onBack();
+  }
+}
+
+void Engine::step() {
+  if (finished_) return;
+  float dt = config_.fixedDeltaTime;
+  if (dt <= 0.0f && window_) {
+    double now = window_->now();
+    dt = lastClock_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(now - lastClock_);
+    lastClock_ = now;
+    dt = std::clamp(dt, 0.0f, config_.maxDeltaTime);
+  }
+  time_ += dt;
+  ++frame_;
+  Time::set(dt, time_, frame_);
+  scheduler_.beginFrame(time_, frame_);
+
+  if (window_) Screen::set(glm::vec2(window_->size()));
+  readInput();
+  for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
+  GridLayout::layoutAll();
+  picking_.process();
+
+  world_.runStarts();
+  world_.runUpdates();
+  scheduler_.runDue();
+  tweens_.step(dt);
+  scheduler_.runEndOfFrame();
+  world_.flushDestroyed();
+  scenes_.process();
+
+  if (Application::quitRequested()) {
+    shutDown();
+    return;
+  }
+  if (renderer_) {
+    for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
+    GridLayout::layoutAll();
+    collectRenderList(world_, renderList_);
+    renderer_->render(renderList_);
+  }
+}
+
+void Engine::stepFrames(int frames) {
+  for (int i = 0; i < frames && !finished_; ++i) step();
+}
+
+void Engine::stepSeconds(double seconds) {
+  double end = time_ + seconds - 1e-9;
+  while (time_ < end && !finished_) step();
+}
+
+void Engine::run() {
+  while (!finished_) step();
+}
+
+void Engine::shutDown() {
+  if (finished_) return;
+  finished_ = true;
+  Application::markQuitting();
+  world_.quit();
+  picking_.reset();
+}
+
+}  // namespace engine

@@ -1,0 +1,77 @@
+#pragma once
+// One running application: the world and its services, stepped frame by
+// frame. With no window it runs headless at a fixed step.
+#include <functional>
+#include <memory>
+
+#include "engine/core/scenes.h"
+#include "engine/core/scheduler.h"
+#include "engine/core/world.h"
+#include "engine/input/input.h"
+#include "engine/input/picking.h"
+#include "engine/platform/backends.h"
+#include "engine/render/render_list.h"
+#include "engine/tween/tweens.h"
+
+namespace engine {
+
+struct EngineConfig {
+  float fixedDeltaTime = 1.0f / 60.0f;  // 0: real time from the window's clock
+  glm::vec2 screenSize{1280.0f, 720.0f};  // headless screen
+  float maxDeltaTime = 0.1f;             // real-time frames are clamped to this
+};
+
+class Engine {
+ public:
+  Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDevice* audio);
+  ~Engine();
+  Engine(const Engine&) = delete;
+  Engine& operator=(const Engine&) = delete;
+  static Engine& current();
+
+  World& world() { return world_; }
+  Scenes& scenes() { return scenes_; }
+  Tweens& tweens() { return tweens_; }
+  Scheduler& scheduler() { return scheduler_; }
+  Picking& picking() { return picking_; }
+  Window* window() const { return window_; }
+  Renderer* renderer() const { return renderer_; }
+  AudioDevice* audio() const { return audio_; }
+  const RenderList& lastFrame() const { return renderList_; }
+
+  // Input for the next frames comes from here instead of the window (scripts).
+  void setInputOverride(std::function<void(RawInput&)> source) { inputOverride_ = std::move(source); }
+  // Called when Escape or the back key is pressed.
+  std::function<void()> onBack;
+
+  void step();
+  void stepFrames(int frames);
+  void stepSeconds(double seconds);
+  // Runs until the application quits.
+  void run();
+  bool finished() const { return finished_; }
+
+ private:
+  void readInput();
+  void shutDown();
+
+  EngineConfig config_;
+  Window* window_;
+  Renderer* renderer_;
+  AudioDevice* audio_;
+  Scheduler scheduler_;
+  Tweens tweens_;
+  World world_;
+  Input input_;
+  Scenes scenes_;
+  Picking picking_;
+  RenderList renderList_;
+  RawInput raw_;
+  std::function<void(RawInput&)> inputOverride_;
+  double time_ = 0.0;
+  double lastClock_ = -1.0;
+  std::uint64_t frame_ = 0;
+  bool finished_ = false;
+};
+
+}  // namespace engine

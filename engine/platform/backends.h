@@ -1,0 +1,65 @@
+#pragma once
+// The three seams between the engine and a platform: what the window reports,
+// what draws a frame, and what plays sound. The headless backends implement
+// them without any device; the SDL/GL backends with a real window.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/audio/audio_clip.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+enum class Key { Escape, F11, Back };
+
+// Raw input of one frame as the platform saw it. Positions are window pixels,
+// origin bottom left.
+struct RawTouch {
+  int id = 0;
+  glm::vec2 position{0.0f};
+  enum class Phase { Began, Moved, Stationary, Ended, Canceled } phase = Phase::Began;
+};
+
+struct RawInput {
+  glm::vec2 pointer{0.0f};
+  bool pointerInside = false;
+  bool buttonHeld[3] = {false, false, false};  // left, right, middle, at the end of the frame
+  int buttonPresses[3] = {0, 0, 0};            // presses seen during the frame
+  int buttonReleases[3] = {0, 0, 0};
+  std::vector<RawTouch> touches;               // touches alive or ended this frame
+  std::vector<Key> keysPressed;
+  bool quitRequested = false;
+};
+
+class Window {
+ public:
+  virtual ~Window() = default;
+  // Fills `input` with what happened since the last call.
+  virtual void poll(RawInput& input) = 0;
+  virtual glm::ivec2 size() const = 0;
+  virtual void toggleFullscreen() {}
+  // Seconds on a monotonic clock.
+  virtual double now() const = 0;
+};
+
+class Renderer {
+ public:
+  virtual ~Renderer() = default;
+  virtual void render(const RenderList& list) = 0;
+  // Writes the last rendered frame as PNG; false with `error` set when it cannot.
+  virtual bool screenshot(const std::string& path, std::string& error) = 0;
+};
+
+class AudioDevice {
+ public:
+  virtual ~AudioDevice() = default;
+  // Starts a voice and returns its id (never 0).
+  virtual int play(const AudioClipPtr& clip, float volume, bool loop) = 0;
+  virtual void stop(int voice) = 0;
+  virtual bool isPlaying(int voice) const = 0;
+  virtual void setMasterVolume(float volume) = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,35 @@
+#pragma once
+// A perspective camera looking along its transform's forward (+z).
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace engine {
+
+struct Ray {
+  glm::vec3 origin{0.0f};
+  glm::vec3 direction{0.0f, 0.0f, 1.0f};
+};
+
+class Camera : public Component {
+  ENGINE_COMPONENT(Camera)
+ public:
+  float fieldOfView = 60.0f;  // vertical, degrees
+  float nearClip = 0.3f;
+  float farClip = 1000.0f;
+  glm::vec4 clearColor{0.05f, 0.05f, 0.08f, 1.0f};
+  glm::vec3 ambient{0.25f};
+  bool isMain = true;
+
+  // The enabled main camera of the scene, or none.
+  static Camera* main();
+
+  glm::mat4 viewMatrix() const;
+  glm::mat4 projectionMatrix() const;
+  // Screen pixels (origin bottom left); z is the distance along the view direction.
+  glm::vec3 worldToScreenPoint(glm::vec3 world) const;
+  glm::vec3 screenToWorldPoint(glm::vec3 screen) const;
+  Ray screenPointToRay(glm::vec2 screen) const;
+};
+
+}  // namespace engine

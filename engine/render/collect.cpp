@@ -1,0 +1,132 @@
+#include "engine/render/collect.h"
+
+#include <algorithm>
+
+#include <glm/gtc/matrix_transform.hpp>
+
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/render/visuals.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+namespace {
+
+void collectWorldObject(const GameObject& go, RenderList& list) {
+  glm::mat4 model = go.transform().localToWorld();
+  for (auto& c : go.components()) {
+    if (!c->enabled()) continue;
+    Component* comp = c.get();
+    if (auto* mesh = dynamic_cast<MeshRenderer*>(comp)) {
+      MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit};
+      (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
+    } else if (auto* light = dynamic_cast<Light*>(comp)) {
+      list.lights.push_back({light->directional, go.transform().position(), go.transform().forward(), light->color,
+                             light->intensity, light->range});
+    } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
+      for (auto& p : ps->particles()) {
+        float f = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+        list.particles.push_back({p.position, ps->startSize * (1.0f - 0.5f * f), glm::mix(ps->startColor, ps->endColor, f)});
+      }
+    } else if (auto* trail = dynamic_cast<TrailRenderer*>(comp)) {
+      if (trail->points().size() < 2) continue;
+      TrailDraw t{static_cast<std::uint32_t>(list.trailPoints.size()), static_cast<std::uint32_t>(trail->points().size()),
+                  trail->width, trail->color};
+      for (auto& p : trail->points()) list.trailPoints.push_back(p.position);
+      list.trails.push_back(t);
+    } else if (auto* text = dynamic_cast<TextMesh*>(comp)) {
+      if (!text->text.empty()) list.texts3d.push_back({text->text, model, text->characterSize, text->color, text->anchor});
+    }
+  }
+}
+
+// Interface elements of a world canvas become quads and 3D texts.
+void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
+  auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+  if (!rect) return;
+  glm::vec2 center = (rect->rectMin() + rect->rectMax()) * 0.5f;
+  glm::vec2 size = rect->size();
+  glm::mat4 model = glm::translate(rect->localToWorld(), glm::vec3(center, 0.0f));
+  for (auto& c : go.components()) {
+    if (!c->enabled()) continue;
+    if (auto* image = dynamic_cast<Image*>(c.get())) {
+      list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
+    } else if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty()) {
+      list.texts3d.push_back({text->text, model, text->fontSize, text->color * text->tint, text->alignment});
+    }
+  }
+}
+
+void collectScreenElement(const GameObject& go, RenderList& list) {
+  auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+  if (!rect) return;
+  for (auto& c : go.components()) {
+    if (!c->enabled()) continue;
+    if (auto* image = dynamic_cast<Image*>(c.get())) {
+      UIDraw d;
+      rect->screenRect(d.min, d.max);
+      if (image->filled) d.max.x = d.min.x + (d.max.x - d.min.x) * std::clamp(image->fillAmount, 0.0f, 1.0f);
+      d.color = image->color * image->tint;
+      d.sprite = image->sprite.get();
+      if (d.color.a > 0.0f) list.ui.push_back(std::move(d));
+    } else if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty()) {
+      UIDraw d;
+      d.kind = UIDraw::Kind::Text;
+      rect->screenRect(d.min, d.max);
+      d.text = text->text;
+      d.fontSize = text->fontSize * rect->lossyScale().y;
+      d.color = text->color * text->tint;
+      d.align = text->alignment;
+      list.ui.push_back(std::move(d));
+    }
+  }
+}
+
+void walk(const GameObject& go, RenderList& list, bool worldCanvas) {
+  if (!go.activeInHierarchy()) return;
+  if (auto* canvas = go.getComponent<Canvas>(); canvas && canvas->enabled()) {
+    if (!canvas->worldSpace) return;  // screen canvases are drawn after the world
+    worldCanvas = true;
+  }
+  if (worldCanvas)
+    collectWorldCanvasElement(go, list);
+  else
+    collectWorldObject(go, list);
+  for (Transform* child : go.transform().children()) walk(child->gameObject(), list, worldCanvas);
+}
+
+void walkScreen(const GameObject& go, RenderList& list) {
+  if (!go.activeInHierarchy()) return;
+  collectScreenElement(go, list);
+  for (Transform* child : go.transform().children()) walkScreen(child->gameObject(), list);
+}
+
+}  // namespace
+
+void collectRenderList(const World& world, RenderList& list) {
+  list.clear();
+  glm::vec2 screen = Screen::size();
+  list.screenWidth = static_cast<int>(screen.x);
+  list.screenHeight = static_cast<int>(screen.y);
+  if (Camera* camera = Camera::main()) {
+    list.camera.view = camera->viewMatrix();
+    list.camera.projection = camera->projectionMatrix();
+    list.camera.position = camera->transform().position();
+    list.camera.clearColor = camera->clearColor;
+    list.camera.ambient = camera->ambient;
+  }
+  for (GameObject* root : world.roots()) walk(*root, list, false);
+  glm::vec3 eye = list.camera.position;
+  std::sort(list.transparent.begin(), list.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
+    return glm::distance(glm::vec3(a.model[3]), eye) > glm::distance(glm::vec3(b.model[3]), eye);
+  });
+  for (Canvas* canvas : Canvas::active())
+    if (!canvas->worldSpace) walkScreen(canvas->gameObject(), list);
+}
+
+}  // namespace engine

@@ -1,0 +1,11 @@
+#pragma once
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+class World;
+
+// Gathers what the active objects of the world show this frame.
+void collectRenderList(const World& world, RenderList& list);
+
+}  // namespace engine

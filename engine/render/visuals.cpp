@@ -1,0 +1,16 @@
+#include "engine/render/visuals.h"
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace engine {
+
+void TrailRenderer::update() {
+  double now = Time::time();
+  while (!points_.empty() && now - points_.front().time > time) points_.pop_front();
+  if (!emitting) return;
+  glm::vec3 p = transform().position();
+  if (points_.empty() || glm::distance(points_.back().position, p) > 0.01f) points_.push_back({p, now});
+}
+
+}  // namespace engine

@@ -1,0 +1,70 @@
+#pragma once
+// What a scene object looks like: a primitive mesh with its own material
+// colour, lights, 3D text and trails.
+#include <deque>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/platform/resources.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+class MeshRenderer : public Component {
+  ENGINE_COMPONENT(MeshRenderer)
+ public:
+  MeshKind mesh = MeshKind::Box;
+  // Each renderer owns its material, so changing it changes only this object.
+  Material& material() { return material_; }
+  const Material& material() const { return material_; }
+  void setColor(glm::vec4 color) { material_.color = color; }
+  glm::vec4 color() const { return material_.color; }
+
+ private:
+  Material material_;
+};
+
+class Light : public Component {
+  ENGINE_COMPONENT(Light)
+ public:
+  bool directional = false;
+  glm::vec3 color{1.0f, 0.85f, 0.6f};
+  float intensity = 1.0f;
+  float range = 10.0f;
+};
+
+// World-space text, "3D text": one unit of characterSize is one line height.
+class TextMesh : public Component {
+  ENGINE_COMPONENT(TextMesh)
+ public:
+  std::string text;
+  glm::vec4 color{1.0f};
+  float characterSize = 1.0f;
+  TextAlign anchor = TextAlign::MiddleCenter;
+};
+
+// A fading ribbon behind a moving object.
+class TrailRenderer : public Component {
+  ENGINE_COMPONENT(TrailRenderer)
+ public:
+  float time = 0.5f;
+  float width = 0.15f;
+  glm::vec4 color{1.0f, 0.9f, 0.5f, 0.8f};
+  bool emitting = true;
+
+  void onEnable() override { points_.clear(); }
+  void update() override;
+  void clear() { points_.clear(); }
+  struct Point {
+    glm::vec3 position;
+    double time;
+  };
+  const std::deque<Point>& points() const { return points_; }
+
+ private:
+  std::deque<Point> points_;
+};
+
+}  // namespace engine

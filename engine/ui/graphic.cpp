@@ -1,0 +1,17 @@
+#include "engine/ui/graphic.h"
+
+#include "engine/ui/rect_transform.h"
+
+namespace engine {
+
+RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+
+bool Graphic::contains(glm::vec2 p) const {
+  RectTransform* rect = rectTransform();
+  if (!rect) return false;
+  glm::vec2 min, max;
+  rect->screenRect(min, max);
+  return p.x >= min.x && p.x <= max.x && p.y >= min.y && p.y <= max.y;
+}
+
+}  // namespace engine

@@ -1,0 +1,46 @@
+#pragma once
+// Drawn interface elements. `color` is the authored colour; `tint` is what a
+// button's hover and press states multiply it by.
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/platform/resources.h"
+#include "engine/render/render_list.h"
+
+namespace engine {
+
+class RectTransform;
+
+class Graphic : public Component {
+ public:
+  glm::vec4 color{1.0f};
+  glm::vec4 tint{1.0f};
+  bool raycastTarget = true;
+
+  RectTransform* rectTransform() const;
+  // True when a screen point hits this element.
+  bool contains(glm::vec2 screenPoint) const;
+};
+
+class Image : public Graphic {
+  ENGINE_COMPONENT(Image)
+ public:
+  SpritePtr sprite;
+  // Filled images show only the left `fillAmount` of themselves.
+  bool filled = false;
+  float fillAmount = 1.0f;
+};
+
+class Text : public Graphic {
+  ENGINE_COMPONENT(Text)
+ public:
+  Text() { raycastTarget = false; }
+  std::string text;
+  float fontSize = 24.0f;
+  TextAlign alignment = TextAlign::MiddleCenter;
+  bool richText = true;
+};
+
+}  // namespace engine

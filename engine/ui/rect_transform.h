@@ -1,0 +1,52 @@
+#pragma once
+// An interface rectangle. Its position is kept relative to its anchors, so it
+// follows its parent when the window changes size. World positions of
+// interface objects are window pixels (origin bottom left).
+#include <glm/glm.hpp>
+
+#include "engine/core/transform.h"
+
+namespace engine {
+
+class RectTransform : public Transform {
+  ENGINE_COMPONENT(RectTransform)
+ public:
+  glm::vec2 anchorMin{0.5f};
+  glm::vec2 anchorMax{0.5f};
+  glm::vec2 pivot{0.5f};
+  glm::vec2 sizeDelta{100.0f};
+
+  glm::vec2 anchoredPosition() const { return anchoredPosition_; }
+  void setAnchoredPosition(glm::vec2 p) { anchoredPosition_ = p; }
+  glm::vec3 anchoredPosition3D() const { return {anchoredPosition_, z_}; }
+  void setAnchoredPosition3D(glm::vec3 p) {
+    anchoredPosition_ = glm::vec2(p);
+    z_ = p.z;
+  }
+  glm::vec2 offsetMin() const { return anchoredPosition_ - sizeDelta * pivot; }
+  glm::vec2 offsetMax() const { return anchoredPosition_ + sizeDelta * (glm::vec2(1.0f) - pivot); }
+  void setOffsetMin(glm::vec2 v);
+  void setOffsetMax(glm::vec2 v);
+  // Fills the parent: anchors at the corners, no offsets.
+  void stretch();
+  void setSizeWithCurrentAnchors(glm::vec2 size);
+
+  // The rectangle's size and its corners in its own space (pivot at the origin).
+  glm::vec2 size() const;
+  glm::vec2 rectMin() const { return -pivot * size(); }
+  glm::vec2 rectMax() const { return (glm::vec2(1.0f) - pivot) * size(); }
+  // The rectangle on screen, in window pixels.
+  void screenRect(glm::vec2& min, glm::vec2& max) const;
+  glm::vec2 screenCenter() const;
+
+  glm::vec3 localPosition() const override;
+  void setLocalPosition(glm::vec3 position) override;
+
+ private:
+  glm::vec2 parentSize() const;
+  glm::vec2 anchorReference() const;
+  glm::vec2 anchoredPosition_{0.0f};
+  float z_ = 0.0f;
+};
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Installs what building, running and testing need on a fresh Debian machine.
+set -euo pipefail
+packages=(build-essential cmake ninja-build pkg-config
+  libglm-dev nlohmann-json3-dev libpugixml-dev libgtest-dev libbenchmark-dev
+  libsdl2-dev libsdl2-ttf-dev libfontconfig-dev zlib1g-dev libgl-dev libgl1-mesa-dri
+  fonts-wqy-microhei xvfb xauth)
+missing=()
+for p in "${packages[@]}"; do
+  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+done
+if [ ${#missing[@]} -gt 0 ]; then
+  sudo=""
+  [ "$(id -u)" -ne 0 ] && sudo="sudo"
+  $sudo apt-get update -qq
+  DEBIAN_FRONTEND=noninteractive $sudo apt-get install -y -qq "${missing[@]}"
+fi
