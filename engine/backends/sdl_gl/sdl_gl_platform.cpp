@@ -38,6 +38,13 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     return nullptr;
   }
   platform->sdlStarted_ = true;
+  // Without a display SDL falls back to drawing off screen, which nobody would
+  // see; that is only wanted when asked for by name.
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if ((driver == "offscreen" || driver == "dummy") && !SDL_getenv("SDL_VIDEODRIVER")) {
+    error = "no display found; run with --headless to play without a display";
+    return nullptr;
+  }
   if (TTF_Init() != 0) {
     error = std::string("cannot start the text renderer: ") + TTF_GetError();
     return nullptr;
