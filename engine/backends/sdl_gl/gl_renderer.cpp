@@ -15,7 +15,7 @@ namespace engine {
 namespace {
 
 // Texts and sprites not drawn for this many frames give their textures back.
-constexpr std::uint64_t kKeepFrames = 120;
+constexpr std::uint64_t kKeepFrames = 60;
 // 3D texts are rasterised at this size and scaled in the world.
 constexpr int kText3dPixels = 64;
 
