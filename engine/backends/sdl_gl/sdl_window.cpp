@@ -135,11 +135,13 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
       pointer_ = fromWindowPoints(event.button.x, event.button.y);
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      down ? press(button, input) : release(button, input);
-      if (button != 0) break;
-      if (down && !findTouch(kMouse)) beginTouch(kMouse, pointer_);
-      if (!down) {
-        if (Touch* touch = findTouch(kMouse)) {
+      if (down) {
+        press(button, input);
+        if (button == 0 && !findTouch(kMouse)) beginTouch(kMouse, pointer_);
+      } else {
+        release(button, input);
+        Touch* touch = button == 0 ? findTouch(kMouse) : nullptr;
+        if (touch) {
           touch->position = pointer_;
           touch->ended = true;
         }
