@@ -1,0 +1,13 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// Full path of a file under the game's assets folder ("data/pieces.json").
+// The folder is ORMUND_ASSETS when set, else the one the build was made from.
+std::string assetPath(const std::string& relative);
+// The whole file, or none when it cannot be read.
+std::optional<std::string> readAsset(const std::string& relative);
+
+}  // namespace engine

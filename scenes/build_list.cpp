@@ -1,0 +1,9 @@
+#include "scenes/builders.h"
+
+namespace Ormund {
+
+std::vector<engine::SceneEntry> buildList() {
+  return {{"Start", buildStartScene}, {"Loading", buildLoadingScene}, {"Main", buildMainScene}, {"AutoBattler", buildAutoBattlerScene}};
+}
+
+}  // namespace Ormund

@@ -1,0 +1,5 @@
+#include "scenes/builders.h"
+
+namespace Ormund {
+void buildLoadingScene() {}
+}  // namespace Ormund

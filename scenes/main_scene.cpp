@@ -1,0 +1,5 @@
+#include "scenes/builders.h"
+
+namespace Ormund {
+void buildMainScene() {}
+}  // namespace Ormund
