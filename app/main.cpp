@@ -1,0 +1,144 @@
+// ormund: the start screen and both games, in a window or headless.
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <memory>
+
+#include "app/options.h"
+#include "engine/automation/script_runner.h"
+#include "engine/backends/headless/recording_audio.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "scenes/builders.h"
+#ifdef ORMUND_HAS_WINDOW
+#include "engine/backends/sdl_gl/sdl_gl_platform.h"
+#endif
+
+namespace {
+
+// The platform's per-user data folder for a windowed run.
+std::string defaultPrefsDir() {
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) return std::string(xdg) + "/ormund";
+  if (const char* home = std::getenv("HOME"); home && *home) return std::string(home) + "/.local/share/ormund";
+  return {};
+}
+
+int runScript(engine::Engine& eng, const std::string& source) {
+  std::ifstream file;
+  std::istream* in = &std::cin;
+  if (source != "-") {
+    file.open(source);
+    if (!file) {
+      std::cerr << "error: cannot read script \"" << source << "\"\n";
+      return 1;
+    }
+    in = &file;
+  }
+  engine::ScriptRunner runner(eng, std::cout);
+  std::string line;
+  while (!runner.quitRequested() && !eng.finished() && std::getline(*in, line)) {
+    if (!runner.run(line) && source != "-") return 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::string error;
+  Ormund::Options options = Ormund::parseOptions(argc, argv, error);
+  if (!error.empty()) {
+    std::cerr << "error: " << error << "\n" << Ormund::usage();
+    return 2;
+  }
+  if (options.help) {
+    std::cout << Ormund::usage();
+    return 0;
+  }
+  if (options.version) {
+    std::cout << "ormund " << ORMUND_VERSION << "\n";
+    return 0;
+  }
+
+  std::vector<engine::SceneEntry> scenes = Ormund::buildList();
+  int firstScene = 0;
+  if (!options.scene.empty()) {
+    firstScene = -1;
+    for (std::size_t i = 0; i < scenes.size(); ++i)
+      if (scenes[i].name == options.scene) firstScene = static_cast<int>(i);
+    if (firstScene < 0) {
+      std::cerr << "error: unknown scene \"" << options.scene << "\"\n" << Ormund::usage();
+      return 2;
+    }
+  }
+
+  std::string prefsDir = options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir;
+  engine::Prefs::open(prefsDir);
+  if (options.seed) engine::Random::seed(*options.seed);
+
+  engine::EngineConfig config;
+  config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+  engine::RecordingAudio silentAudio;
+  engine::NullRenderer nullRenderer;
+  engine::Window* window = nullptr;
+  engine::Renderer* renderer = &nullRenderer;
+  engine::AudioDevice* audio = &silentAudio;
+#ifdef ORMUND_HAS_WINDOW
+  std::unique_ptr<engine::SdlGlPlatform> platform;
+  if (!options.headless) {
+    engine::SdlGlOptions windowOptions;
+    windowOptions.width = options.width;
+    windowOptions.height = options.height;
+    platform = engine::createSdlGlPlatform(windowOptions, error);
+    if (!platform) {
+      std::cerr << "error: " << error << "\n";
+      return 1;
+    }
+    window = &platform->window();
+    renderer = &platform->renderer();
+    audio = &platform->audio();
+    config.fixedDeltaTime = 0.0f;
+  }
+#else
+  if (!options.headless) {
+    std::cerr << "error: this build has no window; run with --headless\n";
+    return 1;
+  }
+#endif
+  if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
+
+  int status = 0;
+  {
+    engine::Engine eng(config, window, renderer, audio);
+    eng.scenes().setBuildList(scenes);
+    // Back from a game goes to the start screen; back on the start screen leaves.
+    eng.onBack = [&eng] {
+      if (eng.scenes().activeScene() == eng.scenes().nameAt(0))
+        engine::Application::quit();
+      else
+        eng.scenes().load(0);
+    };
+    eng.scenes().loadNow(firstScene);
+
+    if (!options.script.empty()) {
+      status = runScript(eng, options.script);
+    } else if (options.frames) {
+      eng.stepFrames(static_cast<int>(*options.frames));
+    } else if (!options.screenshot.empty()) {
+      eng.step();
+    } else {
+      eng.run();
+    }
+    if (!options.screenshot.empty() && status == 0) {
+      if (!renderer->screenshot(options.screenshot, error)) {
+        std::cerr << "error: " << error << "\n";
+        status = 1;
+      }
+    }
+  }
+  return status;
+}

@@ -1,0 +1,91 @@
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using namespace engine;
+
+class Counter : public Component {
+  ENGINE_COMPONENT(Counter)
+ public:
+  int enters = 0, exits = 0, downs = 0, ups = 0;
+  void onPointerEnter(const PointerEvent&) override { ++enters; }
+  void onPointerExit(const PointerEvent&) override { ++exits; }
+  void onPointerDown(const PointerEvent&) override { ++downs; }
+  void onPointerUp(const PointerEvent&) override { ++ups; }
+};
+
+class PickingTest : public testing_support::HeadlessTest {
+ protected:
+  PickingTest() {
+    World& w = eng().world();
+    auto& cam = w.createObject("Camera");
+    cam.addComponent<Camera>();
+    cam.transform().setPosition({0, 0, -10});
+    near_ = &w.createObject("Near");
+    near_->transform().setPosition({0, 0, 0});
+    near_->addComponent<BoxCollider>();
+    nearCount_ = &near_->addComponent<Counter>();
+    far_ = &w.createObject("Far");
+    far_->transform().setPosition({0, 0, 5});
+    far_->addComponent<BoxCollider>().size = glm::vec3(4.0f);
+    farCount_ = &far_->addComponent<Counter>();
+    auto& canvas = w.createUIObject("Canvas");
+    canvas.addComponent<Canvas>();
+    button_ = &w.createUIObject("Button", &canvas.transform());
+    auto& rect = dynamic_cast<RectTransform&>(button_->transform());
+    rect.sizeDelta = {100, 50};
+    rect.setAnchoredPosition({300, 0});
+    button_->addComponent<Image>();
+    button_->addComponent<Button>().onClick.addListener([this] { ++clicks_; });
+    frames(1);
+  }
+  glm::vec2 center() const { return {640, 360}; }
+  GameObject *near_, *far_, *button_;
+  Counter *nearCount_, *farCount_;
+  int clicks_ = 0;
+};
+
+TEST_F(PickingTest, TheNearestColliderGetsEnterPressReleaseAndExit) {
+  clickAt(center());
+  EXPECT_EQ(nearCount_->enters, 1);
+  EXPECT_EQ(nearCount_->downs, 1);
+  EXPECT_EQ(nearCount_->ups, 1);
+  EXPECT_EQ(farCount_->enters, 0);
+  near_->getComponent<BoxCollider>()->setEnabled(false);
+  frames(1);
+  EXPECT_EQ(nearCount_->exits, 1);
+  EXPECT_EQ(farCount_->enters, 1) << "a disabled collider lets the ray through";
+}
+
+TEST_F(PickingTest, InterfaceTargetsComeBeforeCollidersAndClickOnRelease) {
+  auto& rect = dynamic_cast<RectTransform&>(button_->transform());
+  rect.setAnchoredPosition({0, 0});  // now over the colliders
+  frames(1);
+  EXPECT_EQ(Picking::pick(center()).object, button_);
+  movePointer(center());
+  press();
+  frames(1);
+  EXPECT_EQ(clicks_, 0);
+  release();
+  frames(1);
+  EXPECT_EQ(clicks_, 1);
+  EXPECT_EQ(nearCount_->downs, 0);
+}
+
+TEST_F(PickingTest, CameraProjectionsAgree) {
+  Camera* cam = Camera::main();
+  ASSERT_NE(cam, nullptr);
+  glm::vec3 s = cam->worldToScreenPoint({2, 1, 5});
+  EXPECT_NEAR(s.z, 15.0f, 1e-4f);
+  glm::vec3 back = cam->screenToWorldPoint(s);
+  EXPECT_NEAR(glm::distance(back, glm::vec3(2, 1, 5)), 0.0f, 1e-3f);
+  EXPECT_NEAR(glm::distance(glm::vec2(cam->worldToScreenPoint({0, 0, 0})), center()), 0.0f, 1e-3f);
+}
+
+}  // namespace
