@@ -1,0 +1,12 @@
+#include "auto_battler/custom_game_manager.h"
+
+#include "engine/platform/log.h"
+
+namespace Ormund {
+
+void CustomGameManager::BeginRound() {
+  GameManager::BeginRound();
+  engine::Log::info("working :)");
+}
+
+}  // namespace Ormund

@@ -1,0 +1,98 @@
+#include "auto_battler/shop_slot.h"
+
+#include "auto_battler/bench_manager.h"
+#include "auto_battler/gold_manager.h"
+#include "auto_battler/scene_lookup.h"
+
+namespace Ormund {
+
+void ShopSlot::awake() {
+  const std::string where = gameObject().name() + ". Please set it on the shop slot template.";
+  if (!_icon) engine::Log::error("No Icon image reference set in the ShopSlot script on the " + where);
+  if (!_name) engine::Log::error("No Name text reference set in the ShopSlot script on the " + where);
+  if (!_originClass) engine::Log::error("No OriginClass text reference set in the ShopSlot script on the " + where);
+  if (!_goldCostText) engine::Log::error("No Gold Cost text reference set in the ShopSlot script on the " + where);
+  _benchManagerScript = TakeSingleton<BenchManager>();
+  _goldManagerScript = TakeSingleton<GoldManager>();
+  myButton = getComponent<engine::Button>();
+  if (myButton) myButton->onClick.addListener(*this, &ShopSlot::OnPurchase);
+}
+
+void ShopSlot::Setup(PawnStatsPtr pawn) {
+  _pawn = pawn;
+  _icon->sprite = pawn->icon;
+  _name->text = pawn->name;
+  _name->color = QualityColor(pawn->pawnQuality);
+  _goldCost = QualityCost(pawn->pawnQuality);
+  _goldCostText->text = std::to_string(_goldCost);
+  std::string originClass;
+  for (auto origin : pawn->origins) originClass += ToString(origin) + " ";
+  for (auto pawnClass : pawn->classes) originClass += ToString(pawnClass) + " ";
+  _originClass->text = originClass;
+}
+
+void ShopSlot::Clear() {
+  _pawn.reset();
+  _icon->sprite.reset();
+  _name->text.clear();
+  _originClass->text.clear();
+  _goldCostText->text.clear();
+  _goldCost = 0;
+}
+
+void ShopSlot::OnPurchase() {
+  if (!_pawn) return;
+  if (_benchManagerScript->BenchHasSpace()) {
+    if (!_goldManagerScript->SpendGold(_goldCost)) {
+      engine::Log::info("You do not have enough gold!");
+      return;
+    }
+    if (_benchManagerScript->AddNewPawnToBench(_pawn, _goldCost)) {
+      Clear();
+      return;
+    }
+  }
+  engine::Log::info("Player bench is full!");
+}
+
+glm::vec4 ShopSlot::QualityColor(PawnStats::PawnQuality quality) {
+  switch (quality) {
+    case PawnStats::PawnQuality::Common:
+      return {1.0f, 1.0f, 1.0f, 1.0f};
+    case PawnStats::PawnQuality::Uncommon:
+      return {0.3019608f, 1.0f, 0.0f, 1.0f};
+    case PawnStats::PawnQuality::Rare:
+      return {0.0f, 0.31764707f, 1.0f, 1.0f};
+    case PawnStats::PawnQuality::Epic:
+      return {0.7490196f, 0.0f, 1.0f, 1.0f};
+    case PawnStats::PawnQuality::Legendary:
+      return {1.0f, 0.58431375f, 0.0f, 1.0f};
+  }
+  engine::Log::error(
+      "We were passed a quality that has not been defined in the QualityColor method on the ShopSlot script. Please "
+      "assign a case for the " +
+      ToString(quality) + " quality.");
+  return {1.0f, 1.0f, 1.0f, 1.0f};
+}
+
+std::int32_t ShopSlot::QualityCost(PawnStats::PawnQuality quality) {
+  switch (quality) {
+    case PawnStats::PawnQuality::Common:
+      return 1;
+    case PawnStats::PawnQuality::Uncommon:
+      return 2;
+    case PawnStats::PawnQuality::Rare:
+      return 3;
+    case PawnStats::PawnQuality::Epic:
+      return 4;
+    case PawnStats::PawnQuality::Legendary:
+      return 5;
+  }
+  engine::Log::error(
+      "We were passed a quality that has not been defined in the QualityCost method on the ShopSlot script. Please "
+      "assign a case for the " +
+      ToString(quality) + " quality.");
+  return 1;
+}
+
+}  // namespace Ormund
