@@ -18,7 +18,8 @@ namespace Ormund {
 
 using PawnList = std::vector<engine::Ref<engine::GameObject>>;
 
-struct Synergy {
+class Synergy {
+ public:
   // One or more operations on a list of units, called in the order combined.
   class Buff {
    public:

@@ -36,8 +36,8 @@ class SynergyBuffsAndDebuffs : public Singleton<SynergyBuffsAndDebuffs> {
 
  private:
   using Operation = void (SynergyBuffsAndDebuffs::*)(const PawnList&);
-  // Binds three operations into an asset's slots; false when the asset is missing.
-  bool bind(const SynergyPtr& synergy, const char* field, Operation one, Operation two, Operation three);
+  // Binds three operations into an asset's slots, or logs the missing asset.
+  void bind(const SynergyPtr& synergy, const char* field, Operation one, Operation two, Operation three);
   Synergy::Buff bound(Operation operation);
 
   SynergyPtr _warriorSynergy;
