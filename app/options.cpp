@@ -16,7 +16,7 @@ bool toNumber(const std::string& text, double& value) {
 
 const char* usage() {
   return "usage: ormund [options]\n"
-         "  --scene NAME          start in a scene: Start, Loading, Main, AutoBattler\n"
+         "  --scene NAME          start in a scene: Start, Loading, Main, AutoBattler, Stress\n"
          "  --headless            no window and no sound; needs --frames or --script\n"
          "  --seed N              seed the random generator\n"
          "  --fixed-dt S          advance every frame by S seconds\n"

@@ -3,7 +3,8 @@
 namespace Ormund {
 
 std::vector<engine::SceneEntry> buildList() {
-  return {{"Start", buildStartScene}, {"Loading", buildLoadingScene}, {"Main", buildMainScene}, {"AutoBattler", buildAutoBattlerScene}};
+  return {{"Start", buildStartScene}, {"Loading", buildLoadingScene}, {"Main", buildMainScene}, {"AutoBattler", buildAutoBattlerScene},
+          {"Stress", buildStressScene}};
 }
 
 }  // namespace Ormund

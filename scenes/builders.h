@@ -10,8 +10,10 @@ void buildStartScene();
 void buildLoadingScene();
 void buildMainScene();
 void buildAutoBattlerScene();
+// A renderer load test outside the games.
+void buildStressScene();
 
-// Start (0), Loading (1), Main (2), AutoBattler (3).
+// Start (0), Loading (1), Main (2), AutoBattler (3), then the Stress test scene.
 std::vector<engine::SceneEntry> buildList();
 
 }  // namespace Ormund
