@@ -1,0 +1,65 @@
+#include "core/effects/bullet_mgr.h"
+
+#include <stdexcept>
+
+#include "engine/core/transform.h"
+#include "engine/platform/log.h"
+#include "engine/platform/random.h"
+#include "engine/tween/tweens.h"
+
+namespace Ormund {
+
+using engine::GameObject;
+using engine::Ref;
+
+BulletMgr::BulletMgr(const BulletMgr& other)
+    : Singleton<BulletMgr>(other),
+      IntegralEffectEndPositon(other.IntegralEffectEndPositon),
+      StartPositon(other.StartPositon),
+      IntegralEffectPrefab(other.IntegralEffectPrefab),
+      IntegralObjectPoolKey(other.IntegralObjectPoolKey) {}
+
+void BulletMgr::start() {
+  BM = this;
+  _objectpool = std::make_unique<DictionaryObjectPool>();
+  try {
+    _objectpool->AddObjectPool(IntegralObjectPoolKey, IntegralEffectPrefab, &transform(), 1);
+  } catch (const std::invalid_argument&) {
+  }
+}
+
+void BulletMgr::GenerateIntegralEffects() { startRoutine(StartGenerateIntegralEffects(StartPositon->position())); }
+
+engine::Routine BulletMgr::StartGenerateIntegralEffects(glm::vec3 StartPoint) {
+  Ref<BulletMgr> self(this);
+  for (int i = 0; i < 5; ++i) {
+    ObjectPool* pool = _objectpool ? (*_objectpool)[IntegralObjectPoolKey] : nullptr;
+    if (!pool) {
+      engine::Log::error("BulletMgr: no pool named '" + IntegralObjectPoolKey + "'");
+      co_return;
+    }
+    Ref<GameObject> token = pool->Spawn(StartPoint);
+    token->transform().setLocalScale(glm::vec3(1.0f));
+    float x = engine::Random::range(-1.5f, 1.5f);
+    float y = engine::Random::range(-1.5f, 1.5f);
+    engine::Tweens::current()
+        .moveBy(token->transform(), glm::vec3(x, 0.5f * y, 0.0f), 0.3f)
+        .setEase(engine::Ease::InQuad)
+        .onComplete([self, token] {
+          if (!self || !token) return;
+          glm::vec3 end = self->IntegralEffectEndPositon->position();
+          engine::Tweens::current()
+              .moveTo(token->transform(), end, 0.3f)
+              .setDelay(0.3f)
+              .setEase(engine::Ease::InQuad)
+              .onComplete([self, token] {
+                if (!self || !self->_objectpool) return;
+                if (ObjectPool* p = (*self->_objectpool)[self->IntegralObjectPoolKey]) p->Despawn(token);
+              });
+        });
+    co_await engine::wait(0.0025);
+  }
+  co_await engine::wait(0.5);
+}
+
+}  // namespace Ormund
