@@ -100,6 +100,7 @@ std::vector<std::string> ScriptRunner::split(const std::string& line, std::strin
 }
 
 GameObject* ScriptRunner::target(const std::string& path, glm::vec2& aim) {
+  engine_.layoutInterface();
   GameObject* object = engine_.world().findByPath(path);
   if (!object) {
     fail("no object at path \"" + path + "\"");

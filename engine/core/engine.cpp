@@ -65,8 +65,7 @@ void Engine::step() {
 
   if (window_) Screen::set(glm::vec2(window_->size()));
   readInput();
-  for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
-  GridLayout::layoutAll();
+  layoutInterface();
   picking_.process();
 
   world_.runStarts();
@@ -82,11 +81,15 @@ void Engine::step() {
     return;
   }
   if (renderer_) {
-    for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
-    GridLayout::layoutAll();
+    layoutInterface();
     collectRenderList(world_, renderList_);
     renderer_->render(renderList_);
   }
+}
+
+void Engine::layoutInterface() {
+  for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
+  GridLayout::layoutAll();
 }
 
 void Engine::stepFrames(int frames) {

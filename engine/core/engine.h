@@ -45,6 +45,8 @@ class Engine {
   std::function<void()> onBack;
 
   void step();
+  // Fits the canvases to the screen and lays out grids; every frame does it first.
+  void layoutInterface();
   void stepFrames(int frames);
   void stepSeconds(double seconds);
   // Runs until the application quits.

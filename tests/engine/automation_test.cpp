@@ -1,0 +1,112 @@
+#include <sstream>
+
+#include "engine/automation/script_runner.h"
+#include "engine/automation/state_source.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+#include "tests/support/headless.h"
+
+namespace {
+
+using namespace engine;
+
+class Score : public Component, public StateSource {
+  ENGINE_COMPONENT(Score)
+ public:
+  int clicks = 0;
+  int downs = 0;
+  void writeState(nlohmann::json& state) const override { state["clicks"] = clicks; }
+};
+
+class Pad : public Component {
+  ENGINE_COMPONENT(Pad)
+ public:
+  Ref<Score> score;
+  void onPointerDown(const PointerEvent&) override { ++score->downs; }
+  void visitRefs(RefVisitor& v) override { v(score); }
+};
+
+class AutomationTest : public testing_support::HeadlessTest {
+ protected:
+  AutomationTest() {
+    eng().setInputOverride({});
+    World& w = eng().world();
+    score_ = &w.createObject("Score").addComponent<Score>();
+    auto& cam = w.createObject("Camera");
+    cam.addComponent<Camera>();
+    cam.transform().setPosition({0, 0, -10});
+    auto& pad = w.createObject("Board Tile 1");
+    pad.transform().setPosition({-3, 0, 0});
+    pad.addComponent<BoxCollider>();
+    pad.addComponent<Pad>().score = score_;
+    auto& canvas = w.createUIObject("Canvas");
+    canvas.addComponent<Canvas>();
+    auto& button = w.createUIObject("Go", &canvas.transform());
+    dynamic_cast<RectTransform&>(button.transform()).sizeDelta = {120, 40};
+    button.addComponent<Image>();
+    button.addComponent<Button>().onClick.addListener([this] { ++score_->clicks; });
+    auto& label = w.createUIObject("Label", &button.transform());
+    label.addComponent<Text>().text = "Start";
+    runner_ = std::make_unique<ScriptRunner>(eng(), out_);
+  }
+  std::string lines() {
+    std::string s = out_.str();
+    out_.str("");
+    return s;
+  }
+  Score* score_;
+  std::ostringstream out_;
+  std::unique_ptr<ScriptRunner> runner_;
+};
+
+TEST_F(AutomationTest, ClicksGoThroughPickingAndStateCarriesTheScene) {
+  EXPECT_TRUE(runner_->run("click Canvas/Go"));
+  EXPECT_TRUE(runner_->run("press \"Board Tile 1\""));
+  EXPECT_TRUE(runner_->run("release"));
+  EXPECT_TRUE(runner_->run("state"));
+  EXPECT_EQ(score_->downs, 1);
+  EXPECT_EQ(lines(), "ok\nok\nok\n{\"clicks\":1,\"scene\":\"\"}\nok\n");
+}
+
+TEST_F(AutomationTest, TextsAndListNameWhatAPlayerSeesAndCanPress) {
+  runner_->run("frames 1");
+  lines();
+  runner_->run("texts");
+  EXPECT_EQ(lines(), "{\"path\":\"Canvas/Go/Label\",\"text\":\"Start\"}\nok\n");
+  runner_->run("list");
+  std::string listed = lines();
+  EXPECT_NE(listed.find("{\"kind\":\"ui\",\"path\":\"Canvas/Go\",\"screen\":[640,360],\"text\":\"Start\"}"), std::string::npos) << listed;
+  EXPECT_NE(listed.find("\"path\":\"Board Tile 1\""), std::string::npos);
+}
+
+TEST_F(AutomationTest, BadCommandsAreErrorsThatNameTheProblem) {
+  struct Case {
+    const char* line;
+    const char* error;
+  };
+  const Case cases[] = {
+      {"jump", "error: unknown command \"jump\""},
+      {"click Canvas/Nope", "error: no object at path \"Canvas/Nope\""},
+      {"frames -1", "error: \"-1\" is not a non-negative number"},
+      {"wait", "error: wait takes 1 argument"},
+      {"release", "error: release without a press"},
+      {"click \"Board Tile 1", "error: unclosed quote in: click \"Board Tile 1"},
+      {"screenshot x.png", "error: this run has no renderer"},
+  };
+  for (const Case& c : cases) {
+    EXPECT_FALSE(runner_->run(c.line)) << c.line;
+    EXPECT_EQ(lines(), std::string(c.error) + "\n");
+  }
+}
+
+TEST_F(AutomationTest, ACoveredTargetIsRefused) {
+  auto* tile = eng().world().findByPath("Board Tile 1");
+  tile->transform().setPosition({0, 0, 0});  // now behind the button
+  EXPECT_FALSE(runner_->run("click \"Board Tile 1\""));
+  EXPECT_NE(lines().find("is covered by \"Canvas/Go\""), std::string::npos);
+}
+
+}  // namespace
