@@ -1,5 +1,31 @@
+#include "board_game/board_data.h"
 #include "scenes/builders.h"
+#include "scenes/main/main_parts.h"
 
 namespace Ormund {
-void buildMainScene() {}
+
+// The artifact board game: a candle-lit table with the board, the urn, the
+// wooden box of preparation slots, the bell, the draw machine and the enemy.
+void buildMainScene() {
+  // Both files are read first, so a bad one refuses the scene before anything exists.
+  std::vector<PieceKind> kinds = LoadPieceKinds();
+  std::vector<Level_Info> tiers = LoadLevelTiers();
+
+  using namespace main_scene;
+  BuildCameraRig();
+  BuildTable();
+  BuildSounds();
+  engine::GameObject& power = BuildPowerNumber();
+  BuildEffects(power.transform());
+  auto templates = BuildPieceTemplates(kinds);
+  BuildBoard();
+  BuildUrn();
+  BuildDrawMachine();
+  BuildEnemy();
+  BuildBell();
+  BuildInterface(*power.getComponent<engine::TextMesh>(), tiers);
+  BuildGame(templates);
+  BuildAutomation();
+}
+
 }  // namespace Ormund

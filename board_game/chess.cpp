@@ -1,0 +1,193 @@
+#include "board_game/chess.h"
+
+#include <algorithm>
+
+#include "board_game/game_mgr.h"
+#include "board_game/ui_show.h"
+#include "core/audio_camera/camera_ctr.h"
+#include "core/audio_camera/music_ctr.h"
+#include "core/effects/effect_mgr.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
+
+namespace Ormund {
+
+namespace {
+int nextPieceNumber = 0;
+
+struct Look {
+  bool collider, selectMark, powerText, releaseCell, releaseSlot;
+};
+
+Look lookOf(ChessState state) {
+  switch (state) {
+    case ChessState::DrawPile: return {false, false, false, true, true};
+    case ChessState::Prepare: return {true, false, true, true, false};
+    case ChessState::Select: return {true, true, true, true, false};
+    case ChessState::OnTheChessboard: return {false, false, true, false, true};
+    case ChessState::Died: return {false, false, false, true, true};
+    case ChessState::None: break;
+  }
+  return {false, false, true, true, true};
+}
+
+void flyAlong(engine::Transform& piece, std::vector<glm::vec3> waypoints, std::function<void()> landed) {
+  engine::Tweens::current().path(piece, std::move(waypoints), 0.4f, 10).setEase(engine::Ease::InSine).onComplete(std::move(landed));
+}
+}  // namespace
+
+void ChessCtr::awake() {
+  gameObject().setName("Piece " + std::to_string(++nextPieceNumber));
+  if (engine::Transform* tail = transform().find("Tail")) Tail = tail->gameObject();
+  SetVisible(Tail, false);
+  ChessName = "【法宝】";
+}
+
+void ChessCtr::start() {
+  audioSource = getComponent<engine::AudioSource>();
+  Refresh();
+  UIshow();
+}
+
+void ChessCtr::SetVisible(const engine::Ref<engine::GameObject>& part, bool visible) {
+  if (part) part->setActive(visible);
+}
+
+void ChessCtr::ChangeState(ChessState state) {
+  chessState = state;
+  Refresh();
+}
+
+void ChessCtr::ReleaseNode() {
+  if (!Node) return;
+  Node->State = NodeState::Empty;
+  Node.reset();
+}
+
+void ChessCtr::ReleaseSlot() {
+  if (PG < 0) return;
+  GameMgr::Instance()->AllPrepareGrid.at(static_cast<std::size_t>(PG)).state = PrepareGridState::Empty;
+  PG = -1;
+}
+
+void ChessCtr::Refresh() {
+  Look look = lookOf(chessState);
+  Box_Collider->setEnabled(look.collider);
+  SetVisible(SelectEffect, look.selectMark);
+  TMP->gameObject().setActive(look.powerText);
+  if (look.releaseCell) ReleaseNode();
+  if (look.releaseSlot) ReleaseSlot();
+}
+
+void ChessCtr::UIshow() {
+  TMP->text = std::to_string(Hp);
+  TMP->color = Hp < 0 ? glm::vec4(0.9f, 0.15f, 0.1f, 1.0f) : glm::vec4(0.2f, 0.9f, 0.3f, 1.0f);
+}
+
+void ChessCtr::LeaveAllLists() {
+  GameMgr* game = GameMgr::Instance();
+  engine::Ref<ChessCtr> self(this);
+  std::erase(game->AllDrawChessPile, self);
+  std::erase(game->AllPrepareChess, self);
+  std::erase(game->AllOnTheChessboardChess, self);
+}
+
+void ChessCtr::settlement() {
+  LeaveAllLists();
+  GameMgr::Instance()->AllDrawChessPile.emplace_back(this);
+  settlementMovaPath();
+  chessState = ChessState::DrawPile;
+  Refresh();
+}
+
+void ChessCtr::settlementMovaPath() {
+  SetVisible(Tail, true);
+  GameMgr* game = GameMgr::Instance();
+  engine::Ref<ChessCtr> self(this);
+  flyAlong(transform(), {transform().position(), game->SecondPoint->position(), game->StartPoint->position()}, [self] {
+    if (!self) return;
+    self->startRoutine("TailNone", self->TailNone(0.5f));
+    self->PlayDrawSound();
+  });
+}
+
+void ChessCtr::drawChess(int pg) {
+  LeaveAllLists();
+  GameMgr* game = GameMgr::Instance();
+  game->AllPrepareChess.emplace_back(this);
+  ReleaseSlot();
+  PG = pg;
+  game->AllPrepareGrid.at(static_cast<std::size_t>(pg)).state = PrepareGridState::NotEmpty;
+  DrawChessMovaPath();
+  chessState = ChessState::Prepare;
+  Refresh();
+}
+
+void ChessCtr::DrawChessMovaPath() {
+  SetVisible(Tail, true);
+  GameMgr* game = GameMgr::Instance();
+  glm::vec3 from = transform().position();
+  glm::vec3 to = game->AllPrepareGrid.at(static_cast<std::size_t>(PG)).position_Transform->position();
+  glm::vec3 middle = (from + to) * 0.5f;
+  middle.y = game->SecondPoint->position().y;
+  engine::Ref<ChessCtr> self(this);
+  flyAlong(transform(), {from, middle, to}, [self] {
+    if (!self) return;
+    self->PlayDrop();
+    self->startRoutine("TailNone", self->TailNone(0.5f));
+  });
+}
+
+void ChessCtr::SetOnOnTheChessboard(NodeCtr& node) { Place(node, true); }
+
+void ChessCtr::NoneSkillSetOnOnTheChessboard(NodeCtr& node) { Place(node, false); }
+
+void ChessCtr::Place(NodeCtr& node, bool runSkills) {
+  LeaveAllLists();
+  GameMgr::Instance()->AllOnTheChessboardChess.emplace_back(this);
+  transform().setPosition(node.transform().position() + CheckerboardCTR::Instance()->Offect);
+  if (Node) Node->State = NodeState::Empty;
+  Node = node;
+  node.SetChess(*this);
+  chessState = ChessState::OnTheChessboard;
+  Refresh();
+  if (runSkills) Skill(node);
+  if (chessState != ChessState::Died) PlayerAttributes::PA->SetHp(-Hp);
+  UIShow::Instance()->SetUIShow_Text();
+  MusicCtr::Instance()->PlayDrop();
+}
+
+void ChessCtr::ChessDied() {
+  engine::Ref<engine::GameObject> burst = EffectMgr::Instance()->getDiedEffect();
+  if (burst) burst->transform().setPosition(transform().position());
+  transform().setPosition(kShatteredPosition);
+  engine::Tweens::current().shakePosition(CameraCtr::Instance()->transform(), {0.1f, glm::vec3(0.1f), 10, 90.0f, false, true});
+  chessState = ChessState::Died;
+  Refresh();
+  LeaveAllLists();
+}
+
+engine::Routine ChessCtr::TailNone(float time) {
+  co_await engine::wait(time);
+  SetVisible(Tail, false);
+}
+
+void ChessCtr::PlayDrop() { audioSource->playOneShot(MusicCtr::Instance()->myAudioClip); }
+
+void ChessCtr::PlayDrawSound() { audioSource->playOneShot(MusicCtr::Instance()->DrawSound); }
+
+void ChessCtr::PlayEffevt() {
+  engine::Ref<engine::GameObject> sparkle = EffectMgr::Instance()->getHpADDEffect();
+  if (sparkle) sparkle->transform().setPosition(transform().position());
+}
+
+void ChessCtr::onPointerDown(const engine::PointerEvent&) {
+  if (chessState == ChessState::Prepare) GameMgr::Instance()->SelectChess_Method(*this);
+  if (chessState == ChessState::None) settlement();
+}
+
+void ChessCtr::onPointerEnter(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(SkillDesc()); }
+
+void ChessCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(""); }
+
+}  // namespace Ormund

@@ -1,0 +1,76 @@
+#pragma once
+// An artifact piece: its power, its skills, its place among the draw pile, the
+// preparation area and the board, its flights between them and its look.
+#include <string>
+
+#include "board_game/checkerboard.h"
+#include "board_game/life_attributes.h"
+#include "board_game/skill_type.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/routine.h"
+#include "engine/render/collider.h"
+#include "engine/render/visuals.h"
+
+namespace Ormund {
+
+enum class ChessState { DrawPile = 0, Prepare = 1, Select = 2, OnTheChessboard = 3, Died = 4, None = 5 };
+
+class ChessCtr : public LifeAttributes {
+  ENGINE_COMPONENT(ChessCtr)
+ public:
+  static constexpr glm::vec3 kShatteredPosition{1000.0f, 0.0f, 0.0f};
+
+  std::string ChessName;
+  SkillType skillType = SkillType::None;
+  ChessState chessState = ChessState::None;
+  engine::Ref<engine::BoxCollider> Box_Collider;
+  engine::Ref<engine::GameObject> SelectEffect;
+  engine::Ref<engine::TextMesh> TMP;
+  engine::Ref<NodeCtr> Node;
+  // Index of the preparation slot held in GameMgr's AllPrepareGrid, -1 for none.
+  int PG = -1;
+  engine::Ref<engine::GameObject> Tail;
+  engine::Ref<engine::AudioSource> audioSource;
+
+  void awake() override;
+  void start() override;
+  void onPointerDown(const engine::PointerEvent&) override;
+  void onPointerEnter(const engine::PointerEvent&) override;
+  void onPointerExit(const engine::PointerEvent&) override;
+
+  void ChangeState(ChessState state);
+  void Refresh();
+  void UIshow();
+  void settlement();
+  void drawChess(int pg);
+  void SetOnOnTheChessboard(NodeCtr& node);
+  void NoneSkillSetOnOnTheChessboard(NodeCtr& node);
+  void ChessDied();
+  engine::Routine TailNone(float time);
+  void PlayDrop();
+  void PlayDrawSound();
+  void PlayEffevt();
+
+  // Skills.
+  void Skill(NodeCtr& node);
+  engine::Routine Skill_IE(engine::Ref<NodeCtr> node);
+  engine::Routine Skill_5(engine::Ref<NodeCtr> node);
+  void variation();
+  std::string SkillDesc() const;
+
+  void visitRefs(engine::RefVisitor& v) override {
+    LifeAttributes::visitRefs(v);
+    v(Box_Collider)(SelectEffect)(TMP)(Node)(Tail)(audioSource);
+  }
+
+ private:
+  void settlementMovaPath();
+  void DrawChessMovaPath();
+  void Place(NodeCtr& node, bool runSkills);
+  void LeaveAllLists();
+  void ReleaseNode();
+  void ReleaseSlot();
+  void SetVisible(const engine::Ref<engine::GameObject>& part, bool visible);
+};
+
+}  // namespace Ormund

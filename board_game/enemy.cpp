@@ -1,0 +1,60 @@
+#include "board_game/enemy.h"
+
+#include "board_game/game_mgr.h"
+#include "board_game/life_attributes.h"
+#include "board_game/ui_show.h"
+#include "core/audio_camera/camera_ctr.h"
+
+namespace Ormund {
+
+// --- EnemyCtr ---
+
+void EnemyCtr::init() {
+  Attack_int = 25;
+  AttackNum = 1;
+}
+
+void EnemyCtr::Attack() { startRoutine("EnemyAttack", EnemyAttack()); }
+
+engine::Routine EnemyCtr::EnemyAttack() {
+  animator->gameObject().setActive(true);
+  animator->play("Attack", 0, 0.0f);
+  audioSource->play();
+  co_await engine::wait(0.26);
+  CameraCtr::Instance()->BigShark();
+  hurtEffect->play();
+  PlayerAttributes::PA->SetHp(Attack_int);
+  UIShow::Instance()->SetUIShow_Text();
+  co_await engine::wait(0.5);
+  animator->gameObject().setActive(false);
+  ++AttackNum;
+  Attack_int = (5 * AttackNum) * (5 * AttackNum);
+  UIShow::Instance()->SetUIShow_Text();
+}
+
+void EnemyCtr::onPointerEnter(const engine::PointerEvent&) { UIShow::Instance()->SetDesc("收集的灵力"); }
+
+void EnemyCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(""); }
+
+// --- SettlementButtonCtr ---
+
+void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) {
+  GameMgr* game = GameMgr::Instance();
+  game->startRoutine("Btn_Click_IE", game->Btn_Click_IE());
+  audioSource->playOneShot(myAudioClip);
+  ButtonAnimator->play("Down", 0, 0.0f);
+}
+
+void SettlementButtonCtr::onPointerUp(const engine::PointerEvent&) { ButtonAnimator->play("UP", 0, 0.0f); }
+
+void SettlementButtonCtr::onPointerEnter(const engine::PointerEvent&) {
+  UIShow::Instance()->SetDesc("【破损仙铃】\n点下去，不知不觉一年就过去了。");
+}
+
+// --- CubeCtr ---
+
+void CubeCtr::onPointerEnter(const engine::PointerEvent&) { UIShow::Instance()->SetDesc("【木盒】"); }
+
+void CubeCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(""); }
+
+}  // namespace Ormund

@@ -1,0 +1,38 @@
+#include "board_game/life_attributes.h"
+
+#include "board_game/game_mgr.h"
+#include "board_game/ui_show.h"
+
+namespace Ormund {
+
+void LifeAttributes::SetHp(int value) {
+  Hp -= value;
+  if (value > 0) InjuriedEvent.invoke();
+  if (value < 0) IncreaseBloodEvent.invoke();
+  if (Hp <= 0) DiedEvent.invoke();
+  if (Hp == MaxHp) FullBloodEvent.invoke();
+  ChangeBloodEvent.invoke();
+}
+
+void PlayerAttributes::init() {
+  PA->Hp = 0;
+  ShowLevel();
+}
+
+std::string PlayerAttributes::Level() const {
+  for (const Level_Info& tier : AllLevel_Info)
+    if (tier.Uplimit > Hp) return tier.Name;
+  return AllLevel_Info.empty() ? std::string() : AllLevel_Info.back().Name;
+}
+
+void PlayerAttributes::ShowLevel() { Level_Text->text = Level(); }
+
+void PlayerAttributes::Vector() {
+  GameMgr* game = GameMgr::Instance();
+  if (Hp > 3300 + 500 * game->difficulty && !game->IsWin) {
+    UIShow::Instance()->VectoryGame();
+    game->IsWin = true;
+  }
+}
+
+}  // namespace Ormund

@@ -1,0 +1,70 @@
+#include "board_game/ui_show.h"
+
+#include "board_game/enemy.h"
+#include "board_game/game_mgr.h"
+#include "board_game/life_attributes.h"
+#include "core/audio_camera/camera_ctr.h"
+#include "core/audio_camera/music_ctr.h"
+
+namespace Ormund {
+
+namespace {
+void playMusic(bool sombre) {
+  MusicCtr* music = MusicCtr::Instance();
+  music->SetBGm(sombre ? music->DeadBgm : music->Bgm);
+}
+}  // namespace
+
+void UIShow::SetUIShow_Text() {
+  GameMgr* game = GameMgr::Instance();
+  UIShow_Text->text = std::to_string(PlayerAttributes::PA->Hp);
+  NumberrRound_Text->text = "第" + std::to_string(game->NumberrRound) + "年";
+  Diffecult_text->text = "难度：" + std::to_string(game->difficulty);
+  TaskDesc->text = "收集" + std::to_string(500 * game->difficulty + 1000) + "灵力，即可通关";
+  AttackDesc->text = "需在" + std::to_string(game->AttackRound) + "年后支付" +
+                     std::to_string(EnemyCtr::Instance()->Attack_int) + "灵力";
+}
+
+void UIShow::StartGame() {
+  MainPanel->setActive(false);
+  ResetGame();
+}
+
+void UIShow::ResetGame() {
+  GameOverPanel->setActive(false);
+  GameMgr::Instance()->Init();
+  playMusic(false);
+}
+
+void UIShow::Btn_Con() {
+  MainPanel->setActive(true);
+  GameOverPanel->setActive(false);
+  playMusic(false);
+}
+
+void UIShow::GameOver() {
+  GameOverPanel->setActive(true);
+  playMusic(true);
+  CameraCtr::Instance()->PlayDied();
+}
+
+void UIShow::VectoryGame() {
+  VectoryPanel->setActive(true);
+  CameraCtr::Instance()->LongShark();
+  UIShow_Text->gameObject().setActive(false);
+  DiedEffect->setActive(true);
+  playMusic(true);
+  GameMgr* game = GameMgr::Instance();
+  game->RaiseDifficulty();
+  UnckDiffecult_text->text = "难度" + std::to_string(game->difficulty) + "解锁";
+}
+
+void VictoryContinue::NextRun() {
+  UIShow* display = UIShow::Instance();
+  display->VectoryPanel->setActive(false);
+  display->DiedEffect->setActive(false);
+  display->UIShow_Text->gameObject().setActive(true);
+  display->ResetGame();
+}
+
+}  // namespace Ormund

@@ -1,0 +1,184 @@
+#include "board_game/checkerboard.h"
+#include "board_game/draw_machine.h"
+#include "board_game/enemy.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/synth_recipes.h"
+#include "engine/core/world.h"
+#include "engine/render/collider.h"
+#include "engine/render/particle_system.h"
+#include "scenes/main/main_parts.h"
+
+namespace Ormund::main_scene {
+
+namespace {
+
+engine::AnimationClipPtr moveClip(const std::string& name, std::vector<engine::AnimationKey> positions,
+                                  std::vector<engine::AnimationKey> euler = {}) {
+  auto clip = std::make_shared<engine::AnimationClip>();
+  clip->name = name;
+  clip->length = positions.back().time;
+  clip->channels.push_back({"", engine::AnimationChannel::Property::Position, std::move(positions)});
+  if (!euler.empty()) clip->channels.push_back({"", engine::AnimationChannel::Property::Euler, std::move(euler)});
+  return clip;
+}
+
+engine::BoxCollider& boxCollider(engine::GameObject& object, glm::vec3 size, glm::vec3 center = glm::vec3(0.0f)) {
+  auto& collider = object.addComponent<engine::BoxCollider>();
+  collider.size = size;
+  collider.center = center;
+  return collider;
+}
+
+}  // namespace
+
+engine::GameObject& BuildPowerNumber() {
+  engine::GameObject& power = engine::World::current().createObject("PowerNumber");
+  power.transform().setPosition(Layout::kPowerNumber);
+  power.transform().setRotation(FacingCamera());
+  auto& text = power.addComponent<engine::TextMesh>();
+  text.characterSize = 1.1f;
+  text.color = Rgb(0x9ff0ff);
+  text.text = "0";
+  return power;
+}
+
+void BuildBoard() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& cell = world.createTemplate("Cell");
+  cell.transform().setLocalScale({0.56f, 0.06f, 0.56f});
+  auto& look = cell.addComponent<engine::MeshRenderer>();
+  look.mesh = engine::MeshKind::Box;
+  look.setColor(Rgb(0x6f6a8a));
+  boxCollider(cell, glm::vec3(1.0f));
+  auto& node = cell.addComponent<NodeCtr>();
+  node.rend = look;
+  node.ChangeColor = Rgb(0xb8f0a0);
+
+  engine::GameObject& board = world.createObject("Board");
+  auto& boardCtr = board.addComponent<CheckerboardCTR>();
+  engine::GameObject& origin = world.createObject("GridOrigin", &board.transform());
+  origin.transform().setPosition(Layout::kBoardOrigin);
+  boardCtr.SingNodePrefab = cell;
+  boardCtr.StartPoint = origin.transform();
+  boardCtr.interval = Layout::kCellInterval;
+  boardCtr.Offect = Layout::kPieceOffset;
+}
+
+void BuildUrn() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& urn = world.createObject("Urn");
+  urn.transform().setPosition(Layout::kUrn);
+  auto& urnCtr = urn.addComponent<GumballCtr>();
+  auto& rattle = urn.addComponent<engine::AudioSource>();
+  rattle.clip = engine::sounds::rattle();
+  urnCtr.audioSource = rattle;
+  boxCollider(urn, {1.3f, 1.6f, 1.3f}, {0.0f, 0.8f, 0.0f});
+  Shape("Belly", engine::MeshKind::Sphere, {0.0f, 0.6f, 0.0f}, {1.2f, 1.1f, 1.2f}, Rgb(0x3a6b5a), &urn.transform());
+  Shape("Neck", engine::MeshKind::Cylinder, {0.0f, 1.2f, 0.0f}, {0.55f, 0.4f, 0.55f}, Rgb(0x2f5a4a), &urn.transform());
+  Shape("Rim", engine::MeshKind::Cylinder, {0.0f, 1.42f, 0.0f}, {0.75f, 0.08f, 0.75f}, Rgb(0xc8a040), &urn.transform());
+}
+
+void BuildDrawMachine() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& machine = world.createObject("DrawMachine");
+  auto& drawCtr = machine.addComponent<DrawCtr>();
+  auto& voice = machine.addComponent<engine::AudioSource>();
+  drawCtr.audioSource = voice;
+  drawCtr.GoClip = engine::sounds::whoosh();
+  drawCtr.ToClip = drawCtr.GoClip;
+  engine::GameObject& out = world.createObject("RestPoint", &machine.transform());
+  out.transform().setPosition(Layout::kMachineOut);
+  engine::GameObject& in = world.createObject("PresentPoint", &machine.transform());
+  in.transform().setPosition(Layout::kMachineIn);
+  drawCtr.StartPoint = out.transform();
+  drawCtr.EndPoint = in.transform();
+
+  engine::GameObject& body = world.createObject("Body", &machine.transform());
+  body.transform().setPosition(Layout::kMachineOut);
+  drawCtr.Draw = body;
+  Shape("Tray", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {2.9f, 0.16f, 1.0f}, Rgb(0x7a4a2a), &body.transform());
+  Shape("Arch", engine::MeshKind::Box, {0.0f, 0.5f, 0.45f}, {2.9f, 1.2f, 0.1f}, Rgb(0x5a2a1a), &body.transform());
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& slot = world.createObject("RewardSlot " + std::to_string(i + 1), &body.transform());
+    slot.transform().setLocalPosition({-0.95f + 0.95f * float(i), 0.0f, 0.0f});
+    Shape("Cushion", engine::MeshKind::Cylinder, {0.0f, -0.1f, 0.0f}, {0.7f, 0.05f, 0.7f}, Rgb(0xa03040), &slot.transform());
+    boxCollider(slot, {0.8f, 0.8f, 0.8f}, {0.0f, 0.2f, 0.0f});
+    auto& reward = slot.addComponent<RewardCtr>();
+    engine::GameObject& seat = world.createObject("Seat", &slot.transform());
+    seat.transform().setLocalPosition({0.0f, 0.18f, 0.0f});
+    reward.Girdposition = seat.transform();
+    drawCtr.rewardCtrs.emplace_back(reward);
+  }
+}
+
+void BuildEnemy() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& enemy = world.createObject("Enemy");
+  enemy.transform().setPosition(Layout::kEnemy);
+  auto& enemyCtr = enemy.addComponent<EnemyCtr>();
+  auto& roar = enemy.addComponent<engine::AudioSource>();
+  roar.clip = engine::sounds::scream();
+  enemyCtr.audioSource = roar;
+  boxCollider(enemy, {1.6f, 2.6f, 1.2f}, {0.0f, 1.3f, 0.0f});
+
+  engine::GameObject& body = world.createObject("Body", &enemy.transform());
+  auto& animator = body.addComponent<engine::Animator>();
+  animator.addState("Attack", moveClip("Attack", {{0.0f, {0, 0, 0}}, {0.26f, {0, 0.4f, -2.2f}}, {0.76f, {0, 0, 0}}},
+                                       {{0.0f, {0, 0, 0}}, {0.26f, {35, 0, 0}}, {0.76f, {0, 0, 0}}}));
+  enemyCtr.animator = animator;
+  Shape("Torso", engine::MeshKind::Capsule, {0.0f, 1.1f, 0.0f}, {0.9f, 0.8f, 0.7f}, Rgb(0x5a1a2a), &body.transform());
+  Shape("Head", engine::MeshKind::Sphere, {0.0f, 2.1f, -0.1f}, {0.7f, 0.65f, 0.65f}, Rgb(0x6a2030), &body.transform());
+  for (float side : {-1.0f, 1.0f}) {
+    Shape("Horn", engine::MeshKind::Cone, {0.25f * side, 2.55f, -0.1f}, {0.16f, 0.45f, 0.16f}, Rgb(0xd8d0b0), &body.transform());
+    Shape("Eye", engine::MeshKind::Sphere, {0.15f * side, 2.15f, -0.42f}, glm::vec3(0.12f), Rgb(0xff3020), &body.transform())
+        .getComponent<engine::MeshRenderer>()
+        ->material()
+        .unlit = true;
+    Shape("Claw", engine::MeshKind::Cone, {0.65f * side, 1.3f, -0.4f}, {0.2f, 0.6f, 0.2f}, Rgb(0x301018), &body.transform())
+        .transform()
+        .setLocalEulerAngles({-70.0f, 0.0f, 0.0f});
+  }
+  body.setActive(false);
+
+  engine::GameObject& hurt = world.createObject("HurtEffect");
+  hurt.transform().setPosition(Layout::kPowerNumber);
+  auto& blood = hurt.addComponent<engine::ParticleSystem>();
+  blood.playOnAwake = false;
+  blood.loop = false;
+  blood.duration = 0.4f;
+  blood.burst = 60;
+  blood.rateOverTime = 0.0f;
+  blood.startSpeed = 4.0f;
+  blood.startLifetime = 0.8f;
+  blood.startSize = 0.12f;
+  blood.coneAngle = 80.0f;
+  blood.gravity = 6.0f;
+  blood.startColor = {1.0f, 0.15f, 0.1f, 1.0f};
+  blood.endColor = {0.3f, 0.0f, 0.0f, 0.0f};
+  enemyCtr.hurtEffect = blood;
+}
+
+void BuildBell() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& bell = world.createObject("Bell");
+  bell.transform().setPosition(Layout::kBell);
+  auto& bellCtr = bell.addComponent<SettlementButtonCtr>();
+  auto& ring = bell.addComponent<engine::AudioSource>();
+  bellCtr.audioSource = ring;
+  bellCtr.myAudioClip = engine::sounds::bell();
+  boxCollider(bell, {1.1f, 1.5f, 1.1f}, {0.0f, 0.75f, 0.0f});
+  Shape("Stand", engine::MeshKind::Cylinder, {0.0f, 0.05f, 0.0f}, {1.0f, 0.1f, 1.0f}, Rgb(0x3a2a1a), &bell.transform());
+
+  engine::GameObject& body = world.createObject("Body", &bell.transform());
+  auto& animator = body.addComponent<engine::Animator>();
+  animator.addState("Down", moveClip("Down", {{0.0f, {0, 0, 0}}, {0.08f, {0, -0.15f, 0}}}, {{0.0f, {0, 0, 0}}, {0.08f, {0, 0, 8}}}));
+  animator.addState("UP", moveClip("UP", {{0.0f, {0, -0.15f, 0}}, {0.2f, {0, 0, 0}}}, {{0.0f, {0, 0, 8}}, {0.2f, {0, 0, 0}}}));
+  bellCtr.ButtonAnimator = animator;
+  Shape("Dome", engine::MeshKind::Cone, {0.0f, 0.75f, 0.0f}, {0.9f, 1.0f, 0.9f}, Rgb(0xb08a3a), &body.transform());
+  Shape("Crack", engine::MeshKind::Box, {0.12f, 0.6f, -0.36f}, {0.04f, 0.5f, 0.02f}, Rgb(0x1a1208), &body.transform())
+      .transform()
+      .setLocalEulerAngles({0.0f, 0.0f, 20.0f});
+  Shape("Knob", engine::MeshKind::Sphere, {0.0f, 1.3f, 0.0f}, glm::vec3(0.22f), Rgb(0xc8a040), &body.transform());
+}
+
+}  // namespace Ormund::main_scene

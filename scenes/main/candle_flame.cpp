@@ -1,0 +1,22 @@
+#include "scenes/main/candle_flame.h"
+
+#include <cmath>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+
+namespace Ormund::main_scene {
+
+void CandleFlame::awake() { base_ = flicker->useCurrentLightIntensityInsteadOfBias ? light->intensity : flicker->bias; }
+
+void CandleFlame::update() {
+  constexpr float kTau = 6.2831853f;
+  float t = static_cast<float>(engine::Time::time()) + phase;
+  float wave = flicker->flameAmplitude1 * std::sin(kTau * flicker->flameFrequency1 * t) +
+               flicker->flameAmplitude2 * std::sin(kTau * flicker->flameFrequency2 * t);
+  light->intensity = base_ * (1.0f + wave);
+  float height = 1.0f + 4.0f * wave;
+  flame->setLocalScale({0.08f, 0.16f * height, 0.08f});
+}
+
+}  // namespace Ormund::main_scene

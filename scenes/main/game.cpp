@@ -1,0 +1,34 @@
+#include "board_game/enemy.h"
+#include "board_game/game_mgr.h"
+#include "engine/core/world.h"
+#include "engine/render/collider.h"
+#include "scenes/main/main_parts.h"
+
+namespace Ormund::main_scene {
+
+void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates) {
+  engine::World& world = engine::World::current();
+  engine::GameObject& game = world.createObject("Game");
+  auto& gameMgr = game.addComponent<GameMgr>();
+  gameMgr.AllChessPrefab = pieceTemplates;
+  engine::GameObject& mouth = world.createObject("UrnMouth", &game.transform());
+  mouth.transform().setPosition(Layout::kUrnMouth);
+  engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
+  peak.transform().setPosition(Layout::kFlightPeak);
+  gameMgr.StartPoint = mouth.transform();
+  gameMgr.SecondPoint = peak.transform();
+
+  // The wooden box holding the preparation slots.
+  engine::GameObject& box = Shape("WoodenBox", engine::MeshKind::Box, Layout::kBox + glm::vec3(0, 0.15f, 0),
+                                  {5.6f, 0.3f, 1.1f}, Rgb(0x8a5a30));
+  box.addComponent<CubeCtr>();
+  box.addComponent<engine::BoxCollider>();
+  for (int i = 0; i < Layout::kPrepareSlots; ++i) {
+    engine::GameObject& slot = world.createObject("Slot " + std::to_string(i + 1));
+    slot.transform().setPosition(Layout::kBox + glm::vec3(-2.25f + 0.9f * float(i), 0.52f, 0.0f));
+    Shape("Hollow", engine::MeshKind::Cylinder, {0.0f, -0.2f, 0.0f}, {0.62f, 0.02f, 0.62f}, Rgb(0x4a2a14), &slot.transform());
+    gameMgr.AllPrepareGrid.push_back({PrepareGridState::Empty, slot.transform()});
+  }
+}
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,30 @@
+#include "engine/core/world.h"
+#include "scenes/main/main_parts.h"
+
+namespace Ormund::main_scene {
+
+glm::quat FacingCamera() {
+  engine::GameObject& probe = engine::World::current().createTemplate("FacingProbe");
+  probe.transform().setPosition(Layout::kCameraPosition);
+  probe.transform().lookAt(Layout::kCameraTarget);
+  glm::quat rotation = probe.transform().rotation();
+  engine::World::current().destroyImmediate(probe);
+  return rotation;
+}
+
+engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
+                          glm::vec4 color, engine::Transform* parent) {
+  engine::GameObject& object = engine::World::current().createObject(name, parent);
+  object.transform().setLocalPosition(position);
+  object.transform().setLocalScale(scale);
+  auto& renderer = object.addComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.setColor(color);
+  return object;
+}
+
+glm::vec4 Rgb(int hex) {
+  return {float((hex >> 16) & 0xff) / 255.0f, float((hex >> 8) & 0xff) / 255.0f, float(hex & 0xff) / 255.0f, 1.0f};
+}
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,58 @@
+#pragma once
+// The pieces of the board game's scene, built in waking order by buildMainScene.
+#include <vector>
+
+#include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
+
+#include "board_game/board_data.h"
+#include "engine/core/game_object.h"
+#include "engine/render/visuals.h"
+
+namespace Ormund::main_scene {
+
+// Authored layout of the table, in world units.
+struct Layout {
+  static constexpr glm::vec3 kCameraPosition{0.0f, 8.4f, -6.4f};
+  static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 0.7f};
+  static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
+  static constexpr float kCellInterval = 0.62f;
+  static constexpr glm::vec3 kPieceOffset{0.0f, 0.28f, 0.0f};
+  static constexpr glm::vec3 kUrn{3.4f, 0.0f, 1.4f};
+  static constexpr glm::vec3 kUrnMouth{3.4f, 1.5f, 1.4f};
+  static constexpr glm::vec3 kFlightPeak{1.6f, 2.6f, 0.2f};
+  static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
+  static constexpr int kPrepareSlots = 6;
+  static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
+  static constexpr glm::vec3 kMachineOut{-10.0f, 0.35f, 2.6f};
+  static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};
+  static constexpr glm::vec3 kEnemy{0.0f, 0.0f, 5.6f};
+  static constexpr glm::vec3 kPowerNumber{0.0f, 1.2f, 4.4f};
+};
+
+// The rotation that turns a text plane to face the camera.
+glm::quat FacingCamera();
+
+// Made in the order the scene wakes them.
+engine::GameObject& BuildCameraRig();
+void BuildTable();
+void BuildSounds();
+void BuildEffects(engine::Transform& powerNumber);
+std::vector<engine::Ref<engine::GameObject>> BuildPieceTemplates(const std::vector<PieceKind>& kinds);
+engine::GameObject& BuildPowerNumber();
+void BuildBoard();
+void BuildUrn();
+void BuildDrawMachine();
+void BuildEnemy();
+void BuildBell();
+// Returns the object that carries the player's attributes.
+engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers);
+void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates);
+void BuildAutomation();
+
+// Small shared helpers.
+engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
+                          glm::vec4 color, engine::Transform* parent = nullptr);
+glm::vec4 Rgb(int hex);
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,66 @@
+#include "board_game/chess.h"
+#include "engine/core/world.h"
+#include "scenes/main/main_parts.h"
+
+namespace Ormund::main_scene {
+
+namespace {
+
+glm::vec3 bodyScale(engine::MeshKind mesh) {
+  switch (mesh) {
+    case engine::MeshKind::Capsule: return {0.26f, 0.22f, 0.26f};
+    case engine::MeshKind::Cone: return {0.38f, 0.44f, 0.38f};
+    case engine::MeshKind::Box: return {0.36f, 0.3f, 0.36f};
+    default: return {0.38f, 0.36f, 0.38f};
+  }
+}
+
+// One kind of piece: its shape and colour, a selection ring, a trail, and its power above it.
+engine::GameObject& pieceTemplate(const PieceKind& kind) {
+  engine::World& world = engine::World::current();
+  engine::GameObject& piece = world.createTemplate("Piece " + kind.id);
+  auto& chess = piece.addComponent<ChessCtr>();
+  chess.Hp = kind.hp;
+  chess.MaxHp = kind.maxHp;
+  chess.skillType = kind.skills;
+  chess.chessState = ChessState::None;
+  auto& collider = piece.addComponent<engine::BoxCollider>();
+  collider.size = {0.5f, 0.5f, 0.5f};
+  collider.center = {0.0f, 0.1f, 0.0f};
+  chess.Box_Collider = collider;
+  piece.addComponent<engine::AudioSource>();
+
+  Shape("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, bodyScale(kind.mesh), kind.color, &piece.transform());
+
+  engine::GameObject& ring =
+      Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());
+  ring.getComponent<engine::MeshRenderer>()->material().unlit = true;
+  chess.SelectEffect = ring;
+
+  engine::GameObject& tail = world.createObject("Tail", &piece.transform());
+  auto& trail = tail.addComponent<engine::TrailRenderer>();
+  trail.time = 0.4f;
+  trail.width = 0.12f;
+  trail.color = glm::vec4(glm::vec3(kind.color), 0.8f);
+
+  engine::GameObject& power = world.createObject("Power", &piece.transform());
+  power.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
+  power.transform().setRotation(FacingCamera());
+  auto& text = power.addComponent<engine::TextMesh>();
+  text.characterSize = 0.3f;
+  chess.TMP = text;
+
+  chess.ChangeBloodEvent.addPersistentListener(chess, &ChessCtr::UIshow);
+  chess.IncreaseBloodEvent.addPersistentListener(chess, &ChessCtr::PlayEffevt);
+  return piece;
+}
+
+}  // namespace
+
+std::vector<engine::Ref<engine::GameObject>> BuildPieceTemplates(const std::vector<PieceKind>& kinds) {
+  std::vector<engine::Ref<engine::GameObject>> templates;
+  for (const PieceKind& kind : kinds) templates.emplace_back(pieceTemplate(kind));
+  return templates;
+}
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,70 @@
+#include "board_game/enemy.h"
+#include "core/audio_camera/camera_ctr.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "scenes/main/candle_flame.h"
+#include "scenes/main/main_parts.h"
+
+namespace Ormund::main_scene {
+
+engine::GameObject& BuildCameraRig() {
+  engine::World& world = engine::World::current();
+  engine::GameObject& rig = world.createObject("CameraRig");
+  auto& rigCtr = rig.addComponent<CameraCtr>();
+  engine::GameObject& eye = world.createObject("Main Camera", &rig.transform());
+  eye.transform().setPosition(Layout::kCameraPosition);
+  eye.transform().lookAt(Layout::kCameraTarget);
+  auto& camera = eye.addComponent<engine::Camera>();
+  camera.fieldOfView = 50.0f;
+  camera.clearColor = {0.03f, 0.02f, 0.03f, 1.0f};
+  camera.ambient = glm::vec3(0.22f, 0.18f, 0.16f);
+  rigCtr.Camera = eye.transform();
+  rigCtr.CarmeraPosition = Layout::kCameraPosition;
+  return rig;
+}
+
+namespace {
+
+void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<engine::Ref<engine::GameObject>>& all) {
+  engine::World& world = engine::World::current();
+  engine::GameObject& holder = world.createObject("Candle " + std::to_string(all.size() + 1), &parent);
+  holder.transform().setPosition(at);
+  Shape("Wax", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Rgb(0xefe6d0), &holder.transform());
+  engine::GameObject& flame =
+      Shape("Flame", engine::MeshKind::Sphere, {0.0f, 0.7f, 0.0f}, {0.08f, 0.16f, 0.08f}, Rgb(0xffb040), &holder.transform());
+  flame.getComponent<engine::MeshRenderer>()->material().unlit = true;
+  auto& light = flame.addComponent<engine::Light>();
+  light.color = {1.0f, 0.72f, 0.4f};
+  light.intensity = 1.3f;
+  light.range = 9.0f;
+  auto& flicker = flame.addComponent<LightFlickering>();
+  auto& flameCtr = flame.addComponent<CandleFlame>();
+  flameCtr.light = light;
+  flameCtr.flicker = flicker;
+  flameCtr.flame = flame.transform();
+  flameCtr.phase = phase;
+  all.emplace_back(holder);
+}
+
+}  // namespace
+
+void BuildTable() {
+  engine::World& world = engine::World::current();
+  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.8f}, {10.5f, 0.3f, 11.5f}, Rgb(0x5a3820));
+  Shape("Cloth", engine::MeshKind::Box, {-0.3f, 0.005f, 0.8f}, {3.4f, 0.01f, 6.6f}, Rgb(0x2a1d30));
+
+  engine::GameObject& moon = world.createObject("Moonlight");
+  moon.transform().setEulerAngles({60.0f, -30.0f, 0.0f});
+  auto& sky = moon.addComponent<engine::Light>();
+  sky.directional = true;
+  sky.color = {0.55f, 0.6f, 0.85f};
+  sky.intensity = 0.35f;
+
+  engine::GameObject& candles = world.createObject("Candles");
+  auto& candleCtr = candles.addComponent<CandleCtr>();
+  const glm::vec3 spots[] = {{-4.2f, 0.0f, 4.6f}, {4.2f, 0.0f, 4.6f}, {-4.4f, 0.0f, -3.2f}, {4.4f, 0.0f, -3.0f}};
+  float phase = 0.0f;
+  for (glm::vec3 spot : spots) candle(candles.transform(), spot, phase += 1.7f, candleCtr.Candles);
+}
+
+}  // namespace Ormund::main_scene
