@@ -48,6 +48,10 @@ void HealthAndMana::start() {
 
 void HealthAndMana::update() { SetHealthBarPositionToPawn(); }
 
+void HealthAndMana::onDestroy() {
+  if (_healthBarTransform) engine::destroy(_healthBarTransform->gameObject());
+}
+
 void HealthAndMana::InitializeHealthBar() {
   if (healthBarInitialized) return;
   // Marked first: a bar that cannot be made is not retried on every resize.

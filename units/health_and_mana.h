@@ -23,6 +23,8 @@ class HealthAndMana : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  // The bar lives on the canvas: it goes with the unit however the unit goes.
+  void onDestroy() override;
   virtual void SetHealthBarPositionToPawn();
   virtual void SetHealthBarSize();
   virtual void SetManaBarSize();
