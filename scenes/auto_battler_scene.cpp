@@ -1,5 +1,75 @@
+// The auto-battler: an 8 x 8 board seen from the player's side, the bench, the
+// shop and the panels. Managers are created in waking order: the interface
+// manager first, the round manager last.
+#include "auto_battler/army_manager.h"
+#include "auto_battler/bench_manager.h"
+#include "auto_battler/chess_board_manager.h"
+#include "auto_battler/enemy_roster_manager.h"
+#include "auto_battler/experience_manager.h"
+#include "auto_battler/game_manager.h"
+#include "auto_battler/gold_manager.h"
+#include "auto_battler/pawn_database.h"
+#include "auto_battler/pawn_drag_manager.h"
+#include "auto_battler/prefab_database.h"
+#include "auto_battler/stats_panel.h"
+#include "auto_battler/user_interface_manager.h"
+#include "engine/core/world.h"
+#include "scenes/auto_battler/battle_data.h"
+#include "scenes/auto_battler/battle_state.h"
+#include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
+#include "synergy/synergy_buffs_and_debuffs.h"
+#include "synergy/synergy_database.h"
+#include "synergy/synergy_manager.h"
 
 namespace Ormund {
-void buildAutoBattlerScene() {}
+
+void buildAutoBattlerScene() {
+  using namespace battle_scene;
+  // Bad data stops the scene before a single object exists.
+  BattleData data = LoadBattleData();
+
+  BuildCameraAndLight();
+  engine::Transform* board = nullptr;
+  engine::Transform* bench = nullptr;
+  BuildBoardRoots(board, bench);
+  BuildUnitTemplates(data.kinds);
+  for (const SynergyPtr& synergy : data.synergies) synergy->icon = DiscSprite(synergy->name, synergy->color, true);
+
+  engine::GameObject& managers = engine::World::current().createObject("Managers");
+  auto& ui = managers.addComponent<UserInterfaceManager>();
+  auto& prefabs = managers.addComponent<PrefabDatabase>();
+  managers.addComponent<PawnDatabase>().SetPawns(data.shop);
+  managers.addComponent<EnemyRosterManager>().SetRosters(data.rosters);
+  managers.addComponent<SynergyDatabase>().SetSynergies(data.synergies);
+  auto& buffs = managers.addComponent<SynergyBuffsAndDebuffs>();
+  for (const SynergyPtr& synergy : data.synergies) {
+    if (synergy->name == "Warrior") buffs.SetWarriorSynergy(synergy);
+    if (synergy->name == "Orc") buffs.SetOrcSynergy(synergy);
+    if (synergy->name == "Knight") buffs.SetKnightSynergy(synergy);
+    if (synergy->name == "Human") buffs.SetHumanSynergy(synergy);
+  }
+  managers.addComponent<GoldManager>();
+  managers.addComponent<ExperienceManager>();
+  managers.addComponent<ArmyManager>();
+  auto& boardManager = managers.addComponent<ChessBoardManager>();
+  boardManager.SetChessBoardTransform(board);
+  boardManager.SetPlayerChessBoardTilePrefab(BuildTileTemplate(
+      "Player Tile", static_cast<int>(ChessBoardTile::TileCategory::Player), {0.62f, 0.66f, 0.58f, 1.0f}));
+  boardManager.SetEnemyChessBoardTilePrefab(BuildTileTemplate(
+      "Enemy Tile", static_cast<int>(ChessBoardTile::TileCategory::Enemy), {0.6f, 0.5f, 0.5f, 1.0f}));
+  auto& benchManager = managers.addComponent<BenchManager>();
+  benchManager.SetBenchStartLocation(bench);
+  benchManager.SetBenchTilePrefab(BuildTileTemplate(
+      "Bench Tile", static_cast<int>(ChessBoardTile::TileCategory::Bench), {0.45f, 0.42f, 0.52f, 1.0f}));
+  managers.addComponent<PawnDragManager>();
+  auto& stats = managers.addComponent<StatsPanel>();
+  managers.addComponent<SynergyManager>();
+  auto& game = managers.addComponent<GameManager>();
+  managers.addComponent<BattleState>();
+
+  BuildHealthBars(prefabs);
+  WireControls(BuildInterface(ui, stats), game, ui);
+}
+
 }  // namespace Ormund

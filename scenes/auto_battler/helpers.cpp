@@ -1,0 +1,57 @@
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "scenes/auto_battler/parts.h"
+
+namespace Ormund::battle_scene {
+
+engine::RectTransform& Rect(engine::GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
+
+engine::GameObject& UiBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                          glm::vec2 size, glm::vec2 pivot) {
+  engine::GameObject& object = engine::World::current().createUIObject(name, parent);
+  engine::RectTransform& rect = Rect(object);
+  rect.anchorMin = rect.anchorMax = anchor;
+  rect.pivot = pivot;
+  rect.sizeDelta = size;
+  rect.setAnchoredPosition(position);
+  return object;
+}
+
+engine::Image& UiImage(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, glm::vec4 color, glm::vec2 pivot) {
+  engine::Image& image = UiBox(name, parent, anchor, position, size, pivot).addComponent<engine::Image>();
+  image.color = color;
+  return image;
+}
+
+engine::Text& UiText(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, const std::string& text, float fontSize, engine::TextAlign align) {
+  engine::Text& label = UiBox(name, parent, anchor, position, size).addComponent<engine::Text>();
+  label.text = text;
+  label.fontSize = fontSize;
+  label.alignment = align;
+  return label;
+}
+
+engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring) {
+  constexpr int kSize = 48;
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->width = sprite->height = kSize;
+  sprite->pixels.assign(kSize * kSize * 4, 0);
+  for (int y = 0; y < kSize; ++y)
+    for (int x = 0; x < kSize; ++x) {
+      const float d = std::hypot(x + 0.5f - kSize / 2.0f, y + 0.5f - kSize / 2.0f) / (kSize / 2.0f);
+      if (d > 1.0f) continue;
+      const float shade = ring && d > 0.8f ? 0.45f : 1.0f - 0.25f * d;
+      std::uint8_t* p = &sprite->pixels[static_cast<std::size_t>((y * kSize + x) * 4)];
+      p[0] = static_cast<std::uint8_t>(255.0f * color.r * shade);
+      p[1] = static_cast<std::uint8_t>(255.0f * color.g * shade);
+      p[2] = static_cast<std::uint8_t>(255.0f * color.b * shade);
+      p[3] = 255;
+    }
+  return sprite;
+}
+
+}  // namespace Ormund::battle_scene

@@ -1,0 +1,61 @@
+#pragma once
+// The pieces of the auto-battler's scene, built in waking order by buildAutoBattlerScene.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/game_object.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/auto_battler/battle_data.h"
+
+namespace Ormund {
+class UserInterfaceManager;
+class PrefabDatabase;
+class StatsPanel;
+class GameManager;
+}  // namespace Ormund
+
+namespace Ormund::battle_scene {
+
+// Authored layout of the board, in world units.
+struct Layout {
+  static constexpr glm::vec3 kBoardOrigin{-17.5f, 0.0f, 0.0f};
+  static constexpr glm::vec3 kBenchOrigin{-17.5f, 0.0f, -8.0f};
+  static constexpr glm::vec3 kCameraPosition{0.0f, 44.0f, -34.0f};
+  static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 10.0f};
+  static constexpr float kTileSize = 4.7f;
+};
+
+// The interface objects other parts of the scene point at.
+struct Interface {
+  engine::Ref<engine::GameObject> root;
+  engine::Ref<engine::GameObject> startButton;
+  engine::Ref<engine::GameObject> rerollButton;
+  engine::Ref<engine::GameObject> buyExperienceButton;
+  engine::Ref<engine::GameObject> shopButton;
+};
+
+void BuildCameraAndLight();
+void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench);
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color);
+void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
+void BuildHealthBars(PrefabDatabase& database);
+// Creates the canvas and every panel, and sets the interface manager's references.
+Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
+void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);
+
+// Small shared helpers.
+engine::RectTransform& Rect(engine::GameObject& object);
+engine::GameObject& UiBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                          glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
+engine::Image& UiImage(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                       glm::vec2 size, glm::vec4 color, glm::vec2 pivot = glm::vec2(0.5f));
+engine::Text& UiText(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
+                     glm::vec2 size, const std::string& text, float fontSize,
+                     engine::TextAlign align = engine::TextAlign::MiddleCenter);
+// A flat round icon of one colour, as a sprite.
+engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring);
+
+}  // namespace Ormund::battle_scene

@@ -1,0 +1,158 @@
+// The 3D half of the scene: camera, light, board and bench roots, tile, unit,
+// projectile and health bar templates.
+#include "auto_battler/chess_board_tile.h"
+#include "auto_battler/prefab_database.h"
+#include "engine/core/world.h"
+#include "engine/platform/resources.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/visuals.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/auto_battler/parts.h"
+#include "units/auto_attack.h"
+#include "units/health_and_mana.h"
+#include "units/health_bar.h"
+#include "units/home_base.h"
+#include "units/movement.h"
+#include "units/pawn.h"
+#include "units/projectile.h"
+#include "units/status.h"
+#include "units/targeting.h"
+
+namespace Ormund::battle_scene {
+namespace {
+
+engine::World& world() { return engine::World::current(); }
+
+engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
+                          glm::vec3 scale, glm::vec4 color) {
+  engine::GameObject& object = world().createObject(name, parent);
+  object.transform().setLocalPosition(position);
+  object.transform().setLocalScale(scale);
+  auto& renderer = object.addComponent<engine::MeshRenderer>();
+  renderer.mesh = mesh;
+  renderer.setColor(color);
+  return object;
+}
+
+engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
+  engine::GameObject& shot = world().createTemplate("Projectile " + kind.id);
+  auto& renderer = shot.addComponent<engine::MeshRenderer>();
+  renderer.mesh = engine::MeshKind::Sphere;
+  renderer.setColor(kind.projectileColor);
+  shot.transform().setLocalScale(glm::vec3(0.7f));
+  auto& trail = shot.addComponent<engine::TrailRenderer>();
+  trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.7f);
+  trail.width = 0.35f;
+  trail.time = 0.25f;
+  shot.addComponent<Projectile>();
+  return shot;
+}
+
+constexpr float kStarScale[] = {1.0f, 1.2f, 1.45f};
+
+}  // namespace
+
+void BuildCameraAndLight() {
+  engine::GameObject& camera = world().createObject("Main Camera");
+  camera.transform().setPosition(Layout::kCameraPosition);
+  camera.transform().lookAt(Layout::kCameraTarget);
+  auto& cam = camera.addComponent<engine::Camera>();
+  cam.fieldOfView = 50.0f;
+  cam.clearColor = {0.09f, 0.11f, 0.14f, 1.0f};
+  cam.ambient = glm::vec3(0.45f);
+  engine::GameObject& sun = world().createObject("Sun");
+  sun.transform().setEulerAngles({55.0f, 30.0f, 0.0f});
+  auto& light = sun.addComponent<engine::Light>();
+  light.directional = true;
+  light.color = {1.0f, 0.95f, 0.85f};
+}
+
+void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
+  engine::GameObject& boardRoot = world().createObject("Chess Board");
+  boardRoot.transform().setPosition(Layout::kBoardOrigin);
+  board = &boardRoot.transform();
+  engine::GameObject& benchRoot = world().createObject("Bench");
+  benchRoot.transform().setPosition(Layout::kBenchOrigin);
+  bench = &benchRoot.transform();
+  Shape("Table", nullptr, engine::MeshKind::Box, {0.0f, -0.6f, 13.0f}, {44.0f, 0.6f, 52.0f}, {0.2f, 0.17f, 0.14f, 1.0f});
+}
+
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color) {
+  engine::GameObject& tile = world().createTemplate(name);
+  auto& collider = tile.addComponent<engine::BoxCollider>();
+  collider.size = {Layout::kTileSize, 0.4f, Layout::kTileSize};
+  Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.0f, 0.0f},
+        {Layout::kTileSize, 0.4f, Layout::kTileSize}, color);
+  engine::GameObject& highlight = Shape("Highlight", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.22f, 0.0f},
+                                        {Layout::kTileSize * 0.9f, 0.05f, Layout::kTileSize * 0.9f},
+                                        {1.0f, 0.92f, 0.45f, 1.0f});
+  highlight.setActive(false);
+  ChessBoardTile* script = nullptr;
+  switch (static_cast<ChessBoardTile::TileCategory>(kind)) {
+    case ChessBoardTile::TileCategory::Enemy:
+      script = &tile.addComponent<EnemyChessBoardTile>();
+      break;
+    case ChessBoardTile::TileCategory::Bench:
+      script = &tile.addComponent<BenchChessBoardTile>();
+      break;
+    default:
+      script = &tile.addComponent<PlayerChessBoardTile>();
+      break;
+  }
+  script->SetHoverHighlight(highlight);
+  return tile;
+}
+
+// One template per kind; units carry no collider, so the tile under a dragged unit keeps the pointer.
+void BuildUnitTemplates(const std::vector<UnitKind>& kinds) {
+  for (const UnitKind& kind : kinds) {
+    engine::GameObject& unit = world().createTemplate("Unit " + kind.id);
+    const float s = kStarScale[static_cast<int>(kind.stats->starRating)];
+    const glm::vec3 bodyScale = kind.mesh == engine::MeshKind::Sphere ? glm::vec3(2.6f) : glm::vec3(2.0f, 3.0f, 2.0f);
+    const float bodyHeight = bodyScale.y * s / 2.0f + 0.2f;
+    Shape("Body", &unit.transform(), kind.mesh, {0.0f, bodyHeight, 0.0f}, bodyScale * s, kind.color);
+    // Faces forward so the direction a unit looks is visible.
+    Shape("Visor", &unit.transform(), engine::MeshKind::Box, {0.0f, bodyHeight + 0.5f * s, 0.9f * s},
+          glm::vec3(1.2f, 0.4f, 0.4f) * s, {0.1f, 0.1f, 0.12f, 1.0f});
+    engine::GameObject& spawn = world().createObject("Projectile Spawn", &unit.transform());
+    spawn.transform().setLocalPosition({0.0f, bodyHeight, 1.0f});
+    auto& pawn = unit.addComponent<Pawn>();
+    pawn.SetStats(kind.stats);
+    unit.addComponent<Status>();
+    unit.addComponent<Movement>();
+    unit.addComponent<Targeting>();
+    unit.addComponent<AutoAttack>().SetProjectileSpawnTransform(&spawn.transform());
+    unit.addComponent<HealthAndMana>();
+    unit.addComponent<HomeBase>();
+    kind.stats->pawn = unit;
+    kind.stats->icon = DiscSprite("Icon " + kind.id, kind.color, kind.stats->starRating != PawnStats::StarRating::One);
+    if (kind.ranged) kind.stats->projectilePrefab = ProjectileTemplate(kind);
+  }
+}
+
+// Enemy bars keep the template's red; player bars are turned green by the unit.
+void BuildHealthBars(PrefabDatabase& database) {
+  engine::Ref<engine::GameObject>* slots[] = {&database.oneStarHealthBar, &database.twoStarHealthBar,
+                                              &database.threeStarHealthBar};
+  for (int stars = 1; stars <= 3; ++stars) {
+    engine::GameObject& bar = world().createTemplate("Health Bar " + std::to_string(stars) + " Star", true);
+    engine::RectTransform& rect = Rect(bar);
+    rect.sizeDelta = {64.0f, 14.0f};
+    rect.pivot = {0.5f, -4.0f};
+    bar.addComponent<engine::Image>().color = {0.05f, 0.05f, 0.05f, 0.6f};
+    bar.addComponent<HealthBar>();
+    UiImage("Health", &bar.transform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 8.0f}, {0.85f, 0.15f, 0.15f, 1.0f},
+            {0.0f, 1.0f});
+    UiImage("Mana", &bar.transform(), {0.0f, 1.0f}, {0.0f, -9.0f}, {64.0f, 4.0f}, {0.25f, 0.5f, 1.0f, 1.0f},
+            {0.0f, 1.0f});
+    engine::GameObject& starRow = UiBox("Stars", &bar.transform(), {0.5f, 1.0f}, {0.0f, 9.0f}, {40.0f, 9.0f});
+    for (int i = 0; i < stars; ++i)
+      UiImage("Star " + std::to_string(i), &starRow.transform(), {0.5f, 0.5f}, {(i - (stars - 1) / 2.0f) * 11.0f, 0.0f},
+              {8.0f, 8.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
+    for (engine::Image* image : bar.getComponentsInChildren<engine::Image>(true)) image->raycastTarget = false;
+    *slots[stars - 1] = bar;
+  }
+}
+
+}  // namespace Ormund::battle_scene
