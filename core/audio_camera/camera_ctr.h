@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.7: puts the camera at its start position and shakes the camera rig.
+// Puts the camera at its start position and shakes the camera rig.
 // Every shake acts on the transform of the object carrying CameraCtr (not on
 // Camera): vibrato 10, randomness 90, no snapping, fading out, so the rig
 // ends where it started.

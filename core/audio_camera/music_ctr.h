@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.7: the board game's clips, its background music source and its
+// The board game's clips, its background music source and its
 // source of short effects.
 #include "core/singleton/singleton.h"
 #include "engine/audio/audio_clip.h"

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.7: plays a single scream sound.
+// Plays a single scream sound.
 #include "core/singleton/singleton.h"
 #include "engine/audio/audio_source.h"
 

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.3: a burst of five integral tokens flying from StartPositon to
+// A burst of five integral tokens flying from StartPositon to
 // IntegralEffectEndPositon.
 #include <memory>
 #include <string>

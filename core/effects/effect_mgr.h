@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.3: the artifact board game's two effects, the burst where a piece
+// The artifact board game's two effects, the burst where a piece
 // dies and the sparkle where a piece gains power, taken from keyed pools and
 // returned 5 s after each spawn.
 #include <memory>

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.3: small components that adjust particle systems, and the parameter
+// Small components that adjust particle systems, and the parameter
 // holder of flickering lights.
 #include "engine/core/component.h"
 #include "engine/core/ref.h"

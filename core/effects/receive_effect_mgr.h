@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.3: flies reward tokens (diamonds and integral points) from a start
+// Flies reward tokens (diamonds and integral points) from a start
 // point to a collection point: a quick random scatter, then a dash.
 #include <memory>
 #include <string>

@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.2: pools of copies of one template, and sets of such pools looked up
+// Pools of copies of one template, and sets of such pools looked up
 // by name. A copy is active (handed out), inactive (queued for reuse) or
 // destroyed; "a copy that still exists" is a Ref that tests true.
 #include <cstdint>
@@ -103,7 +103,7 @@ class ObjectPool {
   void Allocate(int amount);
   void DeAllocate(int amount);
 
-  // Read-only views (not in the specification): the active copies in spawn
+  // Read-only views: the active copies in spawn
   // order and the queue front to back.
   const std::vector<engine::Ref<engine::GameObject>>& ActiveObjects() const { return ActiveObject; }
   const std::deque<engine::Ref<engine::GameObject>>& InactiveObjects() const { return DespawnedElements; }

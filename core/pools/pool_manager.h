@@ -1,5 +1,5 @@
 #pragma once
-// Part 1.2: a name-keyed cache of scene objects loaded from the engine's
+// A name-keyed cache of scene objects loaded from the engine's
 // resources (PoolManager), and a component that destroys its own object after
 // a delay (SelfDestroying). Nothing in the games calls either; scenes may use them.
 #include <string>
