@@ -12,6 +12,8 @@
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/user_interface_manager.h"
+#include "engine/render/camera.h"
+#include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
 #include "tests/support/headless.h"
 
@@ -38,6 +40,25 @@ class BattleSceneTest : public testing_support::HeadlessTest {
     if (!object) return "<no " + path + ">";
     auto* label = object->getComponent<engine::Text>();
     return label ? label->text : "<no text>";
+  }
+  glm::vec2 screenOf(const Ormund::ChessBoardTile& tile) {
+    return glm::vec2(engine::Camera::main()->worldToScreenPoint(tile.transform().position()));
+  }
+  glm::vec2 trashPoint() {
+    return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
+  }
+  // Presses at one point, moves there over ten frames and releases, as a finger would.
+  void dragScreen(glm::vec2 from, glm::vec2 to) {
+    movePointer(from);
+    frames(1);
+    press();
+    frames(1);
+    for (int i = 1; i <= 10; ++i) {
+      movePointer(glm::mix(from, to, static_cast<float>(i) / 10.0f));
+      frames(1);
+    }
+    release();
+    frames(1);
   }
 };
 
