@@ -5,6 +5,7 @@
 // between frames. Waits are game time and resume in the first frame at or
 // after their deadline, never in the frame that began them.
 #include <coroutine>
+#include <cstddef>
 #include <cstdint>
 #include <exception>
 #include <functional>
@@ -20,6 +21,10 @@ class Routine {
     // A user-declared constructor keeps g++ from building the promise out of
     // the coroutine's own arguments.
     promise_type() {}
+    // Frames come from per-size free lists: attack cycles and other
+    // short-lived routines start every frame without touching the heap.
+    static void* operator new(std::size_t size);
+    static void operator delete(void* frame, std::size_t size) noexcept;
     Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
     std::suspend_always initial_suspend() noexcept { return {}; }
     std::suspend_always final_suspend() noexcept { return {}; }

@@ -133,8 +133,14 @@ void Scheduler::runDue() {
     Component* owner = calls_[i].owner.get();
     std::function<void()> call = std::move(calls_[i].call);
     if (!owner) continue;
-    std::string hook = "invoke " + calls_[i].name;
-    World::guarded(*owner, hook.c_str(), call);
+    // The hook name is built only for a failure, so a call costs no allocation.
+    try {
+      call();
+    } catch (const std::exception& e) {
+      World::reportFailure(owner, ("invoke " + calls_[i].name).c_str(), e.what());
+    } catch (...) {
+      World::reportFailure(owner, ("invoke " + calls_[i].name).c_str(), "unknown exception");
+    }
   }
   compact();
 }

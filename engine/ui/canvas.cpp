@@ -16,9 +16,13 @@ std::vector<Canvas*>& registry() {
 void Canvas::onEnable() { registry().push_back(this); }
 void Canvas::onDisable() { registry().erase(std::remove(registry().begin(), registry().end(), this), registry().end()); }
 
-std::vector<Canvas*> Canvas::active() {
-  std::vector<Canvas*> list = registry();
-  std::stable_sort(list.begin(), list.end(), [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+const std::vector<Canvas*>& Canvas::active() {
+  // Reused and sorted by insertion (stable, in place): asked several times a
+  // frame, it allocates nothing once it has grown.
+  static std::vector<Canvas*> list;
+  list.assign(registry().begin(), registry().end());
+  for (std::size_t i = 1; i < list.size(); ++i)
+    for (std::size_t j = i; j > 0 && list[j - 1]->sortOrder > list[j]->sortOrder; --j) std::swap(list[j - 1], list[j]);
   return list;
 }
 

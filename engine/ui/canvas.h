@@ -24,8 +24,9 @@ class Canvas : public Component {
 
   void onEnable() override;
   void onDisable() override;
-  // Enabled canvases, screen ones in draw order (lowest sortOrder first).
-  static std::vector<Canvas*> active();
+  // Enabled canvases, screen ones in draw order (lowest sortOrder first). The
+  // list is rebuilt in place by the next call.
+  static const std::vector<Canvas*>& active();
 
  private:
   float scale_ = 1.0f;
