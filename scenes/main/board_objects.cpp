@@ -38,7 +38,6 @@ engine::GameObject& BuildPowerNumber() {
   auto& text = power.addComponent<engine::TextMesh>();
   text.characterSize = 1.1f;
   text.color = Rgb(0x9ff0ff);
-  text.text = "0";
   return power;
 }
 

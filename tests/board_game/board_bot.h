@@ -1,0 +1,105 @@
+#pragma once
+// A simple player for whole runs of the board game, headless: it takes an
+// offer when one is shown, otherwise places a random piece from the box on a
+// random free cell, otherwise rings the bell. It answers the panels too.
+#include <string>
+#include <vector>
+
+#include "board_game/chess.h"
+#include "board_game/draw_machine.h"
+#include "board_game/enemy.h"
+#include "board_game/game_mgr.h"
+#include "board_game/ui_show.h"
+#include "engine/core/engine.h"
+#include "engine/platform/random.h"
+
+namespace board_tests {
+
+class BoardBot {
+ public:
+  explicit BoardBot(engine::Engine& engine) : engine_(engine) {}
+
+  int years = 0;
+  int wins = 0;
+  int losses = 0;
+  int placements = 0;
+  int offersTaken = 0;
+  long frames = 0;
+
+  // One action, then the frames it takes to play out.
+  void step() {
+    using namespace Ormund;
+    UIShow& display = *UIShow::Instance();
+    if (display.MainPanel->activeSelf()) {
+      display.StartGame();
+      advance(30);
+      return;
+    }
+    if (display.VectoryPanel->activeSelf()) {
+      ++wins;
+      engine_.world().findByPath("Canvas/VictoryPanel")->getComponent<VictoryContinue>()->NextRun();
+      advance(30);
+      return;
+    }
+    if (display.GameOverPanel->activeSelf()) {
+      ++losses;
+      display.ResetGame();
+      advance(30);
+      return;
+    }
+    if (RewardCtr* slot = offeredSlot()) {
+      ++offersTaken;
+      slot->onPointerDown({});
+      advance(45);
+      return;
+    }
+    GameMgr& game = *GameMgr::Instance();
+    std::vector<NodeCtr*> free = freeCells();
+    if (!game.AllPrepareChess.empty() && !free.empty()) {
+      ++placements;
+      pick(game.AllPrepareChess)->onPointerDown({});
+      advance(1);
+      if (game.state == GameState::SelectedChess) pick(free)->onPointerDown({});
+      advance(6);
+      return;
+    }
+    ++years;
+    SettlementButtonCtr& bell = *engine_.world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
+    bell.onPointerDown({});
+    advance(1);
+    bell.onPointerUp({});
+    advance(20 + 6 * static_cast<int>(game.AllOnTheChessboardChess.size()) + 45);
+  }
+
+  void advance(int n) {
+    engine_.stepFrames(n);
+    frames += n;
+  }
+
+  // Every cell of the region, so that the board is as large as it gets.
+  static void fillBoard() {
+    auto& board = *Ormund::CheckerboardCTR::Instance();
+    while (!board.CanGenerateNodesPositon_Map.empty()) board.GenerateNode();
+  }
+
+ private:
+  static Ormund::RewardCtr* offeredSlot() {
+    for (auto& slot : Ormund::DrawCtr::Instance()->rewardCtrs)
+      if (slot && !slot->IsEmpty && slot->Reward) return slot.get();
+    return nullptr;
+  }
+  static std::vector<Ormund::NodeCtr*> freeCells() {
+    std::vector<Ormund::NodeCtr*> free;
+    for (auto& node : Ormund::CheckerboardCTR::Instance()->AllNodes)
+      if (node && node->State == Ormund::NodeState::Empty) free.push_back(node.get());
+    return free;
+  }
+  template <class List>
+  static const typename List::value_type& pick(const List& list) {
+    return list.at(static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(list.size()))));
+  }
+
+  engine::Engine& engine_;
+};
+
+}  // namespace board_tests
