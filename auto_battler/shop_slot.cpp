@@ -21,6 +21,7 @@ void ShopSlot::awake() {
 void ShopSlot::Setup(PawnStatsPtr pawn) {
   _pawn = pawn;
   _icon->sprite = pawn->icon;
+  _icon->color.a = 1.0f;
   _name->text = pawn->name;
   _name->color = QualityColor(pawn->pawnQuality);
   _goldCost = QualityCost(pawn->pawnQuality);
@@ -34,6 +35,8 @@ void ShopSlot::Setup(PawnStatsPtr pawn) {
 void ShopSlot::Clear() {
   _pawn.reset();
   _icon->sprite.reset();
+  // An image without a sprite would show as a plain square.
+  _icon->color.a = 0.0f;
   _name->text.clear();
   _originClass->text.clear();
   _goldCostText->text.clear();
