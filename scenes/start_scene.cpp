@@ -1,5 +1,14 @@
 #include "scenes/builders.h"
+#include "scenes/start/start_parts.h"
 
 namespace Ormund {
-void buildStartScene() {}
+
+// The title screen: the monster on a candle-lit table, a way into each game.
+void buildStartScene() {
+  using namespace start_scene;
+  BuildTable();
+  BuildMonster({0.0f, 0.0f, 0.0f});
+  BuildInterface();
+}
+
 }  // namespace Ormund

@@ -1,0 +1,101 @@
+#include "core/monster_animation/monster_animation.h"
+#include "engine/core/world.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "scenes/builders.h"
+#include "tests/support/headless.h"
+
+namespace Ormund {
+namespace {
+
+using namespace engine;
+
+class StartSceneTest : public testing_support::HeadlessTest {
+ protected:
+  StartSceneTest() {
+    eng().scenes().setBuildList(buildList());
+    eng().scenes().loadNow(0);
+    frames(1);
+  }
+
+  GameObject& object(const std::string& path) {
+    GameObject* found = eng().world().findByPath(path);
+    if (!found) throw std::runtime_error("no " + path);
+    return *found;
+  }
+  void clickButton(const std::string& path) {
+    clickAt(dynamic_cast<RectTransform&>(object(path).transform()).screenCenter());
+  }
+  void pressMonster() {
+    auto* collider = object("Monster").getComponent<BoxCollider>();
+    movePointer(glm::vec2(Camera::main()->worldToScreenPoint(collider->worldCenter())));
+    press();
+    frames(1);
+    release();
+    frames(1);
+  }
+  const std::string& active() { return eng().scenes().activeScene(); }
+};
+
+TEST_F(StartSceneTest, TheStartControlPassesThroughTheFullCountToMain) {
+  EXPECT_EQ(object("Canvas/StartButton").getComponent<Button>()->label(), "开始游戏");
+  clickButton("Canvas/StartButton");
+  ASSERT_EQ(active(), "Loading");
+  frames(100);
+  EXPECT_EQ(active(), "Loading");
+  EXPECT_EQ(object("Canvas/LoadingText").getComponent<Text>()->text, "Loading...100%");
+  frames(2);
+  EXPECT_EQ(active(), "Main");
+}
+
+TEST_F(StartSceneTest, TheSecondControlOpensTheAutoBattlerAtOnce) {
+  EXPECT_EQ(object("Canvas/AutoBattlerButton").getComponent<Button>()->label(), "Auto-Battler");
+  clickButton("Canvas/AutoBattlerButton");
+  EXPECT_EQ(active(), "AutoBattler");
+}
+
+TEST_F(StartSceneTest, PressingTheMonsterPlaysItsActionsInTurnAndItReturnsToIdle) {
+  auto* monster = object("Monster").getComponent<MonsterAnimation>();
+  auto* animator = object("Monster").getComponent<Animator>();
+  for (int i = 0; i < kMonsterActingCount; ++i)
+    EXPECT_TRUE(animator->hasState(MonsterAnimation::StateName(static_cast<MonsterActing>(i))));
+  EXPECT_EQ(animator->currentState(), "idle");
+
+  pressMonster();
+  EXPECT_EQ(animator->currentState(), "attack");
+  pressMonster();
+  EXPECT_EQ(animator->currentState(), "attack-bow");
+  seconds(1.1);
+  EXPECT_EQ(animator->currentState(), "idle") << "the clip's end brings it back";
+  EXPECT_EQ(monster->MonsterActing(), MonsterActing::Idle);
+  EXPECT_FALSE(monster->IsDead);
+}
+
+TEST_F(StartSceneTest, EveryOtherActionMovesTheRigAndEnds) {
+  auto* monster = object("Monster").getComponent<MonsterAnimation>();
+  Transform& body = object("Monster/Body").transform();
+  Transform& arm = object("Monster/Body/ArmR").transform();
+  const glm::vec3 bodyAt = body.localPosition(), armAt = arm.localEulerAngles();
+  auto offRest = [&] {
+    return glm::length(body.localPosition() - bodyAt) > 0.01f || glm::length(body.localEulerAngles()) > 1.0f ||
+           glm::length(arm.localEulerAngles() - armAt) > 5.0f;
+  };
+  for (int i = 0; i < kMonsterActingCount; ++i) {
+    auto acting = static_cast<MonsterActing>(i);
+    if (acting == MonsterActing::Idle) continue;
+    monster->SetAnimation(acting);
+    bool moved = false;
+    for (int f = 0; f < 300 && monster->MonsterActing() == acting; ++f) {
+      frames(1);
+      moved = moved || offRest();
+    }
+    const char* state = MonsterAnimation::StateName(acting);
+    EXPECT_TRUE(moved) << state;
+    EXPECT_EQ(monster->MonsterActing(), MonsterActing::Idle) << state << " ends within 5 s";
+  }
+}
+
+}  // namespace
+}  // namespace Ormund
