@@ -114,12 +114,14 @@ class CombatArena {
     prefabs.twoStarHealthBar = barTemplate("Two Star Bar");
     prefabs.threeStarHealthBar = barTemplate("Three Star Bar");
     managers.addComponent<PawnDragManager>();
-    managers.addComponent<BenchManager>();
+    managers.addComponent<BenchManager>().SetPawnsNeededForCombo(3);
 
     for (const char* name : {"Warrior", "Orc", "Knight", "Human"}) {
       auto synergy = std::make_shared<Synergy>();
       synergy->name = name;
       synergy->color = {0.2f, 0.4f, 0.6f, 0.5f};
+      synergy->totalSynergySize = 3;
+      synergy->totalBuffSize = 3;
       synergies_.push_back(synergy);
     }
     managers.addComponent<SynergyDatabase>().SetSynergies(synergies_);
