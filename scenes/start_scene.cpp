@@ -6,9 +6,9 @@ namespace Ormund {
 // The title screen: the monster on a candle-lit table, a way into each game.
 void buildStartScene() {
   using namespace start_scene;
-  BuildTable();
+  engine::Camera& camera = BuildTable();
   BuildMonster({0.0f, 0.0f, 0.0f});
-  BuildInterface();
+  BuildInterface(camera);
 }
 
 }  // namespace Ormund

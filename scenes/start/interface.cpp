@@ -3,6 +3,7 @@
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
+#include "scenes/start/aspect_layout.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
 
@@ -18,9 +19,10 @@ const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec4 kParchment = Rgb(0xe8d5b0);
 
 // A framed control with a title and a line under it; the frame takes the presses.
-engine::Button& GameButton(const std::string& name, engine::Transform& parent, float x, const std::string& title,
+// Placed by the layout.
+engine::Button& GameButton(const std::string& name, engine::Transform& parent, const std::string& title,
                            const std::string& subtitle, glm::vec4 face, engine::AudioSource& sounds) {
-  engine::GameObject& object = UIBox(name, parent, kBottom, {x, 140.0f}, kButtonSize);
+  engine::GameObject& object = UIBox(name, parent, kBottom, {0.0f, 0.0f}, kButtonSize);
   object.addComponent<engine::Image>().color = Rgb(0xb08a4a);
   engine::Image& fill = Panel("Face", object.transform(), kCentre, {0.0f, 0.0f}, kButtonSize - glm::vec2(8.0f), face);
   Label("Label", object.transform(), kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title, 46.0f, kParchment);
@@ -34,17 +36,18 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, f
 }
 
 // Dark bands behind the title and the controls keep the text readable over the table.
-void Band(const std::string& name, engine::Transform& canvas, float edge, float height) {
+engine::RectTransform& Band(const std::string& name, engine::Transform& canvas, float edge, float height) {
   engine::Image& band = Panel(name, canvas, {0.5f, edge}, {0.0f, 0.0f}, {0.0f, height}, Rgb(0x0b0705, 0.72f));
   engine::RectTransform& rect = Rect(band.gameObject());
   rect.anchorMin = {0.0f, edge};
   rect.anchorMax = {1.0f, edge};
   rect.pivot = {0.5f, edge};
+  return rect;
 }
 
 }  // namespace
 
-void BuildInterface() {
+void BuildInterface(engine::Camera& camera) {
   engine::World& world = engine::World::current();
   auto& sounds = world.createObject("Sounds");
   auto& music = sounds.addComponent<engine::AudioSource>();
@@ -57,7 +60,7 @@ void BuildInterface() {
   engine::GameObject& canvas = ScreenCanvas();
   engine::Transform& root = canvas.transform();
   Band("TitleBand", root, 1.0f, 210.0f);
-  Band("ControlBand", root, 0.0f, 250.0f);
+  engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 250.0f);
   Label("Title", root, kTop, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold);
   Label("Tagline", root, kTop, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight", 26.0f,
         Rgb(0xc9a27a));
@@ -65,13 +68,26 @@ void BuildInterface() {
         Rgb(0xc9a27a, 0.8f));
 
   auto& login = canvas.addComponent<LoginCtr>();
-  GameButton("StartButton", root, -280.0f, "开始游戏", "法器棋盘 · 神瓮与灵力", Rgb(0x6e2418), effects)
-      .onClick.addPersistentListener(login, &LoginCtr::StartGane);
+  engine::Button& start =
+      GameButton("StartButton", root, "开始游戏", "法器棋盘 · 神瓮与灵力", Rgb(0x6e2418), effects);
+  start.onClick.addPersistentListener(login, &LoginCtr::StartGane);
   auto& opener = canvas.addComponent<SceneOpener>();
   opener.sceneName = "AutoBattler";
-  GameButton("AutoBattlerButton", root, 280.0f, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a),
-             effects)
-      .onClick.addPersistentListener(opener, &SceneOpener::Open);
+  engine::Button& autoBattler =
+      GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
+  autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
+
+  // On a tall screen the controls stack above each other on a taller band.
+  auto& layout = canvas.addComponent<AspectLayout>();
+  layout.canvas = canvas.getComponent<engine::Canvas>();
+  layout.camera = &camera;
+  layout.verticalFov = camera.fieldOfView;
+  layout.minHorizontalFov = 50.0f;
+  layout.placements = {
+      {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 320.0f}, kButtonSize},
+      {&Rect(autoBattler.gameObject()), {280.0f, 140.0f}, kButtonSize, {0.0f, 140.0f}, kButtonSize},
+      {&controlBand, {0.0f, 0.0f}, {0.0f, 250.0f}, {0.0f, 0.0f}, {0.0f, 430.0f}},
+  };
 }
 
 }  // namespace Ormund::start_scene

@@ -6,6 +6,7 @@
 
 #include "engine/anim/animator.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -15,12 +16,13 @@ namespace Ormund::start_scene {
 glm::vec4 Rgb(int hex, float alpha = 1.0f);
 
 // The candle-lit table the monster stands on, with its camera and lights.
-void BuildTable();
+engine::Camera& BuildTable();
 // The monster rig on the table: body, head, eyes, arms and legs, animated.
 engine::GameObject& BuildMonster(glm::vec3 position);
 // One procedural clip per action state of the monster; idle loops.
 void AddMonsterStates(engine::Animator& animator);
-void BuildInterface();
+// Title, controls and sounds; the layout follows the screen shape through `camera` too.
+void BuildInterface(engine::Camera& camera);
 
 // Interface helpers. `anchor` is a point of the parent (0..1); the object's
 // pivot sits there, moved by `position`.

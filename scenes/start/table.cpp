@@ -57,7 +57,7 @@ void BuildProps() {
 
 }  // namespace
 
-void BuildTable() {
+engine::Camera& BuildTable() {
   engine::World& world = engine::World::current();
   auto& camera = world.createObject("Main Camera");
   auto& lens = camera.addComponent<engine::Camera>();
@@ -78,6 +78,7 @@ void BuildTable() {
   BuildCandle({-2.9f, 0.0f, -1.2f}, 0.9f);
   BuildCandle({3.0f, 0.0f, -0.8f}, 0.6f);
   BuildProps();
+  return lens;
 }
 
 }  // namespace Ormund::start_scene

@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
+#include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
@@ -53,6 +54,24 @@ TEST_F(StartSceneTest, TheStartControlPassesThroughTheFullCountToMain) {
 TEST_F(StartSceneTest, TheSecondControlOpensTheAutoBattlerAtOnce) {
   EXPECT_EQ(object("Canvas/AutoBattlerButton").getComponent<Button>()->label(), "Auto-Battler");
   clickButton("Canvas/AutoBattlerButton");
+  EXPECT_EQ(active(), "AutoBattler");
+}
+
+TEST_F(StartSceneTest, OnATallScreenTheControlsStackAndTheTableStaysInView) {
+  Screen::set({720.0f, 1280.0f});
+  frames(2);  // the layout follows in one frame, the canvas fits it in the next
+  auto centre = [&](const std::string& path) {
+    return dynamic_cast<RectTransform&>(object(path).transform()).screenCenter();
+  };
+  glm::vec2 start = centre("Canvas/StartButton"), autoBattler = centre("Canvas/AutoBattlerButton");
+  EXPECT_FLOAT_EQ(start.x, 360.0f);
+  EXPECT_FLOAT_EQ(autoBattler.x, 360.0f);
+  EXPECT_GT(start.y, autoBattler.y + 150.0f) << "one above the other, not overlapping";
+  for (const char* prop : {"Urn", "Soldier", "Monster"}) {
+    glm::vec3 at = Camera::main()->worldToScreenPoint(object(prop).transform().position());
+    EXPECT_TRUE(at.x > 0.0f && at.x < 720.0f && at.y > 0.0f && at.y < 1280.0f) << prop;
+  }
+  clickAt(autoBattler);
   EXPECT_EQ(active(), "AutoBattler");
 }
 

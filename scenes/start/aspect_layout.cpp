@@ -1,0 +1,29 @@
+#include "scenes/start/aspect_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/screen.h"
+
+namespace Ormund {
+
+void AspectLayout::update() {
+  glm::vec2 screen = engine::Screen::size();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+  bool tall = screen.y > screen.x;
+  canvas->referenceResolution = tall ? tallReference : wideReference;
+  for (Placement& p : placements) {
+    p.rect->setAnchoredPosition(tall ? p.tall : p.wide);
+    p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
+  }
+  float aspect = screen.x / screen.y;
+  float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
+  camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
+}
+
+void AspectLayout::visitRefs(engine::RefVisitor& v) {
+  v(canvas)(camera);
+  for (Placement& p : placements) v(p.rect);
+}
+
+}  // namespace Ormund

@@ -1,0 +1,36 @@
+#pragma once
+// Lays the start screen out for the shape of the screen: side by side on a
+// wide window, stacked and larger on a tall phone, with a camera wide enough
+// to keep the table's props in view.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Ormund {
+
+class AspectLayout : public engine::Component {
+  ENGINE_COMPONENT(AspectLayout)
+ public:
+  struct Placement {
+    engine::Ref<engine::RectTransform> rect;
+    glm::vec2 wide{0.0f}, wideSize{0.0f};
+    glm::vec2 tall{0.0f}, tallSize{0.0f};
+  };
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Camera> camera;
+  glm::vec2 wideReference{1280.0f, 720.0f};
+  glm::vec2 tallReference{720.0f, 1280.0f};
+  float verticalFov = 50.0f;
+  float minHorizontalFov = 66.0f;
+  std::vector<Placement> placements;
+
+  void start() override { update(); }
+  void update() override;
+  void visitRefs(engine::RefVisitor& v) override;
+};
+
+}  // namespace Ormund
