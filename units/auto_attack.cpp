@@ -29,6 +29,8 @@ void AutoAttack::awake() {
 
 void AutoAttack::update() {
   if (_statusScript->IsDead() || !_readyToAttack || _attacking) return;
+  // A unit left waiting when its target's army was destroyed waits for its next search.
+  if (!_targetingScript->Target()) return;
   if (_targetingScript->TargetsPawnScript()->AttackRange() < _pawnScript->AttackRange() ||
       _targetingScript->TargetsAttackScript()->ReadyToAttack())
     BeginAutoAttack();

@@ -146,6 +146,20 @@ TEST_F(CombatTest, AUnitRestoredAfterCombatIsBackHomeWhole) {
   EXPECT_FALSE(tile(2, 4).ActivePawn());
 }
 
+TEST_F(CombatTest, AUnitWaitingOnADestroyedTargetStaysQuiet) {
+  engine::GameObject& player = spawn(kind({}), 3, 3, true);
+  engine::GameObject& enemy = spawn(kind({}), 3, 4, false);
+  frames(1);
+  game_->setInCombat(true);
+  player.getComponent<Status>()->BeginCombat();  // ready, waiting for the enemy to be ready too
+  frames(5);
+  ASSERT_TRUE(attack(player).ReadyToAttack());
+  ASSERT_FALSE(attack(player).Attacking());
+  enemy.getComponent<Status>()->SelfDestruct();
+  frames(5);
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(CombatTest, SelfDestructBeforeTheFirstFrameFreesTheTile) {
   engine::GameObject& unit = spawn(kind({}), 1, 1, true);
   unit.getComponent<Status>()->SelfDestruct();
