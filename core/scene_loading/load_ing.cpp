@@ -36,7 +36,9 @@ engine::Routine LoadIng::StartLoadingSecne(std::string sceneName) {
     co_await engine::endOfFrame();
   }
   operation->allowSceneActivation = true;
-  co_await engine::waitUntil([operation] { return operation->isDone(); });
+  // A named awaiter: g++ 12 mishandles a temporary with a capturing lambda inside co_await.
+  engine::WaitUntil loaded = engine::waitUntil([operation] { return operation->isDone(); });
+  co_await loaded;
 }
 
 }  // namespace Ormund
