@@ -47,7 +47,7 @@ void BuildBoard() {
   cell.transform().setLocalScale({0.56f, 0.06f, 0.56f});
   auto& look = cell.addComponent<engine::MeshRenderer>();
   look.mesh = engine::MeshKind::Box;
-  look.setColor(Rgb(0x6f6a8a));
+  look.setColor(Rgb(0x9a94c0));
   boxCollider(cell, glm::vec3(1.0f));
   auto& node = cell.addComponent<NodeCtr>();
   node.rend = look;

@@ -4,6 +4,7 @@
 #include "board_game/draw_machine.h"
 #include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
+#include "board_game/ui_show.h"
 #include "engine/core/world.h"
 #include "scenes/main/main_parts.h"
 
@@ -68,6 +69,11 @@ void BoardState::writeState(nlohmann::json& state) const {
   for (auto& slot : DrawCtr::Instance()->rewardCtrs)
     if (slot && slot->Reward) offer.push_back(piece(*slot->Reward->getComponent<ChessCtr>()));
   state["offer"] = offer;
+  UIShow* display = UIShow::Instance();
+  state["panel"] = display->MainPanel->activeSelf()       ? nlohmann::json("main")
+                   : display->GameOverPanel->activeSelf() ? nlohmann::json("gameOver")
+                   : display->VectoryPanel->activeSelf()  ? nlohmann::json("victory")
+                                                          : nlohmann::json(nullptr);
 }
 
 void BuildAutomation() { engine::World::current().createObject("Automation").addComponent<BoardState>(); }

@@ -7,7 +7,10 @@
 
 namespace Ormund::main_scene {
 
-void CandleFlame::awake() { base_ = flicker->useCurrentLightIntensityInsteadOfBias ? light->intensity : flicker->bias; }
+void CandleFlame::awake() {
+  base_ = flicker->useCurrentLightIntensityInsteadOfBias ? light->intensity : flicker->bias;
+  size_ = flame->localScale();
+}
 
 void CandleFlame::update() {
   constexpr float kTau = 6.2831853f;
@@ -15,8 +18,7 @@ void CandleFlame::update() {
   float wave = flicker->flameAmplitude1 * std::sin(kTau * flicker->flameFrequency1 * t) +
                flicker->flameAmplitude2 * std::sin(kTau * flicker->flameFrequency2 * t);
   light->intensity = base_ * (1.0f + wave);
-  float height = 1.0f + 4.0f * wave;
-  flame->setLocalScale({0.08f, 0.16f * height, 0.08f});
+  flame->setLocalScale({size_.x, size_.y * (1.0f + 4.0f * wave), size_.z});
 }
 
 }  // namespace Ormund::main_scene

@@ -20,6 +20,7 @@ class CandleFlame : public engine::Component {
 
  private:
   float base_ = 1.0f;
+  glm::vec3 size_{1.0f};
 };
 
 }  // namespace Ormund::main_scene

@@ -31,7 +31,7 @@ void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<en
   holder.transform().setPosition(at);
   Shape("Wax", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Rgb(0xefe6d0), &holder.transform());
   engine::GameObject& flame =
-      Shape("Flame", engine::MeshKind::Sphere, {0.0f, 0.7f, 0.0f}, {0.08f, 0.16f, 0.08f}, Rgb(0xffb040), &holder.transform());
+      Shape("Flame", engine::MeshKind::Sphere, {0.0f, 0.78f, 0.0f}, {0.14f, 0.28f, 0.14f}, Rgb(0xffb040), &holder.transform());
   flame.getComponent<engine::MeshRenderer>()->material().unlit = true;
   auto& light = flame.addComponent<engine::Light>();
   light.color = {1.0f, 0.72f, 0.4f};
