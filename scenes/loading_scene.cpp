@@ -2,6 +2,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/builders.h"
+#include "scenes/start/aspect_layout.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund {
@@ -10,14 +11,15 @@ namespace Ormund {
 void buildLoadingScene() {
   using namespace start_scene;
   engine::World& world = engine::World::current();
-  world.createObject("Main Camera").addComponent<engine::Camera>().clearColor = Rgb(0x0b0705);
+  auto& camera = world.createObject("Main Camera").addComponent<engine::Camera>();
+  camera.clearColor = Rgb(0x0b0705);
 
-  engine::GameObject& canvas = ScreenCanvas();
+  engine::GameObject& canvas = ScreenCanvas(camera).gameObject();
   engine::Transform& root = canvas.transform();
   const glm::vec2 centre{0.5f, 0.5f};
   Label("Title", root, centre, {0.0f, 110.0f}, {800.0f, 110.0f}, "ormund", 84.0f, Rgb(0xf0c66b));
-  Panel("BarFrame", root, centre, {0.0f, -10.0f}, {668.0f, 40.0f}, Rgb(0xb08a4a));
-  engine::Image& track = Panel("Bar", root, centre, {0.0f, -10.0f}, {660.0f, 32.0f}, Rgb(0x24160e));
+  Panel("BarFrame", root, centre, {0.0f, -10.0f}, {608.0f, 40.0f}, Rgb(0xb08a4a));
+  engine::Image& track = Panel("Bar", root, centre, {0.0f, -10.0f}, {600.0f, 32.0f}, Rgb(0x24160e));
   engine::Image& fill = Panel("Fill", track.transform(), {0.0f, 0.0f}, {0.0f, 0.0f}, {0.0f, 0.0f}, Rgb(0xe0a94a));
   engine::RectTransform& fillRect = Rect(fill.gameObject());
   fillRect.anchorMin = {0.0f, 0.0f};

@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "scenes/start/aspect_layout.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund::start_scene {
@@ -38,11 +39,13 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
   return label;
 }
 
-engine::GameObject& ScreenCanvas() {
+AspectLayout& ScreenCanvas(engine::Camera& camera) {
   engine::GameObject& canvas = engine::World::current().createUIObject("Canvas");
-  // A portrait phone fits the width; everything hangs from the top or the bottom edge.
-  canvas.addComponent<engine::Canvas>().referenceResolution = {1280.0f, 720.0f};
-  return canvas;
+  auto& layout = canvas.addComponent<AspectLayout>();
+  layout.canvas = &canvas.addComponent<engine::Canvas>();
+  layout.camera = &camera;
+  layout.verticalFov = camera.fieldOfView;
+  return layout;
 }
 
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,

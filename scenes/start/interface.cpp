@@ -18,8 +18,8 @@ constexpr glm::vec2 kButtonSize{520.0f, 150.0f};
 const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec4 kParchment = Rgb(0xe8d5b0);
 
-// A framed control with a title and a line under it; the frame takes the presses.
-// Placed by the layout.
+// A framed control with a title and a line under it; the frame takes the
+// presses, the layout places it.
 engine::Button& GameButton(const std::string& name, engine::Transform& parent, const std::string& title,
                            const std::string& subtitle, glm::vec4 face, engine::AudioSource& sounds) {
   engine::GameObject& object = UIBox(name, parent, kBottom, {0.0f, 0.0f}, kButtonSize);
@@ -57,7 +57,8 @@ void BuildInterface(engine::Camera& camera) {
   music.playOnAwake = true;
   auto& effects = sounds.addComponent<engine::AudioSource>();
 
-  engine::GameObject& canvas = ScreenCanvas();
+  AspectLayout& layout = ScreenCanvas(camera);
+  engine::GameObject& canvas = layout.gameObject();
   engine::Transform& root = canvas.transform();
   Band("TitleBand", root, 1.0f, 210.0f);
   engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 250.0f);
@@ -78,10 +79,6 @@ void BuildInterface(engine::Camera& camera) {
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
 
   // On a tall screen the controls stack above each other on a taller band.
-  auto& layout = canvas.addComponent<AspectLayout>();
-  layout.canvas = canvas.getComponent<engine::Canvas>();
-  layout.camera = &camera;
-  layout.verticalFov = camera.fieldOfView;
   layout.minHorizontalFov = 50.0f;
   layout.placements = {
       {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 320.0f}, kButtonSize},

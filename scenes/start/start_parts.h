@@ -11,6 +11,10 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
+namespace Ormund {
+class AspectLayout;
+}
+
 namespace Ormund::start_scene {
 
 glm::vec4 Rgb(int hex, float alpha = 1.0f);
@@ -33,8 +37,8 @@ engine::Image& Panel(const std::string& name, engine::Transform& parent, glm::ve
                      glm::vec2 size, glm::vec4 color);
 engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 position,
                     glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color);
-// A screen canvas with the screens' reference resolution, laid out for landscape and portrait.
-engine::GameObject& ScreenCanvas();
+// A screen canvas whose layout follows the shape of the screen.
+AspectLayout& ScreenCanvas(engine::Camera& camera);
 // A 3D primitive child with its own colour.
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
                           glm::vec3 scale, glm::vec4 color);
