@@ -93,6 +93,7 @@ int main(int argc, char** argv) {
     engine::SdlGlOptions windowOptions;
     windowOptions.width = options.width;
     windowOptions.height = options.height;
+    windowOptions.msaaSamples = options.msaa;
     platform = engine::createSdlGlPlatform(windowOptions, error);
     if (!platform) {
       std::cerr << "error: " << error << "\n";

@@ -25,6 +25,7 @@ const char* usage() {
          "  --screenshot FILE     save the last frame as PNG before exiting\n"
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
+         "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
          "  --help, --version\n";
 }
 
@@ -56,6 +57,13 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.screenshot)) return o;
     } else if (arg == "--script") {
       if (!value(o.script)) return o;
+    } else if (arg == "--msaa") {
+      if (!value(v)) return o;
+      if (!toNumber(v, n) || n < 0 || n > 16 || n != static_cast<int>(n)) {
+        error = "--msaa needs a whole number of samples from 0 to 16, not \"" + v + "\"";
+        return o;
+      }
+      o.msaa = static_cast<int>(n);
     } else if (arg == "--seed" || arg == "--fixed-dt" || arg == "--frames") {
       if (!value(v)) return o;
       if (!toNumber(v, n) || n < 0 || (arg == "--fixed-dt" && n <= 0)) {

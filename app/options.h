@@ -15,6 +15,7 @@ struct Options {
   std::string script;
   int width = 1280;
   int height = 720;
+  int msaa = 0;
   bool help = false;
   bool version = false;
 };

@@ -1,8 +1,12 @@
 #include "engine/audio/synth.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <mutex>
 #include <numbers>
+#include <thread>
 
 namespace engine::synth {
 
@@ -77,12 +81,17 @@ void addTone(std::vector<float>& out, std::size_t offset, const Tone& tone, std:
   const float cutoffEnd = tone.cutoffEndHz > 0.0f ? tone.cutoffEndHz : tone.cutoffHz;
   const float startHz = std::max(tone.startHz, 1.0f);
   const float ratio = std::max(tone.endHz, 1.0f) / startHz;
+  // Most notes hold one pitch and one cutoff; pow(1, x) is exactly 1, so
+  // skipping it there changes no sample.
+  const bool swept = ratio != 1.0f;
+  const float cutoffRatio = filtered ? cutoffEnd / tone.cutoffHz : 1.0f;
+  const bool cutoffSwept = cutoffRatio != 1.0f;
   for (std::size_t i = 0; i < count; ++i) {
     const float t = float(i) / float(sampleRate);
     const float along = length > 0.0f ? t / length : 0.0f;
-    float sample = oscillator.next(startHz * std::pow(ratio, along), sampleRate);
+    float sample = oscillator.next(swept ? startHz * std::pow(ratio, along) : startHz, sampleRate);
     if (filtered) {
-      filter.setCutoff(tone.cutoffHz * std::pow(cutoffEnd / tone.cutoffHz, along));
+      if (cutoffSwept) filter.setCutoff(tone.cutoffHz * std::pow(cutoffRatio, along));
       sample = filter.process(sample);
     }
     out[offset + i] += sample * tone.envelope.level(t, tone.held) * tone.volume;
@@ -133,14 +142,13 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
   const std::size_t total = std::size_t(double(passes) * double(passSeconds) * double(sampleRate));
   const std::size_t passSamples = total / std::size_t(passes);
 
-  std::vector<float> mixBuffer(total, 0.0f);
-  std::vector<float> voice;
-  std::uint32_t seed = 1;
+  struct Placed {
+    Tone tone;
+    std::size_t start;
+  };
+  std::vector<Placed> placed;
   const auto place = [&](const Tone& tone, float beat, int pass) {
-    voice.clear();
-    addTone(voice, 0, tone, seed++, sampleRate);
-    const std::size_t start = std::size_t(pass) * passSamples + std::size_t(beat * beatSeconds * float(sampleRate));
-    for (std::size_t i = 0; i < voice.size(); ++i) mixBuffer[(start + i) % total] += voice[i];
+    placed.push_back({tone, std::size_t(pass) * passSamples + std::size_t(beat * beatSeconds * float(sampleRate))});
   };
   for (int pass = 0; pass < passes; ++pass) {
     for (const Part& part : song.parts) {
@@ -154,6 +162,31 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
     }
     for (const DrumHit& hit : song.drums) place(drumTone(hit.drum, hit.velocity), hit.beat, pass);
   }
+
+  // Tones render on several threads, but are summed one by one in the order
+  // above, so the float sums (and the clip) are the same as on one thread.
+  std::vector<float> mixBuffer(total, 0.0f);
+  std::atomic<std::size_t> nextTone{0};
+  std::size_t nextToMix = 0;
+  std::mutex mixing;
+  std::condition_variable mixed;
+  const auto work = [&] {
+    std::vector<float> voice;
+    for (std::size_t k = nextTone++; k < placed.size(); k = nextTone++) {
+      voice.clear();
+      addTone(voice, 0, placed[k].tone, std::uint32_t(k + 1), sampleRate);
+      std::unique_lock lock(mixing);
+      mixed.wait(lock, [&] { return nextToMix == k; });
+      for (std::size_t i = 0; i < voice.size(); ++i) mixBuffer[(placed[k].start + i) % total] += voice[i];
+      ++nextToMix;
+      mixed.notify_all();
+    }
+  };
+  const std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, placed.size()});
+  std::vector<std::jthread> threads;
+  for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
+  work();
+  threads.clear();
   normalize(mixBuffer, 0.7f);
   return makeClip(std::move(name), std::move(mixBuffer), sampleRate);
 }

@@ -48,14 +48,12 @@ bool FrameTarget::begin(glm::ivec2 size) {
   return true;
 }
 
-void FrameTarget::present() {
-  const auto blit = [this](GLuint from, GLuint to) {
-    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, from);
-    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+void FrameTarget::resolve() {
+  if (resolveFramebuffer_ != drawFramebuffer_) {
+    gl::BindFramebuffer(GL_READ_FRAMEBUFFER, drawFramebuffer_);
+    gl::BindFramebuffer(GL_DRAW_FRAMEBUFFER, resolveFramebuffer_);
     gl::BlitFramebuffer(0, 0, size_.x, size_.y, 0, 0, size_.x, size_.y, GL_COLOR_BUFFER_BIT, GL_NEAREST);
-  };
-  if (resolveFramebuffer_ != drawFramebuffer_) blit(drawFramebuffer_, resolveFramebuffer_);
-  blit(resolveFramebuffer_, 0);
+  }
   gl::BindFramebuffer(GL_FRAMEBUFFER, 0);
 }
 

@@ -1,6 +1,6 @@
 #pragma once
-// The off-screen frame the renderer draws into. It outlives the swap, so a
-// screenshot can read the frame that was last presented.
+// An off-screen frame for screenshots: frames go straight to the window, whose
+// back buffer is gone after the swap, so a screenshot draws the frame again here.
 #include <cstdint>
 #include <vector>
 
@@ -19,9 +19,9 @@ class FrameTarget {
 
   // Binds the target for drawing, (re)made at `size` when that changed.
   bool begin(glm::ivec2 size);
-  // Resolves the drawing and copies it to the window's framebuffer.
-  void present();
-  // RGBA8 pixels of the last presented frame, rows from the top.
+  // Resolves the multisampled drawing, if any, so it can be read.
+  void resolve();
+  // RGBA8 pixels of the resolved frame, rows from the top.
   std::vector<std::uint8_t> read() const;
   glm::ivec2 size() const { return size_; }
 

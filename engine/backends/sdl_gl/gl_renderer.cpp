@@ -63,8 +63,17 @@ bool GlRenderer::init(std::string& error) {
 void GlRenderer::render(const RenderList& list) {
   glm::ivec2 drawable(0);
   SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
-  if (drawable.x <= 0 || drawable.y <= 0 || !target_.begin(drawable)) return;
+  if (drawable.x <= 0 || drawable.y <= 0) return;
+  draw(list, drawable);
+  SDL_GL_SwapWindow(window_);
+  last_ = list;
+  lastSize_ = drawable;
+  rendered_ = true;
+  texts_.endFrame(kKeepFrames);
+  sprites_.endFrame(kKeepFrames);
+}
 
+void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   gl::Viewport(0, 0, drawable.x, drawable.y);
   gl::Disable(GL_SCISSOR_TEST);
   const glm::vec4& clear = list.camera.clearColor;
@@ -87,12 +96,6 @@ void GlRenderer::render(const RenderList& list) {
   drawTrails(list, viewProjection);
   drawTexts3d(list, viewProjection);
   drawInterface(list, drawable);
-
-  target_.present();
-  SDL_GL_SwapWindow(window_);
-  rendered_ = true;
-  texts_.endFrame(kKeepFrames);
-  sprites_.endFrame(kKeepFrames);
 }
 
 void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection) {
@@ -271,8 +274,13 @@ bool GlRenderer::screenshot(const std::string& path, std::string& error) {
     error = "no frame has been drawn yet";
     return false;
   }
-  const glm::ivec2 size = target_.size();
-  return writePng(path, size.x, size.y, target_.read(), error);
+  if (!target_.begin(lastSize_)) {
+    error = "cannot make an off-screen frame for the screenshot";
+    return false;
+  }
+  draw(last_, lastSize_);
+  target_.resolve();
+  return writePng(path, lastSize_.x, lastSize_.y, target_.read(), error);
 }
 
 }  // namespace engine

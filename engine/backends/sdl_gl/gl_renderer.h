@@ -45,6 +45,8 @@ class GlRenderer final : public Renderer {
   GlRenderer(SDL_Window* window, std::string fontPath, int samples);
   bool init(std::string& error);
 
+  // Draws `list` into the bound framebuffer of `drawable` pixels.
+  void draw(const RenderList& list, glm::ivec2 drawable);
   void drawMeshes(const RenderList& list, const glm::mat4& viewProjection);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
@@ -65,6 +67,9 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<SpriteBatch> batch_;
   FrameCache<TextKey, GlText> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;
+  // Kept for screenshots, which draw it again off screen.
+  RenderList last_;
+  glm::ivec2 lastSize_{0};
   bool rendered_ = false;
 };
 

@@ -14,10 +14,15 @@ void SdlAudioDevice::fill(void* user, unsigned char* stream, int bytes) {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(bool wanted) {
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-  if (!wanted) return device;
+  if (wanted) device->opener_ = std::thread([self = device.get()] { self->openDevice(); });
+  return device;
+}
+
+void SdlAudioDevice::openDevice() {
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
-    Log::warning(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
-    return device;
+    failure_ = SDL_GetError();
+    failed_ = true;
+    return;
   }
   SDL_AudioSpec want{};
   want.freq = 48000;
@@ -25,29 +30,39 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(bool wanted) {
   want.channels = 2;
   want.samples = 1024;
   want.callback = fill;
-  want.userdata = device.get();
+  want.userdata = this;
   SDL_AudioSpec have{};
-  device->device_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
-                                        SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
-  if (device->device_ == 0) {
-    Log::warning(std::string("no audio device (") + SDL_GetError() + "); the game runs silent");
+  const SDL_AudioDeviceID id = SDL_OpenAudioDevice(nullptr, 0, &want, &have,
+                                                   SDL_AUDIO_ALLOW_FREQUENCY_CHANGE | SDL_AUDIO_ALLOW_CHANNELS_CHANGE);
+  if (id == 0) {
+    failure_ = SDL_GetError();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    return device;
+    failed_ = true;
+    return;
   }
   // The callback starts only once unpaused, so it sees these already set.
-  device->rate_ = have.freq;
-  device->channels_ = have.channels;
-  SDL_PauseAudioDevice(device->device_, 0);
-  return device;
+  rate_ = have.freq;
+  channels_ = have.channels;
+  device_ = id;
+  SDL_PauseAudioDevice(id, 0);
 }
 
 SdlAudioDevice::~SdlAudioDevice() {
+  if (opener_.joinable()) opener_.join();
+  reportFailure();
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
+void SdlAudioDevice::reportFailure() const {
+  if (reported_ || !failed_) return;
+  reported_ = true;
+  Log::warning("no audio device (" + failure_ + "); the game runs silent");
+}
+
 void SdlAudioDevice::catchUp() const {
+  reportFailure();
   if (device_ != 0) return;
   const Clock::time_point now = Clock::now();
   const auto frames = std::chrono::duration_cast<std::chrono::microseconds>(now - lastCatchUp_).count() *

@@ -1,8 +1,11 @@
 #pragma once
 // Plays the mixer through SDL's audio device. Without a device it stays
 // silent but keeps time, so voices still start, end and report as they would.
+#include <atomic>
 #include <chrono>
 #include <memory>
+#include <string>
+#include <thread>
 
 #include "engine/audio/mixer.h"
 #include "engine/platform/backends.h"
@@ -11,7 +14,9 @@ namespace engine {
 
 class SdlAudioDevice final : public AudioDevice {
  public:
-  // Opens the default output; logs one warning and goes silent when it cannot.
+  // Opens the default output on a worker thread, because probing for a sound
+  // card can take a tenth of a second; until it is open the device is silent.
+  // Logs one warning and stays silent when it cannot be opened.
   static std::unique_ptr<SdlAudioDevice> open(bool wanted);
   ~SdlAudioDevice() override;
   SdlAudioDevice(const SdlAudioDevice&) = delete;
@@ -30,14 +35,22 @@ class SdlAudioDevice final : public AudioDevice {
 
   SdlAudioDevice() = default;
   static void fill(void* user, unsigned char* stream, int bytes);
+  // Runs on the worker thread.
+  void openDevice();
   // On a silent device, moves the voices on by the time since the last call.
   void catchUp() const;
+  // Logs, on the caller's thread, why the device could not be opened.
+  void reportFailure() const;
 
   mutable Mixer mixer_;
-  unsigned int device_ = 0;
+  std::atomic<unsigned int> device_ = 0;
   int rate_ = 0;
   int channels_ = 0;
+  std::atomic<bool> failed_ = false;
+  std::string failure_;  // written before failed_ is set
+  mutable bool reported_ = false;
   mutable Clock::time_point lastCatchUp_ = Clock::now();
+  std::thread opener_;
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 
+#include <future>
+
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
 
@@ -26,9 +28,10 @@ AudioDevice& SdlGlPlatform::audio() { return *audio_; }
 std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, std::string& error) {
   std::unique_ptr<SdlGlPlatform> platform(new SdlGlPlatform());
 
-  std::optional<std::string> font = findCjkFont(error);
-  if (!font) return nullptr;
-  platform->fontPath_ = *font;
+  // Fontconfig reads its whole cache; that overlaps with opening the window.
+  std::string fontError;
+  std::future<std::optional<std::string>> font =
+      std::async(std::launch::async, [&fontError] { return findCjkFont(fontError); });
 
   // Mouse and touch are told apart here, not by SDL's own mirroring.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
@@ -57,6 +60,12 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     return nullptr;
   }
   if (!gl::loadFunctions(error)) return nullptr;
+  std::optional<std::string> fontPath = font.get();
+  if (!fontPath) {
+    error = fontError;
+    return nullptr;
+  }
+  platform->fontPath_ = *fontPath;
   platform->renderer_ = GlRenderer::create(platform->window_->handle(), platform->fontPath_, options.msaaSamples, error);
   if (!platform->renderer_) return nullptr;
   platform->audio_ = SdlAudioDevice::open(options.audio);

@@ -15,7 +15,8 @@ struct SdlGlOptions {
   bool fullscreen = false;
   bool vsync = true;
   bool audio = true;   // false opens no device: silent, as without one
-  int msaaSamples = 4;  // 0 turns multisampling off
+  // Multisampling is dear in software GL, so it is off unless asked for.
+  int msaaSamples = 0;
 };
 
 class SdlWindow;
