@@ -1,0 +1,125 @@
+#include "board_game/draw_machine.h"
+#include "tests/board_game/main_scene_fixture.h"
+
+namespace board_tests {
+
+using namespace Ormund;
+
+class PiecesTest : public MainSceneTest {
+ protected:
+  void SetUp() override {
+    loadMain();
+    display().StartGame();
+    seconds(1.0);
+  }
+  DrawCtr& machine() { return *DrawCtr::Instance(); }
+};
+
+TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
+  ASSERT_GE(game().AllPrepareChess.size(), 2u);
+  ChessCtr& first = *game().AllPrepareChess[0];
+  ChessCtr& second = *game().AllPrepareChess[1];
+  first.onPointerDown({});
+  first.onPointerDown({});
+  EXPECT_EQ(first.chessState, ChessState::Select);
+  EXPECT_TRUE(first.SelectEffect->activeSelf());
+  second.onPointerDown({});
+  EXPECT_EQ(first.chessState, ChessState::Prepare);
+  EXPECT_FALSE(first.SelectEffect->activeSelf());
+  EXPECT_EQ(game().SelectChess.get(), &second);
+  EXPECT_EQ(game().state, GameState::SelectedChess);
+}
+
+TEST_F(PiecesTest, SettlingShatteringAndNegativePower) {
+  NodeCtr& spot = *board().AllNodes.front();
+  ChessCtr& chess = piece(-4);
+  int before = power();
+  chess.SetOnOnTheChessboard(spot);
+  EXPECT_EQ(power(), before - 4);
+  frames(1);
+  EXPECT_EQ(chess.TMP->text, "-4");
+  EXPECT_GT(chess.TMP->color.r, chess.TMP->color.g) << "red when below 0";
+
+  chess.settlement();
+  EXPECT_EQ(game().AllDrawChessPile.back().get(), &chess);
+  EXPECT_EQ(chess.chessState, ChessState::DrawPile);
+  EXPECT_FALSE(chess.TMP->gameObject().activeSelf());
+  EXPECT_EQ(spot.State, NodeState::Empty);
+
+  chess.SetOnOnTheChessboard(spot);
+  game().Delect(chess);
+  EXPECT_EQ(chess.transform().position(), ChessCtr::kShatteredPosition);
+  EXPECT_EQ(spot.State, NodeState::Empty);
+  engine::Ref<ChessCtr> kept(chess);
+  display().ResetGame();
+  frames(1);
+  EXPECT_TRUE(kept) << "a shattered piece stays in the scene";
+}
+
+TEST_F(PiecesTest, AFullBoxRefusesDrawsAndTheUrnCountsItsPieces) {
+  for (auto& slot : game().AllPrepareGrid) slot.state = PrepareGridState::NotEmpty;
+  piece(1).settlement();
+  game().DrawChess(1);
+  seconds(0.3);
+  EXPECT_EQ(display().Desc->text, "准备区满了");
+  GumballCtr::Instance()->onPointerEnter({});
+  EXPECT_EQ(display().Desc->text, "【神瓮】\n法器数量:" + std::to_string(game().AllDrawChessPile.size()));
+}
+
+TEST_F(PiecesTest, AnOfferYieldsOnePieceAndTheDrawFollowsHalfASecondLater) {
+  ASSERT_EQ(machine().rewardCtrs.size(), 3u);
+  RewardCtr& first = *machine().rewardCtrs[0];
+  RewardCtr& second = *machine().rewardCtrs[1];
+  engine::Ref<engine::GameObject> taken = first.Reward;
+  ASSERT_TRUE(taken);
+  first.onPointerEnter({});
+  EXPECT_EQ(display().Desc->text, taken->getComponent<ChessCtr>()->SkillDesc());
+  std::size_t pile = game().AllDrawChessPile.size();
+  first.onPointerDown({});
+  first.onPointerDown({});
+  second.onPointerDown({});
+  EXPECT_EQ(game().AllDrawChessPile.size(), pile + 1) << "one piece per offer";
+  EXPECT_EQ(game().AllDrawChessPile.back().get(), taken->getComponent<ChessCtr>());
+  EXPECT_EQ(taken->transform().parent(), nullptr);
+  EXPECT_FALSE(second.Reward) << "the others are cleared";
+  first.onPointerEnter({});
+  EXPECT_EQ(display().Desc->text, "空");
+  std::size_t box = game().AllPrepareChess.size();
+  seconds(0.45);
+  EXPECT_EQ(game().AllPrepareChess.size(), box);
+  seconds(0.5);
+  EXPECT_GT(game().AllPrepareChess.size(), box);
+}
+
+TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
+  // Every upgrade logs the piece's new title.
+  int upgraded = 0;
+  const int offers = 400;
+  for (int i = 0; i < offers; ++i) {
+    log_.clear();
+    machine().Go();
+    int varied = 0;
+    for (const std::string& line : log_.messages(engine::LogLevel::Info))
+      varied += line == "【法宝】" || line == "【上品法宝】" ? 1 : 0;
+    EXPECT_TRUE(varied == 0 || varied == 3) << varied;
+    upgraded += varied == 3 ? 1 : 0;
+    ASSERT_EQ(log_.count(engine::LogLevel::Error), 0);
+  }
+  EXPECT_NEAR(double(upgraded) / offers, 0.25, 0.06);
+}
+
+TEST_F(PiecesTest, ARestartedRunCarriesTheEnemyCountdown) {
+  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
+  bell.onPointerDown({});
+  bell.onPointerDown({});
+  seconds(2.0);
+  EXPECT_EQ(game().AttackRound, 3);
+  PlayerAttributes::PA->SetHp(1);
+  display().ResetGame();
+  EXPECT_EQ(game().NumberrRound, 1);
+  EXPECT_EQ(game().AttackRound, 3);
+  EXPECT_EQ(EnemyCtr::Instance()->Attack_int, 25);
+  EXPECT_EQ(display().AttackDesc->text, "需在3年后支付25灵力");
+}
+
+}  // namespace board_tests
