@@ -157,7 +157,7 @@ TEST_F(CombatTest, AUnitWaitingOnADestroyedTargetStaysQuiet) {
   ASSERT_FALSE(attack(player).Attacking());
   enemy.getComponent<Status>()->SelfDestruct();
   frames(5);
-  EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+  for (const std::string& error : log_.messages(engine::LogLevel::Error)) ADD_FAILURE() << error;
 }
 
 TEST_F(CombatTest, SelfDestructBeforeTheFirstFrameFreesTheTile) {
