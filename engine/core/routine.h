@@ -113,6 +113,9 @@ struct WaitUntil {
 inline WaitSeconds wait(double seconds) { return {seconds}; }
 inline WaitNextFrame nextFrame() { return {}; }
 inline WaitEndOfFrame endOfFrame() { return {}; }
+// With g++ 12, a condition that captures values must be bound to a named
+// awaiter first (`auto until = waitUntil(...); co_await until;`): a temporary
+// in the co_await expression can be destroyed while the routine still needs it.
 inline WaitUntil waitUntil(std::function<bool()> condition) { return {std::move(condition)}; }
 
 }  // namespace engine
