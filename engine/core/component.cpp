@@ -18,17 +18,15 @@ void Component::setEnabled(bool enabled) {
 }
 
 void Component::startRoutine(Routine routine) { Scheduler::current().start(*this, {}, std::move(routine)); }
-void Component::startRoutine(std::string name, Routine routine) {
-  Scheduler::current().start(*this, std::move(name), std::move(routine));
-}
-void Component::stopRoutine(const std::string& name) { Scheduler::current().stop(*this, name); }
+void Component::startRoutine(std::string_view name, Routine routine) { Scheduler::current().start(*this, name, std::move(routine)); }
+void Component::stopRoutine(std::string_view name) { Scheduler::current().stop(*this, name); }
 void Component::stopAllRoutines() { Scheduler::current().stopAllOf(*this); }
-bool Component::isRoutineRunning(const std::string& name) const { return Scheduler::current().running(*this, name); }
+bool Component::isRoutineRunning(std::string_view name) const { return Scheduler::current().running(*this, name); }
 
-void Component::invoke(std::string name, float seconds, std::function<void()> call) {
-  Scheduler::current().invoke(*this, std::move(name), seconds, std::move(call));
+void Component::invoke(std::string_view name, float seconds, std::function<void()> call) {
+  Scheduler::current().invoke(*this, name, seconds, std::move(call));
 }
-void Component::cancelInvoke(const std::string& name) { Scheduler::current().cancelInvoke(*this, name); }
-bool Component::isInvoking(const std::string& name) const { return Scheduler::current().invoking(*this, name); }
+void Component::cancelInvoke(std::string_view name) { Scheduler::current().cancelInvoke(*this, name); }
+bool Component::isInvoking(std::string_view name) const { return Scheduler::current().invoking(*this, name); }
 
 }  // namespace engine

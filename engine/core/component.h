@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 
 #include <glm/glm.hpp>
 
@@ -71,15 +72,15 @@ class Component : public Object {
 
   // Timed routines run while the object is active and end with it.
   void startRoutine(Routine routine);
-  void startRoutine(std::string name, Routine routine);
-  void stopRoutine(const std::string& name);
+  void startRoutine(std::string_view name, Routine routine);
+  void stopRoutine(std::string_view name);
   void stopAllRoutines();
-  bool isRoutineRunning(const std::string& name) const;
+  bool isRoutineRunning(std::string_view name) const;
 
   // Delayed call of a method by name; dropped like a routine.
-  void invoke(std::string name, float seconds, std::function<void()> call);
-  void cancelInvoke(const std::string& name);
-  bool isInvoking(const std::string& name) const;
+  void invoke(std::string_view name, float seconds, std::function<void()> call);
+  void cancelInvoke(std::string_view name);
+  bool isInvoking(std::string_view name) const;
 
  private:
   friend class World;

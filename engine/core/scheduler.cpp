@@ -1,6 +1,7 @@
 #include "engine/core/scheduler.h"
 
 #include <algorithm>
+#include <set>
 
 #include "engine/core/component.h"
 #include "engine/core/world.h"
@@ -29,20 +30,27 @@ Scheduler::~Scheduler() {
 
 Scheduler& Scheduler::current() { return *currentScheduler; }
 
-void Scheduler::start(Component& owner, std::string name, Routine routine) {
+const std::string* Scheduler::intern(std::string_view name) {
+  static std::set<std::string, std::less<>> names;
+  auto it = names.find(name);
+  if (it == names.end()) it = names.emplace(name).first;
+  return &*it;
+}
+
+void Scheduler::start(Component& owner, std::string_view name, Routine routine) {
   if (!routine) return;
   if (!owner.gameObject().activeInHierarchy()) {
     World::reportFailure(&owner, "startRoutine", "cannot start a routine on an inactive object");
     return;
   }
-  entries_.push_back(Entry{routine.release(), Ref<Component>(owner), std::move(name)});
+  entries_.push_back(Entry{routine.release(), Ref<Component>(owner), intern(name)});
   resume(entries_.size() - 1);
   if (depth_ == 0) compact();
 }
 
-void Scheduler::stop(const Component& owner, const std::string& name) {
+void Scheduler::stop(const Component& owner, std::string_view name) {
   for (auto& e : entries_)
-    if (!e.dead && e.owner == &owner && e.name == name) e.dead = true;
+    if (!e.dead && e.owner == &owner && *e.name == name) e.dead = true;
   if (depth_ == 0) compact();
 }
 
@@ -54,23 +62,23 @@ void Scheduler::stopAllOf(const Component& owner) {
   if (depth_ == 0) compact();
 }
 
-bool Scheduler::running(const Component& owner, const std::string& name) const {
+bool Scheduler::running(const Component& owner, std::string_view name) const {
   return std::any_of(entries_.begin(), entries_.end(),
-                     [&](const Entry& e) { return !e.dead && e.owner == &owner && e.name == name; });
+                     [&](const Entry& e) { return !e.dead && e.owner == &owner && *e.name == name; });
 }
 
-void Scheduler::invoke(Component& owner, std::string name, double seconds, std::function<void()> call) {
-  calls_.push_back(Call{Ref<Component>(owner), std::move(name), time_ + seconds, frame_, std::move(call)});
+void Scheduler::invoke(Component& owner, std::string_view name, double seconds, std::function<void()> call) {
+  calls_.push_back(Call{Ref<Component>(owner), intern(name), time_ + seconds, frame_, std::move(call)});
 }
 
-void Scheduler::cancelInvoke(const Component& owner, const std::string& name) {
+void Scheduler::cancelInvoke(const Component& owner, std::string_view name) {
   for (auto& c : calls_)
-    if (c.owner == &owner && c.name == name) c.dead = true;
+    if (c.owner == &owner && *c.name == name) c.dead = true;
 }
 
-bool Scheduler::invoking(const Component& owner, const std::string& name) const {
+bool Scheduler::invoking(const Component& owner, std::string_view name) const {
   return std::any_of(calls_.begin(), calls_.end(),
-                     [&](const Call& c) { return !c.dead && c.owner == &owner && c.name == name; });
+                     [&](const Call& c) { return !c.dead && c.owner == &owner && *c.name == name; });
 }
 
 void Scheduler::beginFrame(double time, std::uint64_t frame) {
@@ -104,7 +112,7 @@ void Scheduler::resume(std::size_t index) {
   if (!handle.done()) return;
   e.dead = true;
   if (auto failure = handle.promise().exception) {
-    std::string hook = "routine " + (e.name.empty() ? std::string("(unnamed)") : e.name);
+    std::string hook = "routine " + (e.name->empty() ? std::string("(unnamed)") : *e.name);
     try {
       std::rethrow_exception(failure);
     } catch (const std::exception& ex) {
@@ -137,9 +145,9 @@ void Scheduler::runDue() {
     try {
       call();
     } catch (const std::exception& e) {
-      World::reportFailure(owner, ("invoke " + calls_[i].name).c_str(), e.what());
+      World::reportFailure(owner, ("invoke " + *calls_[i].name).c_str(), e.what());
     } catch (...) {
-      World::reportFailure(owner, ("invoke " + calls_[i].name).c_str(), "unknown exception");
+      World::reportFailure(owner, ("invoke " + *calls_[i].name).c_str(), "unknown exception");
     }
   }
   compact();

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/core/ref.h"
@@ -19,14 +20,14 @@ class Scheduler {
   ~Scheduler();
   static Scheduler& current();
 
-  void start(Component& owner, std::string name, Routine routine);
-  void stop(const Component& owner, const std::string& name);
+  void start(Component& owner, std::string_view name, Routine routine);
+  void stop(const Component& owner, std::string_view name);
   void stopAllOf(const Component& owner);
-  bool running(const Component& owner, const std::string& name) const;
+  bool running(const Component& owner, std::string_view name) const;
 
-  void invoke(Component& owner, std::string name, double seconds, std::function<void()> call);
-  void cancelInvoke(const Component& owner, const std::string& name);
-  bool invoking(const Component& owner, const std::string& name) const;
+  void invoke(Component& owner, std::string_view name, double seconds, std::function<void()> call);
+  void cancelInvoke(const Component& owner, std::string_view name);
+  bool invoking(const Component& owner, std::string_view name) const;
 
   // Frame phases.
   void beginFrame(double time, std::uint64_t frame);
@@ -43,17 +44,19 @@ class Scheduler {
   struct Entry {
     Routine::Handle handle;
     Ref<Component> owner;
-    std::string name;
+    const std::string* name;
     bool dead = false;
   };
   struct Call {
     Ref<Component> owner;
-    std::string name;
+    const std::string* name;
     double deadline;
     std::uint64_t frame;
     std::function<void()> call;
     bool dead = false;
   };
+  // Names are kept once, so starting and scheduling by name never allocates.
+  static const std::string* intern(std::string_view name);
   bool due(const Routine::promise_type& p) const;
   void resume(std::size_t index);
   void compact();
