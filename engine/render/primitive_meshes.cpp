@@ -1,5 +1,6 @@
 #include "engine/render/primitive_meshes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -7,8 +8,6 @@ namespace engine {
 
 namespace {
 
-constexpr int kSegments = 32;
-constexpr int kSphereRings = 16;
 constexpr float kPi = std::numbers::pi_v<float>;
 
 // A flat rectangle centred on `centre` spanning `u` and `v`; it faces u x v.
@@ -23,8 +22,8 @@ void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v) {
   mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
 }
 
-glm::vec3 around(float radius, float y, int segment) {
-  const float angle = 2.0f * kPi * float(segment) / float(kSegments);
+glm::vec3 around(float radius, float y, int segment, int segments) {
+  const float angle = 2.0f * kPi * float(segment) / float(segments);
   return {radius * std::cos(angle), y, radius * std::sin(angle)};
 }
 
@@ -36,19 +35,19 @@ struct ProfilePoint {
   glm::vec2 normal;
 };
 
-void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
+void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile, int segments) {
   const auto first = std::uint32_t(mesh.positions.size());
   for (const ProfilePoint& point : profile) {
     const glm::vec2 n = glm::normalize(point.normal);
-    for (int segment = 0; segment <= kSegments; ++segment) {
-      mesh.positions.push_back(around(point.radius, point.y, segment));
-      const glm::vec3 radial = around(1.0f, 0.0f, segment);
+    for (int segment = 0; segment <= segments; ++segment) {
+      mesh.positions.push_back(around(point.radius, point.y, segment, segments));
+      const glm::vec3 radial = around(1.0f, 0.0f, segment, segments);
       mesh.normals.push_back(glm::normalize(radial * n.x + glm::vec3(0.0f, n.y, 0.0f)));
     }
   }
-  const std::uint32_t stride = kSegments + 1;
+  const std::uint32_t stride = std::uint32_t(segments) + 1;
   for (std::uint32_t ring = 0; ring + 1 < profile.size(); ++ring) {
-    for (std::uint32_t segment = 0; segment < std::uint32_t(kSegments); ++segment) {
+    for (std::uint32_t segment = 0; segment < std::uint32_t(segments); ++segment) {
       const std::uint32_t a = first + ring * stride + segment;
       const std::uint32_t b = a + 1;
       const std::uint32_t c = b + stride;
@@ -60,16 +59,16 @@ void addLathe(MeshData& mesh, const std::vector<ProfilePoint>& profile) {
   }
 }
 
-void addDisc(MeshData& mesh, float radius, float y, bool facingUp) {
+void addDisc(MeshData& mesh, float radius, float y, bool facingUp, int segments) {
   const auto centre = std::uint32_t(mesh.positions.size());
   const glm::vec3 normal(0.0f, facingUp ? 1.0f : -1.0f, 0.0f);
   mesh.positions.push_back({0.0f, y, 0.0f});
   mesh.normals.push_back(normal);
-  for (int segment = 0; segment <= kSegments; ++segment) {
-    mesh.positions.push_back(around(radius, y, segment));
+  for (int segment = 0; segment <= segments; ++segment) {
+    mesh.positions.push_back(around(radius, y, segment, segments));
     mesh.normals.push_back(normal);
   }
-  for (std::uint32_t segment = 0; segment < std::uint32_t(kSegments); ++segment) {
+  for (std::uint32_t segment = 0; segment < std::uint32_t(segments); ++segment) {
     const std::uint32_t here = centre + 1 + segment;
     if (facingUp) {
       mesh.indices.insert(mesh.indices.end(), {centre, here + 1, here});
@@ -81,8 +80,8 @@ void addDisc(MeshData& mesh, float radius, float y, bool facingUp) {
 
 // Rings of a half sphere of radius 0.5 centred at `centreY`, from the pole
 // (bottom or top) to the equator, or the other way round.
-void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, bool upper) {
-  const int rings = kSphereRings / 2;
+void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, bool upper, int segments) {
+  const int rings = segments / 4;  // a quarter turn, as finely as round the axis
   for (int i = 0; i <= rings; ++i) {
     const float t = float(i) / float(rings);
     const float latitude = upper ? t * kPi / 2.0f : (t - 1.0f) * kPi / 2.0f;
@@ -103,38 +102,38 @@ MeshData box() {
   return mesh;
 }
 
-MeshData sphere() {
+MeshData sphere(int segments) {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  addHemisphereProfile(profile, 0.0f, false);
+  addHemisphereProfile(profile, 0.0f, false, segments);
   profile.pop_back();  // the equator ring is shared by both halves
-  addHemisphereProfile(profile, 0.0f, true);
-  addLathe(mesh, profile);
+  addHemisphereProfile(profile, 0.0f, true, segments);
+  addLathe(mesh, profile, segments);
   return mesh;
 }
 
-MeshData cylinder() {
+MeshData cylinder(int segments) {
   MeshData mesh;
-  addLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}});
-  addDisc(mesh, 0.5f, 1.0f, true);
-  addDisc(mesh, 0.5f, -1.0f, false);
+  addLathe(mesh, {{0.5f, -1.0f, {1, 0}}, {0.5f, 1.0f, {1, 0}}}, segments);
+  addDisc(mesh, 0.5f, 1.0f, true, segments);
+  addDisc(mesh, 0.5f, -1.0f, false, segments);
   return mesh;
 }
 
-MeshData cone() {
+MeshData cone(int segments) {
   MeshData mesh;
   const glm::vec2 slope(1.0f, 0.5f);  // height 1 over radius 0.5
-  addLathe(mesh, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}});
-  addDisc(mesh, 0.5f, -0.5f, false);
+  addLathe(mesh, {{0.5f, -0.5f, slope}, {0.0f, 0.5f, slope}}, segments);
+  addDisc(mesh, 0.5f, -0.5f, false, segments);
   return mesh;
 }
 
-MeshData capsule() {
+MeshData capsule(int segments) {
   MeshData mesh;
   std::vector<ProfilePoint> profile;
-  addHemisphereProfile(profile, -0.5f, false);
-  addHemisphereProfile(profile, 0.5f, true);
-  addLathe(mesh, profile);
+  addHemisphereProfile(profile, -0.5f, false, segments);
+  addHemisphereProfile(profile, 0.5f, true, segments);
+  addLathe(mesh, profile, segments);
   return mesh;
 }
 
@@ -152,17 +151,33 @@ MeshData quad() {
 
 }  // namespace
 
-MeshData buildPrimitiveMesh(MeshKind kind) {
+MeshData buildPrimitiveMesh(MeshKind kind, int segments) {
+  segments = std::max(4, segments / 4 * 4);
   switch (kind) {
     case MeshKind::Box: return box();
-    case MeshKind::Cylinder: return cylinder();
-    case MeshKind::Sphere: return sphere();
-    case MeshKind::Cone: return cone();
+    case MeshKind::Cylinder: return cylinder(segments);
+    case MeshKind::Sphere: return sphere(segments);
+    case MeshKind::Cone: return cone(segments);
     case MeshKind::Plane: return plane();
-    case MeshKind::Capsule: return capsule();
+    case MeshKind::Capsule: return capsule(segments);
     case MeshKind::Quad: return quad();
   }
   return box();
+}
+
+bool isClosed(MeshKind kind) { return kind != MeshKind::Plane && kind != MeshKind::Quad; }
+
+float boundingRadius(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Box: return std::sqrt(0.75f);
+    case MeshKind::Cylinder: return std::sqrt(1.25f);
+    case MeshKind::Sphere: return 0.5f;
+    case MeshKind::Cone: return std::sqrt(0.5f);
+    case MeshKind::Plane: return std::sqrt(50.0f);
+    case MeshKind::Capsule: return 1.0f;
+    case MeshKind::Quad: return std::sqrt(0.5f);
+  }
+  return 0.0f;
 }
 
 }  // namespace engine

@@ -3,6 +3,8 @@
 // of diameter 1, a cylinder and a capsule of height 2 and diameter 1, a cone of
 // height 1 and base diameter 1 (apex up), a 10x10 plane in XZ facing +Y and a
 // 1x1 quad in XY facing -Z. Triangles wind counter-clockwise seen from outside.
+// Round shapes have `segments` steps round their axis (a multiple of 4, at
+// least 4) and a quarter of that from equator to pole.
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +20,14 @@ struct MeshData {
   std::vector<std::uint32_t> indices;  // triangles
 };
 
-MeshData buildPrimitiveMesh(MeshKind kind);
+constexpr int kFullSegments = 32;
+
+MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments);
+
+// Every solid but the plane and the quad is closed and convex, so from outside
+// only the triangles facing the viewer show.
+bool isClosed(MeshKind kind);
+// Of the smallest sphere round the origin that holds the mesh.
+float boundingRadius(MeshKind kind);
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 #include "engine/render/primitive_meshes.h"
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace engine {
@@ -7,6 +9,8 @@ namespace {
 
 const MeshKind kAllKinds[] = {MeshKind::Box,   MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Cone,
                               MeshKind::Plane, MeshKind::Capsule,  MeshKind::Quad};
+// The renderer draws small meshes with fewer segments; every level must hold.
+const int kDetails[] = {8, 16, kFullSegments};
 
 TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
   struct Case {
@@ -24,36 +28,50 @@ TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
       {MeshKind::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
   };
   for (const Case& c : cases) {
-    const MeshData mesh = buildPrimitiveMesh(c.kind);
-    glm::vec3 min(1e9f), max(-1e9f);
-    for (const glm::vec3& p : mesh.positions) {
-      min = glm::min(min, p);
-      max = glm::max(max, p);
+    for (int segments : kDetails) {
+      const MeshData mesh = buildPrimitiveMesh(c.kind, segments);
+      glm::vec3 min(1e9f), max(-1e9f);
+      float farthest = 0.0f;
+      for (const glm::vec3& p : mesh.positions) {
+        min = glm::min(min, p);
+        max = glm::max(max, p);
+        farthest = std::max(farthest, glm::length(p));
+      }
+      for (int axis = 0; axis < 3; ++axis) {
+        EXPECT_NEAR(min[axis], c.min[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis << " " << segments;
+        EXPECT_NEAR(max[axis], c.max[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis << " " << segments;
+      }
+      EXPECT_NEAR(farthest, boundingRadius(c.kind), 1e-5f) << "kind " << int(c.kind) << " " << segments;
     }
-    for (int axis = 0; axis < 3; ++axis) {
-      EXPECT_NEAR(min[axis], c.min[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis;
-      EXPECT_NEAR(max[axis], c.max[axis], 1e-5f) << "kind " << int(c.kind) << " axis " << axis;
-    }
+  }
+}
+
+TEST(PrimitiveMeshes, FewerSegmentsMakeFewerTriangles) {
+  for (MeshKind kind : {MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Cone, MeshKind::Capsule}) {
+    EXPECT_LT(buildPrimitiveMesh(kind, 8).indices.size(), buildPrimitiveMesh(kind, 16).indices.size()) << int(kind);
+    EXPECT_LT(buildPrimitiveMesh(kind, 16).indices.size(), buildPrimitiveMesh(kind).indices.size()) << int(kind);
   }
 }
 
 TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
   for (MeshKind kind : kAllKinds) {
-    const MeshData mesh = buildPrimitiveMesh(kind);
-    ASSERT_EQ(mesh.positions.size(), mesh.normals.size()) << int(kind);
-    ASSERT_FALSE(mesh.indices.empty()) << int(kind);
-    ASSERT_EQ(mesh.indices.size() % 3, 0u) << int(kind);
-    for (const glm::vec3& n : mesh.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f) << int(kind);
-    for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
-      const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
-      ASSERT_LT(std::max({a, b, c}), mesh.positions.size()) << int(kind);
-      const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
-      ASSERT_GT(glm::length(face), 1e-7f) << "flat triangle in kind " << int(kind) << " at " << i;
-      const glm::vec3 centre = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.0f;
-      for (std::uint32_t v : {a, b, c}) EXPECT_GT(glm::dot(face, mesh.normals[v]), 0.0f) << int(kind) << " at " << i;
-      // Every solid here is convex around the origin, so faces look away from it.
-      if (kind != MeshKind::Plane && kind != MeshKind::Quad) {
-        EXPECT_GT(glm::dot(face, centre), 0.0f) << int(kind);
+    for (int segments : kDetails) {
+      const MeshData mesh = buildPrimitiveMesh(kind, segments);
+      ASSERT_EQ(mesh.positions.size(), mesh.normals.size()) << int(kind);
+      ASSERT_FALSE(mesh.indices.empty()) << int(kind);
+      ASSERT_EQ(mesh.indices.size() % 3, 0u) << int(kind);
+      for (const glm::vec3& n : mesh.normals) EXPECT_NEAR(glm::length(n), 1.0f, 1e-4f) << int(kind);
+      for (std::size_t i = 0; i < mesh.indices.size(); i += 3) {
+        const std::uint32_t a = mesh.indices[i], b = mesh.indices[i + 1], c = mesh.indices[i + 2];
+        ASSERT_LT(std::max({a, b, c}), mesh.positions.size()) << int(kind);
+        const glm::vec3 face = glm::cross(mesh.positions[b] - mesh.positions[a], mesh.positions[c] - mesh.positions[a]);
+        ASSERT_GT(glm::length(face), 1e-7f) << "flat triangle in kind " << int(kind) << " at " << i;
+        const glm::vec3 centre = (mesh.positions[a] + mesh.positions[b] + mesh.positions[c]) / 3.0f;
+        for (std::uint32_t v : {a, b, c}) EXPECT_GT(glm::dot(face, mesh.normals[v]), 0.0f) << int(kind) << " at " << i;
+        // Every solid here is convex around the origin, so faces look away from it.
+        if (isClosed(kind)) {
+          EXPECT_GT(glm::dot(face, centre), 0.0f) << int(kind);
+        }
       }
     }
   }

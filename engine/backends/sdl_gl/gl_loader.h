@@ -25,6 +25,7 @@ namespace engine::gl {
   X(PFNGLCOMPILESHADERPROC, CompileShader)                            \
   X(PFNGLCREATEPROGRAMPROC, CreateProgram)                            \
   X(PFNGLCREATESHADERPROC, CreateShader)                              \
+  X(PFNGLCULLFACEPROC, CullFace)                                      \
   X(PFNGLDELETEBUFFERSPROC, DeleteBuffers)                            \
   X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                  \
   X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                            \
@@ -36,10 +37,11 @@ namespace engine::gl {
   X(PFNGLDEPTHMASKPROC, DepthMask)                                    \
   X(PFNGLDISABLEPROC, Disable)                                        \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                  \
-  X(PFNGLDRAWELEMENTSPROC, DrawElements)                              \
+  X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)            \
   X(PFNGLENABLEPROC, Enable)                                          \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)        \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)        \
+  X(PFNGLFRONTFACEPROC, FrontFace)                                    \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                  \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                        \
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                      \
@@ -66,6 +68,7 @@ namespace engine::gl {
   X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)                      \
   X(PFNGLUNIFORMMATRIX4FVPROC, UniformMatrix4fv)                      \
   X(PFNGLUSEPROGRAMPROC, UseProgram)                                  \
+  X(PFNGLVERTEXATTRIBDIVISORPROC, VertexAttribDivisor)                \
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                \
   X(PFNGLVIEWPORTPROC, Viewport)
 

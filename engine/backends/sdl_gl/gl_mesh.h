@@ -4,15 +4,29 @@
 
 namespace engine {
 
-// One mesh in GPU buffers: positions at attribute 0, normals at 1.
+// What each copy of a mesh drawn in one instanced call has of its own.
+struct MeshInstance {
+  glm::mat4 model;
+  glm::mat3 normalMatrix;
+  glm::vec4 color;
+  float unlit;  // 1 for the emissive look
+};
+
+// Attribute locations of the mesh program; the instance ones follow the vertex ones.
+namespace mesh_attributes {
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kUnlit = 10;
+}
+
+// One mesh in GPU buffers: positions at attribute 0, normals at 1, and the
+// instance attributes read from `instances`, one MeshInstance per copy.
 class GlMesh {
  public:
-  explicit GlMesh(const MeshData& mesh);
+  GlMesh(const MeshData& mesh, GLuint instances);
   ~GlMesh();
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
-  void draw() const;
+  void draw(GLsizei copies) const;
 
  private:
   GLuint vertexArray_ = 0;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <numeric>
 
 #include <SDL2/SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
@@ -27,6 +28,23 @@ std::uint32_t packColor(const glm::vec4& color) {
   return packed;
 }
 
+// Kind, detail level and front faces packed so that equal keys draw alike.
+std::uint32_t meshKey(const MeshDraw& draw, const MeshView& view) {
+  std::uint32_t level = 0;
+  while (kDetailLevels[level] != view.segments) ++level;
+  return std::uint32_t(draw.mesh) % 7 << 16 | level << 8 | std::uint32_t(view.front);
+}
+
+void setFrontFaces(FrontFaces front) {
+  if (front == FrontFaces::Both) {
+    gl::Disable(GL_CULL_FACE);
+    return;
+  }
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  gl::FrontFace(front == FrontFaces::CounterClockwise ? GL_CCW : GL_CW);
+}
+
 int horizontal(TextAlign align) { return int(align) % 3; }  // 0 left, 1 centre, 2 right
 int vertical(TextAlign align) { return int(align) / 3; }    // 0 upper, 1 middle, 2 lower
 
@@ -44,15 +62,20 @@ GlRenderer::GlRenderer(SDL_Window* window, std::string fontPath, int samples)
 
 bool GlRenderer::init(std::string& error) {
   if (!rasterizer_.check(error)) return false;
-  if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {"a_position", "a_normal"}, error)) {
+  // The mesh shader places its attributes itself; see mesh_attributes.
+  if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
     return false;
   }
   if (!spriteProgram_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"a_position", "a_uv", "a_color"},
                             error)) {
     return false;
   }
+  meshBatch_ = std::make_unique<MeshBatch>();
   for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
-    meshes_[kind] = std::make_unique<GlMesh>(buildPrimitiveMesh(MeshKind(kind)));
+    for (std::size_t level = 0; level < std::size(kDetailLevels); ++level) {
+      meshes_[kind][level] =
+          std::make_unique<GlMesh>(buildPrimitiveMesh(MeshKind(kind), kDetailLevels[level]), meshBatch_->buffer());
+    }
   }
   batch_ = std::make_unique<SpriteBatch>();
   spriteProgram_.use();
@@ -89,7 +112,7 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   gl::ActiveTexture(GL_TEXTURE0);
 
   const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
-  drawMeshes(list, viewProjection);
+  drawMeshes(list, viewProjection, float(drawable.y));
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
   drawParticles(list, viewProjection);
@@ -98,7 +121,7 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   drawInterface(list, drawable);
 }
 
-void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection) {
+void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight) {
   meshProgram_.use();
   gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
@@ -116,24 +139,40 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
     gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), lightCount, glm::value_ptr(positions[0]));
     gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), lightCount, glm::value_ptr(colors[0]));
   }
-  const GLint model = meshProgram_.uniform("u_model");
-  const GLint normalMatrix = meshProgram_.uniform("u_normalMatrix");
-  const GLint color = meshProgram_.uniform("u_color");
-  const GLint unlit = meshProgram_.uniform("u_unlit");
-  const auto draw = [&](const MeshDraw& mesh) {
-    const glm::mat3 normals = glm::transpose(glm::inverse(glm::mat3(mesh.model)));
-    gl::UniformMatrix4fv(model, 1, GL_FALSE, glm::value_ptr(mesh.model));
-    gl::UniformMatrix3fv(normalMatrix, 1, GL_FALSE, glm::value_ptr(normals));
-    gl::Uniform4fv(color, 1, glm::value_ptr(mesh.color));
-    gl::Uniform1i(unlit, mesh.unlit ? 1 : 0);
-    meshes_[std::size_t(mesh.mesh) % meshes_.size()]->draw();
+  const auto keysOf = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
+    meshKeys_.clear();
+    for (const MeshDraw& draw : draws) {
+      MeshView view = viewMesh(draw, list.camera, viewportHeight);
+      if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
+      meshKeys_.push_back(meshKey(draw, view));
+    }
+    meshOrder_.resize(draws.size());
+    std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
   };
   gl::Disable(GL_BLEND);
-  for (const MeshDraw& mesh : list.opaque) draw(mesh);
+  // Opaque meshes hide each other by depth alone, so they go grouped by how they are drawn.
+  keysOf(list.opaque, false);
+  std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
+                   [&](std::size_t a, std::size_t b) { return meshKeys_[a] < meshKeys_[b]; });
+  drawMeshRuns(list.opaque, meshKeys_, meshOrder_);
   // The engine sorts these back to front; they must not hide each other.
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
-  for (const MeshDraw& mesh : list.transparent) draw(mesh);
+  keysOf(list.transparent, true);
+  drawMeshRuns(list.transparent, meshKeys_, meshOrder_);
+  gl::Disable(GL_CULL_FACE);
+}
+
+void GlRenderer::drawMeshRuns(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& keys,
+                              const std::vector<std::size_t>& order) {
+  for (std::size_t first = 0; first < order.size();) {
+    const std::uint32_t key = keys[order[first]];
+    std::size_t last = first;
+    while (last < order.size() && keys[order[last]] == key) meshBatch_->add(draws[order[last++]]);
+    setFrontFaces(FrontFaces(key & 0xff));
+    meshBatch_->flush(*meshes_[key >> 16][(key >> 8) & 0xff]);
+    first = last;
+  }
 }
 
 void GlRenderer::setSpriteMode(int mode, const glm::mat4& transform) {

@@ -11,9 +11,11 @@
 #include "engine/backends/sdl_gl/gl_mesh.h"
 #include "engine/backends/sdl_gl/gl_program.h"
 #include "engine/backends/sdl_gl/gl_texture.h"
+#include "engine/backends/sdl_gl/mesh_batch.h"
 #include "engine/backends/sdl_gl/sprite_batch.h"
 #include "engine/backends/sdl_gl/text_rasterizer.h"
 #include "engine/platform/backends.h"
+#include "engine/render/mesh_view.h"
 
 struct SDL_Window;
 
@@ -47,7 +49,10 @@ class GlRenderer final : public Renderer {
 
   // Draws `list` into the bound framebuffer of `drawable` pixels.
   void draw(const RenderList& list, glm::ivec2 drawable);
-  void drawMeshes(const RenderList& list, const glm::mat4& viewProjection);
+  void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
+  // Draws `draws[order[i]]` for every i, one instanced call per run of equal keys.
+  void drawMeshRuns(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& keys,
+                    const std::vector<std::size_t>& order);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
@@ -63,7 +68,12 @@ class GlRenderer final : public Renderer {
   FrameTarget target_;
   GlProgram meshProgram_;
   GlProgram spriteProgram_;
-  std::array<std::unique_ptr<GlMesh>, 7> meshes_;
+  std::unique_ptr<MeshBatch> meshBatch_;
+  // By kind, then by detail level (see kDetailLevels).
+  std::array<std::array<std::unique_ptr<GlMesh>, std::size(kDetailLevels)>, 7> meshes_;
+  // Per frame: how each mesh is drawn, and the order opaque ones go in.
+  std::vector<std::uint32_t> meshKeys_;
+  std::vector<std::size_t> meshOrder_;
   std::unique_ptr<SpriteBatch> batch_;
   FrameCache<TextKey, GlText> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;

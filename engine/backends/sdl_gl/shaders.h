@@ -6,18 +6,25 @@ constexpr int kMaxLights = 8;
 
 // Lit meshes: ambient plus up to kMaxLights directional or point lights.
 // u_lightPosition.w is 0 for a directional light (xyz then is its direction).
+// Drawn instanced: a_model onwards are per copy (see mesh_attributes).
 inline constexpr const char* kMeshVertex = R"(
-in vec3 a_position;
-in vec3 a_normal;
-uniform mat4 u_model;
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in mat4 a_model;
+layout(location = 6) in mat3 a_normalMatrix;
+layout(location = 9) in vec4 a_color;
+layout(location = 10) in float a_unlit;
 uniform mat4 u_viewProjection;
-uniform mat3 u_normalMatrix;
 out vec3 v_world;
 out vec3 v_normal;
+flat out vec4 v_color;
+flat out float v_unlit;
 void main() {
-  vec4 world = u_model * vec4(a_position, 1.0);
+  vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
-  v_normal = u_normalMatrix * a_normal;
+  v_normal = a_normalMatrix * a_normal;
+  v_color = a_color;
+  v_unlit = a_unlit;
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -25,17 +32,25 @@ void main() {
 inline constexpr const char* kMeshFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
-uniform vec4 u_color;
-uniform int u_unlit;
+flat in vec4 v_color;
+flat in float v_unlit;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
 uniform int u_lightCount;
 uniform vec4 u_lightPosition[8];
 uniform vec4 u_lightColor[8];  // rgb: colour times intensity, a: range
 out vec4 o_color;
+// x to the 32nd by squaring: pow() is slow in software GL.
+float pow32(float x) {
+  x *= x;
+  x *= x;
+  x *= x;
+  x *= x;
+  return x * x;
+}
 void main() {
-  if (u_unlit == 1) {
-    o_color = u_color;
+  if (v_unlit > 0.5) {
+    o_color = v_color;
     return;
   }
   vec3 toEye = normalize(u_cameraPosition - v_world);
@@ -55,10 +70,10 @@ void main() {
       falloff = left * left;
     }
     float diffuse = max(dot(n, toLight), 0.0);
-    float specular = diffuse > 0.0 ? pow(max(dot(n, normalize(toLight + toEye)), 0.0), 32.0) * 0.3 : 0.0;
+    float specular = diffuse > 0.0 ? pow32(max(dot(n, normalize(toLight + toEye)), 0.0)) * 0.3 : 0.0;
     light += u_lightColor[i].rgb * (diffuse + specular) * falloff;
   }
-  o_color = vec4(u_color.rgb * light, u_color.a);
+  o_color = vec4(v_color.rgb * light, v_color.a);
 }
 )";
 
