@@ -1,6 +1,7 @@
 #include "core/scene_loading/load_ing.h"
 
 #include <charconv>
+#include <cmath>
 #include <memory>
 
 #include "engine/core/scenes.h"
@@ -21,6 +22,10 @@ void LoadIng::start() { startRoutine("StartLoadingSecne", StartLoadingSecne("Mai
 void LoadIng::SetLoading(float value) {
   m_slider->setValue(value / 100.0f);
   if (m_PassageText) m_PassageText->text = "Loading..." + plainDecimal(value) + "%";
+}
+
+void LoadIng::writeState(nlohmann::json& state) const {
+  if (const engine::Slider* slider = m_slider.get()) state["progress"] = static_cast<int>(std::lround(slider->value() * 100.0f));
 }
 
 engine::Routine LoadIng::StartLoadingSecne(std::string sceneName) {

@@ -3,6 +3,7 @@
 // before the loaded scene may replace it.
 #include <string>
 
+#include "engine/automation/state_source.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 #include "engine/ui/button.h"
@@ -10,7 +11,7 @@
 
 namespace Ormund {
 
-class LoadIng : public engine::Component {
+class LoadIng : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(LoadIng)
  public:
   engine::Ref<engine::Slider> m_slider;
@@ -20,6 +21,8 @@ class LoadIng : public engine::Component {
   // value from 0 to 100.
   void SetLoading(float value);
   void visitRefs(engine::RefVisitor& v) override { v(m_slider)(m_PassageText); }
+  // Automation sees the count as "progress", 0 to 100.
+  void writeState(nlohmann::json& state) const override;
 
  private:
   engine::Routine StartLoadingSecne(std::string sceneName);
