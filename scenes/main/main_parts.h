@@ -24,7 +24,7 @@ struct Layout {
   static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
   static constexpr int kPrepareSlots = 6;
   static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
-  static constexpr glm::vec3 kMachineOut{-10.0f, 0.35f, 2.6f};
+  static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, 2.6f};
   static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};
   static constexpr glm::vec3 kEnemy{0.0f, 0.0f, 5.6f};
   static constexpr glm::vec3 kPowerNumber{0.0f, 1.2f, 4.4f};
