@@ -8,11 +8,11 @@ class SynergyBookkeepingTest : public UnitsTest {
  protected:
   PawnStatsPtr kindOf(const std::string& name, std::vector<PawnStats::Origin> origins,
                       std::vector<PawnStats::Class> classes) {
-    KindSpec spec;
-    spec.name = name;
-    spec.origins = std::move(origins);
-    spec.classes = std::move(classes);
-    return kind(spec);
+    KindSpec recipe;
+    recipe.name = name;
+    recipe.origins = std::move(origins);
+    recipe.classes = std::move(classes);
+    return kind(recipe);
   }
   SynergyWidget& widget(const std::string& name) const {
     for (const SynergyObject& o : synergyManager_->synergies)

@@ -141,29 +141,29 @@ class CombatArena {
   }
 
   // A unit kind with its own template.
-  PawnStatsPtr kind(const KindSpec& spec) {
+  PawnStatsPtr kind(const KindSpec& recipe) {
     auto stats = std::make_shared<PawnStats>();
-    stats->name = spec.name;
-    stats->origins = spec.origins;
-    stats->classes = spec.classes;
-    stats->minAttackDamage = spec.minDamage;
-    stats->maxAttackDamage = spec.maxDamage;
-    stats->baseAttackTime = spec.baseAttackTime;
-    stats->attackPoint = spec.attackPoint;
-    stats->attackRange = spec.range;
-    stats->moveSpeed = spec.moveSpeed;
-    stats->health = spec.health;
-    stats->mana = spec.mana;
-    stats->armor = spec.armor;
-    stats->manaPerAttack = spec.manaPerAttack;
-    stats->starRating = spec.star;
+    stats->name = recipe.name;
+    stats->origins = recipe.origins;
+    stats->classes = recipe.classes;
+    stats->minAttackDamage = recipe.minDamage;
+    stats->maxAttackDamage = recipe.maxDamage;
+    stats->baseAttackTime = recipe.baseAttackTime;
+    stats->attackPoint = recipe.attackPoint;
+    stats->attackRange = recipe.range;
+    stats->moveSpeed = recipe.moveSpeed;
+    stats->health = recipe.health;
+    stats->mana = recipe.mana;
+    stats->armor = recipe.armor;
+    stats->manaPerAttack = recipe.manaPerAttack;
+    stats->starRating = recipe.star;
     engine::World& w = world_;
-    if (spec.ranged) {
-      engine::GameObject& shot = w.createTemplate(spec.name + " Shot");
+    if (recipe.ranged) {
+      engine::GameObject& shot = w.createTemplate(recipe.name + " Shot");
       shot.addComponent<Projectile>();
       stats->projectilePrefab = shot;
     }
-    engine::GameObject& unit = w.createTemplate(spec.name);
+    engine::GameObject& unit = w.createTemplate(recipe.name);
     unit.addComponent<Pawn>().SetStats(stats);
     unit.addComponent<Status>();
     unit.addComponent<Movement>();

@@ -105,10 +105,10 @@ TEST_F(CombatTest, ALethalHitKillsHidesTheBarAndDecidesTheRound) {
 }
 
 TEST_F(CombatTest, ManaStopsAtCapacityAndBarsShowTheSide) {
-  KindSpec spec;
-  spec.mana = 25;
-  engine::GameObject& player = spawn(kind(spec), 0, 0, true);
-  engine::GameObject& enemy = spawn(kind(spec), 7, 7, false);
+  KindSpec recipe;
+  recipe.mana = 25;
+  engine::GameObject& player = spawn(kind(recipe), 0, 0, true);
+  engine::GameObject& enemy = spawn(kind(recipe), 7, 7, false);
   frames(1);
   HealthAndMana& h = health(player);
   h.GainMana(20.0f);

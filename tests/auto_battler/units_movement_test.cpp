@@ -72,9 +72,9 @@ TEST_F(TargetingTest, RangeCountsTilesWithDiagonalsAsOne) {
   const Case cases[] = {{1, {1, 1}, true},  {1, {-1, 0}, true}, {1, {0, -1}, true},
                         {1, {2, 0}, false}, {2, {1, 2}, true},  {2, {3, 0}, false}};
   for (const Case& c : cases) {
-    KindSpec spec;
-    spec.range = c.range;
-    engine::GameObject& unit = spawn(kind(spec), 3, 3, true);
+    KindSpec recipe;
+    recipe.range = c.range;
+    engine::GameObject& unit = spawn(kind(recipe), 3, 3, true);
     engine::GameObject& enemy = spawn(kind({}), 3 + c.offset.x, 3 + c.offset.y, false);
     unit.getComponent<Targeting>()->SearchForNewTarget();
     EXPECT_EQ(unit.getComponent<Targeting>()->Target(), &enemy);

@@ -6,10 +6,10 @@ namespace {
 class PawnStatsTest : public UnitsTest {};
 
 TEST_F(PawnStatsTest, AttackSpeedBonusScalesRateTimeAndPoint) {
-  KindSpec spec;
-  spec.baseAttackTime = 1.2f;
-  spec.attackPoint = 0.6f;
-  Pawn& sheet = pawn(engine::instantiate(*kind(spec)->pawn));
+  KindSpec recipe;
+  recipe.baseAttackTime = 1.2f;
+  recipe.attackPoint = 0.6f;
+  Pawn& sheet = pawn(engine::instantiate(*kind(recipe)->pawn));
   EXPECT_FLOAT_EQ(sheet.AttackTime(), 1.2f);
   EXPECT_FLOAT_EQ(sheet.AttackPoint(), 0.6f);
 
@@ -26,11 +26,11 @@ TEST_F(PawnStatsTest, DpsUsesTheTruncatedMidpointWithoutBonusDamage) {
     float bracket;
   };
   for (Case c : {Case{7, 7, 7.0f}, Case{10, 11, 11.0f}, Case{10, 15, 13.0f}}) {
-    KindSpec spec;
-    spec.minDamage = c.min;
-    spec.maxDamage = c.max;
-    spec.baseAttackTime = 0.5f;
-    Pawn& sheet = pawn(engine::instantiate(*kind(spec)->pawn));
+    KindSpec recipe;
+    recipe.minDamage = c.min;
+    recipe.maxDamage = c.max;
+    recipe.baseAttackTime = 0.5f;
+    Pawn& sheet = pawn(engine::instantiate(*kind(recipe)->pawn));
     sheet.SetBonusDamage(100);
     sheet.CalculateAllStats();
     EXPECT_FLOAT_EQ(sheet.Dps(), 2.0f * c.bracket) << c.min << " to " << c.max;
@@ -38,10 +38,10 @@ TEST_F(PawnStatsTest, DpsUsesTheTruncatedMidpointWithoutBonusDamage) {
 }
 
 TEST_F(PawnStatsTest, ClearingSynergyBonusesKeepsOtherBonuses) {
-  KindSpec spec;
-  spec.armor = 5;
-  spec.health = 400;
-  engine::GameObject& unit = engine::instantiate(*kind(spec)->pawn);
+  KindSpec recipe;
+  recipe.armor = 5;
+  recipe.health = 400;
+  engine::GameObject& unit = engine::instantiate(*kind(recipe)->pawn);
   Pawn& sheet = pawn(unit);
   sheet.SetBonusArmor(3);
   sheet.SetBonusHealth(50);
