@@ -81,8 +81,10 @@ void Engine::step() {
     return;
   }
   if (renderer_) {
-    layoutInterface();
-    collectRenderList(world_, renderList_);
+    if (renderer_->drawsFrames()) {
+      layoutInterface();
+      collectRenderList(world_, renderList_);
+    }
     renderer_->render(renderList_);
   }
 }

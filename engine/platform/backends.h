@@ -48,6 +48,9 @@ class Renderer {
  public:
   virtual ~Renderer() = default;
   virtual void render(const RenderList& list) = 0;
+  // False for a renderer that shows nothing, which spares the engine
+  // collecting the list it would be handed (it then gets an empty one).
+  virtual bool drawsFrames() const { return true; }
   // Writes the last rendered frame as PNG; false with `error` set when it cannot.
   virtual bool screenshot(const std::string& path, std::string& error) = 0;
 };

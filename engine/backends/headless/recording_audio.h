@@ -36,6 +36,7 @@ class RecordingAudio : public AudioDevice {
 class NullRenderer : public Renderer {
  public:
   void render(const RenderList&) override { ++frames_; }
+  bool drawsFrames() const override { return false; }
   bool screenshot(const std::string&, std::string& error) override {
     error = "screenshots need a window; run without --headless (under Xvfb on a machine without a display)";
     return false;
