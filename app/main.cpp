@@ -9,11 +9,11 @@
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
-#include "engine/core/time.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
+#include "scenes/navigation.h"
 #ifdef ORMUND_HAS_WINDOW
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 #endif
@@ -116,13 +116,7 @@ int main(int argc, char** argv) {
   {
     engine::Engine eng(config, window, renderer, audio);
     eng.scenes().setBuildList(scenes);
-    // Back from a game goes to the start screen; back on the start screen leaves.
-    eng.onBack = [&eng] {
-      if (eng.scenes().activeScene() == eng.scenes().nameAt(0))
-        engine::Application::quit();
-      else
-        eng.scenes().load(0);
-    };
+    eng.onBack = [&eng] { Ormund::goBack(eng); };
     eng.scenes().loadNow(firstScene);
 
     if (!options.script.empty()) {

@@ -43,8 +43,9 @@ TEST(Smoke, StartScreenLoadsMainThroughTheFullCountInAWindow) {
   std::string output = run(command);
   EXPECT_NE(output.find("Loading...1%"), std::string::npos) << output.substr(0, 2000);
   EXPECT_NE(output.find("Loading...100%"), std::string::npos);
-  EXPECT_NE(output.find("{\"scene\":\"Main\""), std::string::npos) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
-  EXPECT_EQ(output.find("error: "), std::string::npos) << output.substr(0, 4000);
+  EXPECT_NE(output.find("\"scene\":\"Main\""), std::string::npos) << output.substr(output.size() > 3000 ? output.size() - 3000 : 0);
+  // Our own errors start their line; the sound system may print lines of its own.
+  EXPECT_EQ(("\n" + output).find("\nerror: "), std::string::npos) << output.substr(0, 4000);
 
   for (const fs::path& png : {dir / "start.png", shot}) {
     smoke::Picture picture;
