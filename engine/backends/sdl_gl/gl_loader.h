@@ -61,6 +61,7 @@ namespace engine::gl {
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                              \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                  \
   X(PFNGLTEXPARAMETERIPROC, TexParameteri)                            \
+  X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                            \
   X(PFNGLUNIFORM1FPROC, Uniform1f)                                    \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                    \
   X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                  \

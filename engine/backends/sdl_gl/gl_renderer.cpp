@@ -15,12 +15,13 @@ namespace engine {
 
 namespace {
 
-// Texts and sprites not drawn for this many frames give their textures back.
+// Texts not drawn for this many frames are laid out again when next shown;
+// sprites give their textures back.
 constexpr std::uint64_t kKeepFrames = 60;
 // 3D texts are rasterised at this size and scaled in the world.
 constexpr int kText3dPixels = 64;
 
-enum SpriteMode { kFlat = 0, kParticle = 1, kTextured = 2 };
+enum SpriteMode { kFlat = 0, kParticle = 1, kTextured = 2, kGlyph = 3 };
 
 std::uint32_t packColor(const glm::vec4& color) {
   std::uint32_t packed = 0;
@@ -221,22 +222,38 @@ void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProject
   batch_->flush();
 }
 
+template <class At>
+void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, const glm::mat4& transform) {
+  // Usually every glyph is on one page; otherwise one call per page.
+  for (int page = 0, pages = 1; page < pages; ++page) {
+    for (const PlacedGlyph& placed : text.glyphs) {
+      const AtlasGlyph& glyph = *placed.glyph;
+      pages = std::max(pages, glyph.page + 1);
+      if (glyph.page != page) continue;
+      const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
+      const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
+      batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
+                   glyph.uvTopLeft, glyph.uvBottomRight);
+    }
+    setSpriteMode(kGlyph, transform);
+    atlas_.bind(page);
+    batch_->flush();
+  }
+}
+
 void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjection) {
   for (const Text3DDraw& draw : list.texts3d) {
-    const GlText& rasterised = text(draw.text, kText3dPixels, draw.color, 0, horizontal(draw.align));
-    if (!rasterised.texture || rasterised.lineHeight <= 0) continue;
-    const float scale = draw.size / float(rasterised.lineHeight);
-    const float width = float(rasterised.texture->width()) * scale;
-    const float height = float(rasterised.texture->height()) * scale;
+    const TextLayout& laidOut = text(draw.text, kText3dPixels, draw.color, 0, horizontal(draw.align));
+    if (laidOut.glyphs.empty() || laidOut.lineHeight <= 0) continue;
+    const float scale = draw.size / float(laidOut.lineHeight);
+    const float width = float(laidOut.width) * scale;
+    const float height = float(laidOut.height) * scale;
     const float left = -width * float(horizontal(draw.align)) * 0.5f;
-    const float bottom = -height * (1.0f - float(vertical(draw.align)) * 0.5f);
-    const auto at = [&](float x, float y) { return glm::vec3(draw.model * glm::vec4(x, y, 0.0f, 1.0f)); };
-    batch_->quad({at(left, bottom), at(left + width, bottom), at(left + width, bottom + height),
-                  at(left, bottom + height)},
-                 glm::vec4(1.0f));
-    setSpriteMode(kTextured, viewProjection);
-    rasterised.texture->bind();
-    batch_->flush();
+    const float top = height - height * (1.0f - float(vertical(draw.align)) * 0.5f);
+    const auto at = [&](float x, float y) {
+      return glm::vec3(draw.model * glm::vec4(left + x * scale, top + y * scale, 0.0f, 1.0f));
+    };
+    drawGlyphs(laidOut, at, viewProjection);
   }
 }
 
@@ -265,41 +282,30 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
       if (textured) sprite(*draw.sprite).bind();
       batch_->flush();
     } else {
-      setSpriteMode(kTextured, ortho);
-      drawInterfaceText(draw);
+      drawInterfaceText(draw, ortho);
     }
     if (clipped) gl::Disable(GL_SCISSOR_TEST);
   }
   gl::Enable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawInterfaceText(const UIDraw& draw) {
+void GlRenderer::drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho) {
   const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
-  const GlText& rasterised = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
-  if (!rasterised.texture) return;
-  const glm::vec2 size(rasterised.texture->width(), rasterised.texture->height());
+  const TextLayout& laidOut = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
+  if (laidOut.glyphs.empty()) return;
+  const glm::vec2 size(laidOut.width, laidOut.height);
   const glm::vec2 room = draw.max - draw.min - size;
   // Upper alignment keeps the top line at the rect's top; lower at its bottom.
   const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
                                                            room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
-  batch_->quad({glm::vec3(origin, 0.0f), glm::vec3(origin.x + size.x, origin.y, 0.0f),
-                glm::vec3(origin + size, 0.0f), glm::vec3(origin.x, origin.y + size.y, 0.0f)},
-               glm::vec4(1.0f));
-  rasterised.texture->bind();
-  batch_->flush();
+  const auto at = [&](float x, float y) { return glm::vec3(origin.x + x, origin.y + size.y + y, 0.0f); };
+  drawGlyphs(laidOut, at, ortho);
 }
 
-const GlText& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,
-                               int align) {
-  return texts_.get({text, pixelSize, packColor(color), wrapWidth, align}, [&] {
-    TextImage image = rasterizer_.render(text, pixelSize, color, wrapWidth, align);
-    GlText made;
-    made.lineHeight = image.lineHeight;
-    if (image.width > 0 && image.height > 0) {
-      made.texture = std::make_unique<GlTexture>(image.width, image.height, image.rgba);
-    }
-    return made;
-  });
+const TextLayout& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,
+                                   int align) {
+  return texts_.get({text, pixelSize, packColor(color), wrapWidth, align},
+                    [&] { return rasterizer_.layout(text, pixelSize, color, wrapWidth, align, atlas_); });
 }
 
 const GlTexture& GlRenderer::sprite(const Sprite& sprite) {

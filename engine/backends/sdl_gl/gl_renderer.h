@@ -21,12 +21,6 @@ struct SDL_Window;
 
 namespace engine {
 
-// A rasterised text on the GPU; `texture` is null for a text with no pixels.
-struct GlText {
-  std::unique_ptr<GlTexture> texture;
-  int lineHeight = 0;
-};
-
 class GlRenderer final : public Renderer {
  public:
   // Needs the window's GL context to be current. Null with `error` set when
@@ -37,7 +31,6 @@ class GlRenderer final : public Renderer {
   void render(const RenderList& list) override;
   bool screenshot(const std::string& path, std::string& error) override;
 
-  std::size_t cachedTextCount() const { return texts_.size(); }
 
  private:
   // text, pixel size, packed RGBA colour, wrap width, horizontal alignment
@@ -57,9 +50,13 @@ class GlRenderer final : public Renderer {
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
   void drawInterface(const RenderList& list, glm::ivec2 drawable);
-  void drawInterfaceText(const UIDraw& draw);
+  void drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho);
+  // Queues a text's glyphs as quads, the box's top left corner at local (0, 0)
+  // and y up, mapped by `at`, and draws them with `transform`.
+  template <class At>
+  void drawGlyphs(const TextLayout& text, At&& at, const glm::mat4& transform);
 
-  const GlText& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
+  const TextLayout& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
   const GlTexture& sprite(const Sprite& sprite);
   void setSpriteMode(int mode, const glm::mat4& transform);
 
@@ -75,7 +72,8 @@ class GlRenderer final : public Renderer {
   std::vector<std::uint32_t> meshKeys_;
   std::vector<std::size_t> meshOrder_;
   std::unique_ptr<SpriteBatch> batch_;
-  FrameCache<TextKey, GlText> texts_;
+  GlyphAtlas atlas_;
+  FrameCache<TextKey, TextLayout> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;
   // Kept for screenshots, which draw it again off screen.
   RenderList last_;

@@ -78,7 +78,8 @@ void main() {
 )";
 
 // Coloured, optionally textured triangles: particles, trails, texts, interface.
-// u_mode 0: flat colour, 1: soft round particle, 2: colour times texture.
+// u_mode 0: flat colour, 1: soft round particle, 2: colour times texture,
+// 3: colour with the texture's red as coverage (atlas glyphs).
 inline constexpr const char* kSpriteVertex = R"(
 in vec3 a_position;
 in vec2 a_uv;
@@ -106,6 +107,8 @@ void main() {
     color.a *= clamp((1.0 - d) * 2.5, 0.0, 1.0);
   } else if (u_mode == 2) {
     color *= texture(u_texture, v_uv);
+  } else if (u_mode == 3) {
+    color.a *= texture(u_texture, v_uv).r;
   }
   if (color.a <= 0.002) discard;
   o_color = color;

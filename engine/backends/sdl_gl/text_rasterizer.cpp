@@ -1,7 +1,6 @@
 #include "engine/backends/sdl_gl/text_rasterizer.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
@@ -57,7 +56,7 @@ std::vector<Token> tokenize(std::string_view richText, const glm::vec4& baseColo
   return tokens;
 }
 
-std::vector<Line> layout(const std::vector<Token>& tokens, int wrapWidth) {
+std::vector<Line> breakLines(const std::vector<Token>& tokens, int wrapWidth) {
   std::vector<Line> lines(1);
   int x = 0;
   for (const Token& token : tokens) {
@@ -85,31 +84,14 @@ int lineWidth(const Line& line) {
   return width;
 }
 
-// Copies a white glyph run into `image` at (x, y), tinted with `color`.
-void blit(TextImage& image, SDL_Surface* run, int x, int y, const glm::vec4& color) {
-  SDL_Surface* rgba = SDL_ConvertSurfaceFormat(run, SDL_PIXELFORMAT_RGBA32, 0);
-  if (!rgba) return;
-  const std::uint8_t r = std::uint8_t(std::lround(std::clamp(color.r, 0.0f, 1.0f) * 255.0f));
-  const std::uint8_t g = std::uint8_t(std::lround(std::clamp(color.g, 0.0f, 1.0f) * 255.0f));
-  const std::uint8_t b = std::uint8_t(std::lround(std::clamp(color.b, 0.0f, 1.0f) * 255.0f));
-  const float alpha = std::clamp(color.a, 0.0f, 1.0f);
-  for (int row = 0; row < rgba->h; ++row) {
-    const int targetY = y + row;
-    if (targetY < 0 || targetY >= image.height) continue;
-    const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-    for (int column = 0; column < rgba->w; ++column) {
-      const int targetX = x + column;
-      if (targetX < 0 || targetX >= image.width) continue;
-      const auto coverage = std::uint8_t(std::lround(float(source[column * 4 + 3]) * alpha));
-      std::uint8_t* pixel = &image.rgba[(std::size_t(targetY) * std::size_t(image.width) + std::size_t(targetX)) * 4];
-      if (coverage <= pixel[3]) continue;
-      pixel[0] = r;
-      pixel[1] = g;
-      pixel[2] = b;
-      pixel[3] = coverage;
-    }
-  }
-  SDL_FreeSurface(rgba);
+// The code point starting at `text[i]`, which moves past it.
+char32_t decode(std::string_view text, std::size_t& i) {
+  const auto lead = static_cast<unsigned char>(text[i]);
+  const std::size_t length = std::min(codepointLength(lead), text.size() - i);
+  char32_t c = length == 1 ? lead : lead & (0x7f >> length);
+  for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3f);
+  i += length;
+  return c;
 }
 
 }  // namespace
@@ -135,42 +117,59 @@ TTF_Font* TextRasterizer::font(int pixelSize) {
   return opened;
 }
 
-TextImage TextRasterizer::render(std::string_view richText, int pixelSize, const glm::vec4& color, int wrapWidth,
-                                 int align) {
-  TextImage image;
+TextLayout TextRasterizer::layout(std::string_view richText, int pixelSize, const glm::vec4& color, int wrapWidth,
+                                  int align, GlyphAtlas& atlas) {
+  TextLayout text;
   TTF_Font* face = font(pixelSize);
-  if (!face) return image;
+  if (!face) return text;
+  pixelSize = std::clamp(pixelSize, 4, 512);
   std::vector<Token> tokens = tokenize(richText, color);
   for (Token& token : tokens) {
     if (!token.newline) TTF_SizeUTF8(face, token.text.c_str(), &token.width, nullptr);
   }
-  const std::vector<Line> lines = layout(tokens, wrapWidth);
-  image.lineHeight = TTF_FontLineSkip(face);
-  for (const Line& line : lines) image.width = std::max(image.width, lineWidth(line));
-  image.height = image.lineHeight * int(lines.size());
-  if (image.width == 0) return image;
-  image.rgba.assign(std::size_t(image.width) * std::size_t(image.height) * 4, 0);
+  const std::vector<Line> lines = breakLines(tokens, wrapWidth);
+  text.lineHeight = TTF_FontLineSkip(face);
+  for (const Line& line : lines) text.width = std::max(text.width, lineWidth(line));
+  text.height = text.lineHeight * int(lines.size());
+  if (text.width == 0) return text;
 
-  const SDL_Color white{255, 255, 255, 255};
+  struct Pen {
+    const AtlasGlyph* glyph;
+    int x;
+  };
+  std::vector<Pen> run;
   for (std::size_t index = 0; index < lines.size(); ++index) {
     const Line& line = lines[index];
-    const int indent = (image.width - lineWidth(line)) * align / 2;
-    const int y = int(index) * image.lineHeight;
-    // Neighbouring tokens of one colour are drawn as one run to keep kerning.
+    const int indent = (text.width - lineWidth(line)) * align / 2;
+    const int y = int(index) * text.lineHeight;
+    // Neighbouring tokens of one colour are set as one run, kerned throughout,
+    // and shifted right as far as its first glyph reaches left of the pen.
     for (std::size_t first = 0; first < line.size();) {
+      const glm::vec4& runColor = line[first].token->color;
+      run.clear();
+      int pen = 0, reach = 0;
+      char32_t previous = 0;
       std::size_t last = first;
-      std::string run = line[first].token->text;
-      while (last + 1 < line.size() && line[last + 1].token->color == line[first].token->color) {
-        run += line[++last].token->text;
+      for (; last < line.size() && line[last].token->color == runColor; ++last) {
+        const std::string& part = line[last].token->text;
+        for (std::size_t i = 0; i < part.size();) {
+          const char32_t c = decode(part, i);
+          if (previous) pen += TTF_GetFontKerningSizeGlyphs32(face, previous, c);
+          const AtlasGlyph& glyph = atlas.glyph(face, pixelSize, c);
+          run.push_back({&glyph, pen + glyph.left});
+          reach = std::min(reach, pen + glyph.left);
+          pen += glyph.advance;
+          previous = c;
+        }
       }
-      if (SDL_Surface* surface = TTF_RenderUTF8_Blended(face, run.c_str(), white)) {
-        blit(image, surface, indent + line[first].x, y, line[first].token->color);
-        SDL_FreeSurface(surface);
+      for (const Pen& placed : run) {
+        if (placed.glyph->size.x == 0) continue;
+        text.glyphs.push_back({placed.glyph, {indent + line[first].x + placed.x - reach, y}, runColor});
       }
-      first = last + 1;
+      first = last;
     }
   }
-  return image;
+  return text;
 }
 
 }  // namespace engine

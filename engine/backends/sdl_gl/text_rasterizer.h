@@ -1,7 +1,7 @@
 #pragma once
-// Lays out a rich text with one font and renders it into an RGBA image, each
-// colour span in its own colour. Lines break at '\n' and, when a width is
-// given, between words or between any two Chinese characters.
+// Lays out a rich text with one font as glyphs of an atlas, each colour span
+// in its own colour. Lines break at '\n' and, when a width is given, between
+// words or between any two Chinese characters.
 #include <cstdint>
 #include <map>
 #include <string>
@@ -10,15 +10,22 @@
 
 #include <glm/glm.hpp>
 
-typedef struct _TTF_Font TTF_Font;
+#include "engine/backends/sdl_gl/glyph_atlas.h"
 
 namespace engine {
 
-struct TextImage {
+struct PlacedGlyph {
+  const AtlasGlyph* glyph;
+  glm::ivec2 topLeft;  // in the text's box, y down
+  glm::vec4 color;
+};
+
+// A text's box is `width` by `height` pixels, one `lineHeight` a line.
+struct TextLayout {
   int width = 0;
   int height = 0;
   int lineHeight = 0;
-  std::vector<std::uint8_t> rgba;  // rows from the top, straight alpha
+  std::vector<PlacedGlyph> glyphs;
 };
 
 class TextRasterizer {
@@ -30,10 +37,11 @@ class TextRasterizer {
 
   // Opens the font once to prove it loads; false with `error` set otherwise.
   bool check(std::string& error);
-  // `wrapWidth` 0 keeps each line whole. Lines are laid out left-aligned; the
-  // caller aligns the image and passes `align` (0 left, 1 centre, 2 right) for
-  // the lines inside it.
-  TextImage render(std::string_view richText, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
+  // `wrapWidth` 0 keeps each line whole. The caller aligns the box and passes
+  // `align` (0 left, 1 centre, 2 right) for the lines inside it. Glyphs not yet
+  // in `atlas` are added to it.
+  TextLayout layout(std::string_view richText, int pixelSize, const glm::vec4& color, int wrapWidth, int align,
+                    GlyphAtlas& atlas);
 
  private:
   TTF_Font* font(int pixelSize);
