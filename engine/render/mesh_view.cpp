@@ -8,7 +8,7 @@ namespace engine {
 
 namespace {
 
-constexpr float kOutlineError = 0.25f;  // pixels
+constexpr float kOutlineError = 0.5f;  // pixels
 constexpr float kLatheRadius = 0.5f;     // of every round primitive
 
 bool isRound(MeshKind kind) {

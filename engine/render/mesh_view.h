@@ -8,7 +8,7 @@
 namespace engine {
 
 // The segment counts a renderer keeps a mesh at, coarsest first.
-constexpr int kDetailLevels[] = {8, 16, kFullSegments};
+constexpr int kDetailLevels[] = {4, 8, 12, 16, 24, kFullSegments};
 
 enum class FrontFaces : std::uint8_t { Both, CounterClockwise, Clockwise };
 
@@ -18,7 +18,7 @@ struct MeshView {
 };
 
 // `viewportHeight` in pixels. A round mesh gets the fewest segments whose
-// outline stays within a quarter pixel of the true curve. Back faces are
+// outline stays within half a pixel of the true curve (or the most there are). Back faces are
 // skipped only on a closed mesh wholly in front of the near plane, where the
 // front faces hide them.
 MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight);

@@ -4,13 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/mesh_view.h"
+
 namespace engine {
 namespace {
 
 const MeshKind kAllKinds[] = {MeshKind::Box,   MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Cone,
                               MeshKind::Plane, MeshKind::Capsule,  MeshKind::Quad};
-// The renderer draws small meshes with fewer segments; every level must hold.
-const int kDetails[] = {8, 16, kFullSegments};
 
 TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
   struct Case {
@@ -28,7 +28,7 @@ TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
       {MeshKind::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
   };
   for (const Case& c : cases) {
-    for (int segments : kDetails) {
+    for (int segments : kDetailLevels) {
       const MeshData mesh = buildPrimitiveMesh(c.kind, segments);
       glm::vec3 min(1e9f), max(-1e9f);
       float farthest = 0.0f;
@@ -48,14 +48,17 @@ TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
 
 TEST(PrimitiveMeshes, FewerSegmentsMakeFewerTriangles) {
   for (MeshKind kind : {MeshKind::Cylinder, MeshKind::Sphere, MeshKind::Cone, MeshKind::Capsule}) {
-    EXPECT_LT(buildPrimitiveMesh(kind, 8).indices.size(), buildPrimitiveMesh(kind, 16).indices.size()) << int(kind);
-    EXPECT_LT(buildPrimitiveMesh(kind, 16).indices.size(), buildPrimitiveMesh(kind).indices.size()) << int(kind);
+    for (std::size_t level = 1; level < std::size(kDetailLevels); ++level) {
+      EXPECT_LT(buildPrimitiveMesh(kind, kDetailLevels[level - 1]).indices.size(),
+                buildPrimitiveMesh(kind, kDetailLevels[level]).indices.size())
+          << int(kind) << " " << kDetailLevels[level];
+    }
   }
 }
 
 TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
   for (MeshKind kind : kAllKinds) {
-    for (int segments : kDetails) {
+    for (int segments : kDetailLevels) {
       const MeshData mesh = buildPrimitiveMesh(kind, segments);
       ASSERT_EQ(mesh.positions.size(), mesh.normals.size()) << int(kind);
       ASSERT_FALSE(mesh.indices.empty()) << int(kind);

@@ -130,11 +130,17 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
   const int lightCount = std::min<int>(int(list.lights.size()), shaders::kMaxLights);
   glm::vec4 positions[shaders::kMaxLights];
   glm::vec4 colors[shaders::kMaxLights];
-  for (int i = 0; i < lightCount; ++i) {
-    const LightDraw& light = list.lights[std::size_t(i)];
-    positions[i] = light.directional ? glm::vec4(light.direction, 0.0f) : glm::vec4(light.position, 1.0f);
-    colors[i] = glm::vec4(light.color * light.intensity, light.range);
+  int directional = 0;
+  for (int pass = 0, next = 0; pass < 2; ++pass) {
+    for (int i = 0; i < lightCount; ++i) {
+      const LightDraw& light = list.lights[std::size_t(i)];
+      if (light.directional != (pass == 0)) continue;
+      positions[next] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
+      colors[next++] = glm::vec4(light.color * light.intensity, light.range);
+      directional += light.directional ? 1 : 0;
+    }
   }
+  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
   gl::Uniform1i(meshProgram_.uniform("u_lightCount"), lightCount);
   if (lightCount > 0) {
     gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), lightCount, glm::value_ptr(positions[0]));

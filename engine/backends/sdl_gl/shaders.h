@@ -5,7 +5,6 @@ namespace engine::shaders {
 constexpr int kMaxLights = 8;
 
 // Lit meshes: ambient plus up to kMaxLights directional or point lights.
-// u_lightPosition.w is 0 for a directional light (xyz then is its direction).
 // Drawn instanced: a_model onwards are per copy (see mesh_attributes).
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
@@ -36,8 +35,11 @@ flat in vec4 v_color;
 flat in float v_unlit;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
+// Directional lights come first: software GL runs both sides of a branch, so
+// the two kinds get a loop each instead of a test per light.
+uniform int u_directionalCount;
 uniform int u_lightCount;
-uniform vec4 u_lightPosition[8];
+uniform vec4 u_lightPosition[8];  // xyz: towards a directional light (unit), or a point light's position
 uniform vec4 u_lightColor[8];  // rgb: colour times intensity, a: range
 out vec4 o_color;
 // x to the 32nd by squaring: pow() is slow in software GL.
@@ -48,6 +50,11 @@ float pow32(float x) {
   x *= x;
   return x * x;
 }
+vec3 shade(vec3 n, vec3 toEye, vec3 toLight, vec3 color) {
+  float diffuse = max(dot(n, toLight), 0.0);
+  float specular = diffuse > 0.0 ? pow32(max(dot(n, normalize(toLight + toEye)), 0.0)) * 0.3 : 0.0;
+  return color * (diffuse + specular);
+}
 void main() {
   if (v_unlit > 0.5) {
     o_color = v_color;
@@ -57,21 +64,14 @@ void main() {
   vec3 n = normalize(v_normal);
   if (dot(n, toEye) < 0.0) n = -n;  // thin quads and planes light on both sides
   vec3 light = u_ambient;
-  for (int i = 0; i < u_lightCount; ++i) {
-    vec3 toLight;
-    float falloff = 1.0;
-    if (u_lightPosition[i].w == 0.0) {
-      toLight = normalize(-u_lightPosition[i].xyz);
-    } else {
-      vec3 offset = u_lightPosition[i].xyz - v_world;
-      float dist = length(offset);
-      toLight = offset / max(dist, 0.0001);
-      float left = clamp(1.0 - dist / max(u_lightColor[i].a, 0.0001), 0.0, 1.0);
-      falloff = left * left;
-    }
-    float diffuse = max(dot(n, toLight), 0.0);
-    float specular = diffuse > 0.0 ? pow32(max(dot(n, normalize(toLight + toEye)), 0.0)) * 0.3 : 0.0;
-    light += u_lightColor[i].rgb * (diffuse + specular) * falloff;
+  for (int i = 0; i < u_directionalCount; ++i) {
+    light += shade(n, toEye, u_lightPosition[i].xyz, u_lightColor[i].rgb);
+  }
+  for (int i = u_directionalCount; i < u_lightCount; ++i) {
+    vec3 offset = u_lightPosition[i].xyz - v_world;
+    float dist = length(offset);
+    float left = clamp(1.0 - dist / max(u_lightColor[i].a, 0.0001), 0.0, 1.0);
+    light += shade(n, toEye, offset / max(dist, 0.0001), u_lightColor[i].rgb) * (left * left);
   }
   o_color = vec4(v_color.rgb * light, v_color.a);
 }
