@@ -3,30 +3,17 @@
 // once the fight is under way.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <memory>
-#include <new>
 
+#include "bench/allocation_counter.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "tests/auto_battler/units_arena.h"
 
 namespace {
-long allocations = 0;
 long launches = 0;
 }
-
-// Counts every heap allocation; malloc and free pair up behind new and delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -77,13 +64,13 @@ void run(benchmark::State& state, bool ranged) {
   engine::Log::setSink([](engine::LogLevel, std::string_view) {});
   Battle battle(ranged);
   long frames = 0;
-  const long before = allocations;
+  const long before = bench::allocations;
   const long launchedBefore = launches;
   for (auto _ : state) {
     battle.engine.step();
     ++frames;
   }
-  const long allocated = allocations - before;
+  const long allocated = bench::allocations - before;
   const long launched = launches - launchedBefore;
   state.counters["allocs_per_frame"] = static_cast<double>(allocated) / static_cast<double>(frames);
   state.counters["launches_per_frame"] = static_cast<double>(launched) / static_cast<double>(frames);

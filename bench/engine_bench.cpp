@@ -1,30 +1,12 @@
 // Per-frame costs of the engine's hot paths, and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
-#include <atomic>
-#include <cstdlib>
-#include <new>
-
+#include "bench/allocation_counter.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
-
-namespace {
-std::atomic<long> allocations{0};
-}
-
-// Counts every heap allocation; malloc and free pair up behind new and delete.
-#pragma GCC diagnostic ignored "-Wmismatched-new-delete"
-
-void* operator new(std::size_t size) {
-  ++allocations;
-  if (void* p = std::malloc(size ? size : 1)) return p;
-  throw std::bad_alloc();
-}
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
 
 namespace {
 
@@ -50,14 +32,14 @@ struct Fixture {
 
 void reportAllocations(benchmark::State& state, long before) {
   state.counters["allocs/frame"] =
-      benchmark::Counter(static_cast<double>(allocations - before) / static_cast<double>(state.iterations()));
+      benchmark::Counter(static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations()));
 }
 
 void BM_UpdateDispatch1000(benchmark::State& state) {
   Fixture f;
   for (int i = 0; i < 1000; ++i) f.engine.world().createObject("S").addComponent<Spinner>();
   f.engine.stepFrames(3);
-  long before = allocations;
+  long before = bench::allocations;
   for (auto _ : state) f.engine.world().runUpdates();
   reportAllocations(state, before);
   state.counters["components"] = 1000;
@@ -70,7 +52,7 @@ void BM_Frame1000WaitingRoutines(benchmark::State& state) {
   for (int i = 0; i < 500; ++i) s.startRoutine("sleep", s.sleeper());
   for (int i = 0; i < 500; ++i) s.startRoutine("tick", s.ticker());
   f.engine.stepFrames(3);
-  long before = allocations;
+  long before = bench::allocations;
   for (auto _ : state) f.engine.step();
   reportAllocations(state, before);
 }
@@ -86,7 +68,7 @@ void BM_Frame1000Tweens(benchmark::State& state) {
       f.engine.tweens().shakePosition(t, {1e6f, glm::vec3(1.0f), 1, 90, false, true});
   }
   f.engine.stepFrames(3);
-  long before = allocations;
+  long before = bench::allocations;
   for (auto _ : state) f.engine.step();
   reportAllocations(state, before);
 }

@@ -1,5 +1,6 @@
 #include "engine/core/world.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/shapes.h"
 
 namespace Ormund::main_scene {
 
@@ -14,13 +15,7 @@ glm::quat FacingCamera() {
 
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
                           glm::vec4 color, engine::Transform* parent) {
-  engine::GameObject& object = engine::World::current().createObject(name, parent);
-  object.transform().setLocalPosition(position);
-  object.transform().setLocalScale(scale);
-  auto& renderer = object.addComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.setColor(color);
-  return object;
+  return Ormund::Shape(name, parent, mesh, position, scale, color);
 }
 
 glm::vec4 Rgb(int hex) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "scenes/shapes.h"
 // The pieces of the start and loading screens.
 #include <string>
 
@@ -39,8 +40,5 @@ engine::Text& Label(const std::string& name, engine::Transform& parent, glm::vec
                     glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color);
 // A screen canvas whose layout follows the shape of the screen.
 AspectLayout& ScreenCanvas(engine::Camera& camera);
-// A 3D primitive child with its own colour.
-engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
-                          glm::vec3 scale, glm::vec4 color);
 
 }  // namespace Ormund::start_scene
