@@ -4,6 +4,7 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
+#include <map>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -164,25 +165,35 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
   }
 
   // Tones render on several threads, but are summed one by one in the order
-  // above, so the float sums (and the clip) are the same as on one thread.
+  // above, so the float sums (and the clip) are the same as on one thread. A
+  // thread may run a few tones ahead of the summing, no further.
   std::vector<float> mixBuffer(total, 0.0f);
+  const std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, placed.size()});
+  const std::size_t ahead = 4 * std::max<std::size_t>(helpers, 1);
   std::atomic<std::size_t> nextTone{0};
   std::size_t nextToMix = 0;
+  std::map<std::size_t, std::vector<float>> rendered;
   std::mutex mixing;
   std::condition_variable mixed;
   const auto work = [&] {
-    std::vector<float> voice;
     for (std::size_t k = nextTone++; k < placed.size(); k = nextTone++) {
-      voice.clear();
+      {
+        std::unique_lock lock(mixing);
+        mixed.wait(lock, [&] { return k < nextToMix + ahead; });
+      }
+      std::vector<float> voice;
       addTone(voice, 0, placed[k].tone, std::uint32_t(k + 1), sampleRate);
-      std::unique_lock lock(mixing);
-      mixed.wait(lock, [&] { return nextToMix == k; });
-      for (std::size_t i = 0; i < voice.size(); ++i) mixBuffer[(placed[k].start + i) % total] += voice[i];
-      ++nextToMix;
+      std::lock_guard lock(mixing);
+      rendered.emplace(k, std::move(voice));
+      for (auto next = rendered.find(nextToMix); next != rendered.end(); next = rendered.find(nextToMix)) {
+        const std::size_t start = placed[nextToMix].start;
+        for (std::size_t i = 0; i < next->second.size(); ++i) mixBuffer[(start + i) % total] += next->second[i];
+        rendered.erase(next);
+        ++nextToMix;
+      }
       mixed.notify_all();
     }
   };
-  const std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, placed.size()});
   std::vector<std::jthread> threads;
   for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
   work();

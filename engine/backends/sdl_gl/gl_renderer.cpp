@@ -8,8 +8,10 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/backends/sdl_gl/launch_clock.h"
 #include "engine/backends/sdl_gl/png_writer.h"
 #include "engine/backends/sdl_gl/shaders.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -90,6 +92,9 @@ void GlRenderer::render(const RenderList& list) {
   if (drawable.x <= 0 || drawable.y <= 0) return;
   draw(list, drawable);
   SDL_GL_SwapWindow(window_);
+  if (!rendered_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
+    Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch");
+  }
   last_ = list;
   lastSize_ = drawable;
   rendered_ = true;

@@ -63,16 +63,19 @@ const AtlasGlyph& GlyphAtlas::glyph(TTF_Font* font, int pixelSize, char32_t code
   glyph.left = std::min(0, minX);
   const SDL_Color white{255, 255, 255, 255};
   SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, white);
-  SDL_Surface* rgba = rendered ? SDL_ConvertSurfaceFormat(rendered, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
-  if (rgba && rgba->w > 0 && rgba->h > 0) {
-    glyph.size = {rgba->w, rgba->h};
-    std::vector<std::uint8_t> coverage(std::size_t(rgba->w) * std::size_t(rgba->h));
+  if (!rendered) return glyph;
+  // Blended glyphs come as 32-bit pixels; only their alpha is kept.
+  const SDL_PixelFormat& format = *rendered->format;
+  if (format.BytesPerPixel == 4 && rendered->w > 0 && rendered->h > 0) {
+    glyph.size = {rendered->w, rendered->h};
+    std::vector<std::uint8_t> coverage(std::size_t(rendered->w) * std::size_t(rendered->h));
     bool ink = false;
-    for (int row = 0; row < rgba->h; ++row) {
-      const auto* source = static_cast<const std::uint8_t*>(rgba->pixels) + row * rgba->pitch;
-      for (int column = 0; column < rgba->w; ++column) {
-        const std::uint8_t alpha = source[column * 4 + 3];
-        coverage[std::size_t(row) * std::size_t(rgba->w) + std::size_t(column)] = alpha;
+    for (int row = 0; row < rendered->h; ++row) {
+      const auto* source = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(rendered->pixels) +
+                                                           row * rendered->pitch);
+      for (int column = 0; column < rendered->w; ++column) {
+        const auto alpha = std::uint8_t((source[column] & format.Amask) >> format.Ashift);
+        coverage[std::size_t(row) * std::size_t(rendered->w) + std::size_t(column)] = alpha;
         ink = ink || alpha > 0;
       }
     }
@@ -82,7 +85,6 @@ const AtlasGlyph& GlyphAtlas::glyph(TTF_Font* font, int pixelSize, char32_t code
       glyph.size = glm::ivec2(0);
     }
   }
-  SDL_FreeSurface(rgba);
   SDL_FreeSurface(rendered);
   return glyph;
 }
