@@ -26,7 +26,8 @@ const char* usage() {
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
          "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
-         "  --help, --version\n";
+         "  --help, --version\n"
+         "ORMUND_TIME_FIRST_FRAME=1 in the environment prints when the first frame was shown\n";
 }
 
 Options parseOptions(int argc, char** argv, std::string& error) {
