@@ -4,7 +4,6 @@
 #include <atomic>
 #include <cmath>
 #include <condition_variable>
-#include <map>
 #include <mutex>
 #include <numbers>
 #include <thread>
@@ -166,29 +165,36 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
 
   // Tones render on several threads, but are summed one by one in the order
   // above, so the float sums (and the clip) are the same as on one thread. A
-  // thread may run a few tones ahead of the summing, no further.
+  // thread may run ahead of the summing by as many tones as there are
+  // buffers. The buffers are made here, once: memory a worker thread frees
+  // would stay with that thread's allocator for the rest of the run.
   std::vector<float> mixBuffer(total, 0.0f);
   const std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, placed.size()});
-  const std::size_t ahead = 4 * std::max<std::size_t>(helpers, 1);
+  std::size_t longest = 0;
+  for (const Placed& p : placed) longest = std::max(longest, std::size_t(std::max(0.0f, p.tone.length()) * float(sampleRate)));
+  std::vector<std::vector<float>> voices(std::max<std::size_t>(helpers, 1));
+  for (std::vector<float>& voice : voices) voice.reserve(longest);
+  std::vector<bool> ready(voices.size(), false);
   std::atomic<std::size_t> nextTone{0};
   std::size_t nextToMix = 0;
-  std::map<std::size_t, std::vector<float>> rendered;
   std::mutex mixing;
   std::condition_variable mixed;
   const auto work = [&] {
     for (std::size_t k = nextTone++; k < placed.size(); k = nextTone++) {
+      const std::size_t slot = k % voices.size();
       {
         std::unique_lock lock(mixing);
-        mixed.wait(lock, [&] { return k < nextToMix + ahead; });
+        mixed.wait(lock, [&] { return k < nextToMix + voices.size(); });
       }
-      std::vector<float> voice;
-      addTone(voice, 0, placed[k].tone, std::uint32_t(k + 1), sampleRate);
+      voices[slot].clear();
+      addTone(voices[slot], 0, placed[k].tone, std::uint32_t(k + 1), sampleRate);
       std::lock_guard lock(mixing);
-      rendered.emplace(k, std::move(voice));
-      for (auto next = rendered.find(nextToMix); next != rendered.end(); next = rendered.find(nextToMix)) {
+      ready[slot] = true;
+      for (std::size_t next = nextToMix % voices.size(); ready[next]; next = nextToMix % voices.size()) {
+        const std::vector<float>& voice = voices[next];
         const std::size_t start = placed[nextToMix].start;
-        for (std::size_t i = 0; i < next->second.size(); ++i) mixBuffer[(start + i) % total] += next->second[i];
-        rendered.erase(next);
+        for (std::size_t i = 0; i < voice.size(); ++i) mixBuffer[(start + i) % total] += voice[i];
+        ready[next] = false;
         ++nextToMix;
       }
       mixed.notify_all();
