@@ -111,6 +111,27 @@ TEST(Song, LengthIsAWholeNumberOfPassesNearTheRequest) {
   EXPECT_GT(peak(std::vector<float>(clip->samples.begin() + 2000, clip->samples.begin() + 8000)), 0.0f);
 }
 
+TEST(Song, TonesRenderedOnManyThreadsSumAsIfOneAfterAnother) {
+  // Long and short notes mixed, so that the threads finish out of order.
+  Song song{.bpm = 240.0f, .lengthBeats = 16.0f, .parts = {{{.wave = Wave::Noise, .cutoffHz = 900.0f}, {}}}};
+  for (int i = 0; i < 48; ++i) song.parts[0].notes.push_back({float(i) / 3.0f, i % 5 == 0 ? 12.0f : 0.2f, 40 + i, 1.0f});
+  const float beatSeconds = 60.0f / song.bpm;
+  const std::size_t total = std::size_t(double(song.lengthBeats * beatSeconds) * double(kSampleRate));
+  std::vector<float> expected(total, 0.0f);
+  std::uint32_t seed = 1;
+  for (const Note& note : song.parts[0].notes) {
+    Tone tone = song.parts[0].voice;
+    tone.startHz = tone.endHz = midiToHz(float(note.pitch));
+    tone.held = note.beats * beatSeconds;
+    std::vector<float> voice;
+    addTone(voice, 0, tone, seed++);
+    const std::size_t start = std::size_t(note.beat * beatSeconds * float(kSampleRate));
+    for (std::size_t i = 0; i < voice.size(); ++i) expected[(start + i) % total] += voice[i];
+  }
+  normalize(expected, 0.7f);
+  EXPECT_EQ(renderSong(song, 4.0f, "threads")->samples, expected);
+}
+
 TEST(Recipes, EverySoundIsDeterministicAudibleAndWithinFullScale) {
   using Recipe = AudioClipPtr (*)();
   const std::pair<const char*, Recipe> recipes[] = {
