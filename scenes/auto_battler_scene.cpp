@@ -69,7 +69,9 @@ void buildAutoBattlerScene() {
   managers.addComponent<BattleState>();
 
   BuildHealthBars(prefabs);
-  WireControls(BuildInterface(ui, stats), game, ui);
+  const Interface built = BuildInterface(ui, stats);
+  WireControls(built, game, ui);
+  BuildScreenShapes(built, ui);
 }
 
 }  // namespace Ormund

@@ -54,4 +54,15 @@ engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring
   return sprite;
 }
 
+engine::SpritePtr SolidSprite(const std::string& name, glm::vec4 color) {
+  constexpr int kSize = 4;
+  auto sprite = std::make_shared<engine::Sprite>();
+  sprite->name = name;
+  sprite->width = sprite->height = kSize;
+  for (int i = 0; i < kSize * kSize; ++i)
+    for (float channel : {color.r, color.g, color.b, color.a})
+      sprite->pixels.push_back(static_cast<std::uint8_t>(255.0f * channel));
+  return sprite;
+}
+
 }  // namespace Ormund::battle_scene

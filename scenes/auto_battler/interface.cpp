@@ -44,16 +44,17 @@ engine::GameObject& MakeButton(const std::string& name, engine::Transform* paren
 
 engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::GameObject& slot = engine::World::current().createTemplate("Shop Slot", true);
-  Rect(slot).sizeDelta = {164.0f, 116.0f};
+  Rect(slot).sizeDelta = {164.0f, 104.0f};
   auto& background = slot.addComponent<engine::Image>();
   background.color = {0.17f, 0.19f, 0.25f, 1.0f};
   slot.addComponent<engine::Button>().targetGraphic = &background;
   engine::Transform* t = &slot.transform();
   engine::Image& icon = UiImage("Icon", t, {0.0f, 1.0f}, {8.0f, -8.0f}, {44.0f, 44.0f}, glm::vec4(1.0f), {0.0f, 1.0f});
   engine::Text& name = UiText("Name", t, {0.5f, 1.0f}, {24.0f, -30.0f}, {110.0f, 40.0f}, "", 18.0f, TextAlign::MiddleLeft);
-  engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.0f, 38.0f}, {156.0f, 24.0f}, "", 16.0f);
+  engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f);
   originClass.color = {0.8f, 0.82f, 0.88f, 1.0f};
-  engine::Text& cost = UiText("Cost", t, {1.0f, 0.0f}, {-14.0f, 14.0f}, {60.0f, 22.0f}, "", 18.0f, TextAlign::MiddleRight);
+  engine::Text& cost = UiText("Cost", t, {1.0f, 0.0f}, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f, TextAlign::MiddleRight);
+  Rect(cost.gameObject()).pivot = {1.0f, 0.0f};
   cost.color = kGoldColor;
   for (engine::Image* image : slot.getComponentsInChildren<engine::Image>(true))
     if (image != &background) image->raycastTarget = false;
@@ -145,14 +146,15 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetArmyCountText(&UiText("Army Count Text", &*ui.ArmyCountDisplay().menuTransform, {0.5f, 0.5f}, {0.0f, 0.0f},
                               {260.0f, 32.0f}, "", 20.0f));
 
-  ui.ShopMenu() = Panel("Shop Menu", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {-95.0f, 8.0f}, {-95.0f, -400.0f},
-                        {870.0f, 132.0f}, kPanel, false);
+  ui.ShopMenu() = Panel("Shop Menu", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {-95.0f, 4.0f}, {-95.0f, -400.0f},
+                        {870.0f, 116.0f}, kPanel, false);
   engine::GameObject& grid = UiBox("Shop Slot Grid", &*ui.ShopMenu().menuTransform, {0.5f, 0.5f}, {0.0f, 0.0f},
-                                   {870.0f, 132.0f});
+                                   {870.0f, 116.0f});
   auto& layout = grid.addComponent<engine::GridLayout>();
-  layout.cellSize = {164.0f, 116.0f};
+  layout.cellSize = {164.0f, 104.0f};
+  layout.columns = 5;
   layout.spacing = {8.0f, 0.0f};
-  layout.padding = {12.0f, 8.0f};
+  layout.padding = {12.0f, 6.0f};
   ui.SetShopSlotGrid(&grid.transform());
   ui.SetShopSlotPrefab(ShopSlotTemplate());
 
@@ -165,10 +167,13 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   built.shopButton = MakeButton("Shop Button", root, {1.0f, 0.0f}, {-12.0f, 214.0f}, {170.0f, 44.0f}, "Shop",
                                 {0.3f, 0.3f, 0.34f, 1.0f}, {1.0f, 0.0f});
 
+  // The red lives in the sprite: the trash tints its image white when the pointer leaves.
   ui.TrashPanel() = Panel("Trash Panel", root, {0.0f, 0.5f}, {0.0f, 0.5f}, {10.0f, -40.0f}, {-500.0f, -40.0f},
-                          {180.0f, 300.0f}, {0.55f, 0.16f, 0.16f, 0.9f}, false);
-  auto& trash = ui.TrashPanel().menuTransform->gameObject().addComponent<TrashManager>();
-  trash.hoveredColor = {1.0f, 0.55f, 0.55f, 1.0f};
+                          {180.0f, 300.0f}, glm::vec4(1.0f), false);
+  engine::GameObject& trashPanel = ui.TrashPanel().menuTransform->gameObject();
+  trashPanel.getComponent<engine::Image>()->sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
+  auto& trash = trashPanel.addComponent<TrashManager>();
+  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 1.0f};
   UiText("Sell Label", &*ui.TrashPanel().menuTransform, {0.5f, 0.5f}, {0.0f, 0.0f}, {170.0f, 60.0f},
          "Drop here\nto sell", 24.0f);
 

@@ -23,8 +23,8 @@ namespace Ormund::battle_scene {
 struct Layout {
   static constexpr glm::vec3 kBoardOrigin{-17.5f, 0.0f, 0.0f};
   static constexpr glm::vec3 kBenchOrigin{-17.5f, 0.0f, -8.0f};
-  static constexpr glm::vec3 kCameraPosition{0.0f, 44.0f, -34.0f};
-  static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 10.0f};
+  static constexpr glm::vec3 kCameraPosition{0.0f, 48.0f, -36.0f};
+  static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 7.0f};
   static constexpr float kTileSize = 4.7f;
 };
 
@@ -45,6 +45,8 @@ void BuildHealthBars(PrefabDatabase& database);
 // Creates the canvas and every panel, and sets the interface manager's references.
 Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);
+// Moves the controls and panels for a tall phone screen and back.
+void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
 
 // Small shared helpers.
 engine::RectTransform& Rect(engine::GameObject& object);
@@ -57,5 +59,7 @@ engine::Text& UiText(const std::string& name, engine::Transform* parent, glm::ve
                      engine::TextAlign align = engine::TextAlign::MiddleCenter);
 // A flat round icon of one colour, as a sprite.
 engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring);
+// A plain rectangle of one colour, as a sprite an image can tint.
+engine::SpritePtr SolidSprite(const std::string& name, glm::vec4 color);
 
 }  // namespace Ormund::battle_scene

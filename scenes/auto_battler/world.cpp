@@ -40,10 +40,10 @@ engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
   auto& renderer = shot.addComponent<engine::MeshRenderer>();
   renderer.mesh = engine::MeshKind::Sphere;
   renderer.setColor(kind.projectileColor);
-  shot.transform().setLocalScale(glm::vec3(0.7f));
+  shot.transform().setLocalScale(glm::vec3(1.1f));
   auto& trail = shot.addComponent<engine::TrailRenderer>();
   trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.7f);
-  trail.width = 0.35f;
+  trail.width = 0.6f;
   trail.time = 0.25f;
   shot.addComponent<Projectile>();
   return shot;
@@ -138,13 +138,14 @@ void BuildHealthBars(PrefabDatabase& database) {
   for (int stars = 1; stars <= 3; ++stars) {
     engine::GameObject& bar = world().createTemplate("Health Bar " + std::to_string(stars) + " Star", true);
     engine::RectTransform& rect = Rect(bar);
-    rect.sizeDelta = {64.0f, 14.0f};
+    // Narrower than a tile, so the bars of neighbours stay apart.
+    rect.sizeDelta = {46.0f, 14.0f};
     rect.pivot = {0.5f, -4.0f};
     bar.addComponent<engine::Image>().color = {0.05f, 0.05f, 0.05f, 0.6f};
     bar.addComponent<HealthBar>();
-    UiImage("Health", &bar.transform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {64.0f, 8.0f}, {0.85f, 0.15f, 0.15f, 1.0f},
+    UiImage("Health", &bar.transform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {46.0f, 8.0f}, {0.85f, 0.15f, 0.15f, 1.0f},
             {0.0f, 1.0f});
-    UiImage("Mana", &bar.transform(), {0.0f, 1.0f}, {0.0f, -9.0f}, {64.0f, 4.0f}, {0.25f, 0.5f, 1.0f, 1.0f},
+    UiImage("Mana", &bar.transform(), {0.0f, 1.0f}, {0.0f, -9.0f}, {46.0f, 4.0f}, {0.25f, 0.5f, 1.0f, 1.0f},
             {0.0f, 1.0f});
     engine::GameObject& starRow = UiBox("Stars", &bar.transform(), {0.5f, 1.0f}, {0.0f, 9.0f}, {40.0f, 9.0f});
     for (int i = 0; i < stars; ++i)
