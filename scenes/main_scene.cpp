@@ -12,7 +12,7 @@ void buildMainScene() {
   std::vector<Level_Info> tiers = LoadLevelTiers();
 
   using namespace main_scene;
-  BuildCameraRig();
+  engine::Camera& camera = BuildCameraRig();
   BuildTable();
   BuildSounds();
   engine::GameObject& power = BuildPowerNumber();
@@ -23,7 +23,7 @@ void buildMainScene() {
   BuildDrawMachine();
   BuildEnemy();
   BuildBell();
-  BuildInterface(*power.getComponent<engine::TextMesh>(), tiers);
+  BuildInterface(camera, *power.getComponent<engine::TextMesh>(), tiers);
   BuildGame(templates);
   BuildAutomation();
 }

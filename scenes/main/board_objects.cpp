@@ -122,7 +122,7 @@ void BuildEnemy() {
 
   engine::GameObject& body = world.createObject("Body", &enemy.transform());
   auto& animator = body.addComponent<engine::Animator>();
-  animator.addState("Attack", moveClip("Attack", {{0.0f, {0, 0, 0}}, {0.26f, {0, 0.4f, -2.2f}}, {0.76f, {0, 0, 0}}},
+  animator.addState("Attack", moveClip("Attack", {{0.0f, {0, 0, 0}}, {0.26f, {-0.6f, 0.4f, -1.6f}}, {0.76f, {0, 0, 0}}},
                                        {{0.0f, {0, 0, 0}}, {0.26f, {35, 0, 0}}, {0.76f, {0, 0, 0}}}));
   enemyCtr.animator = animator;
   Shape("Torso", engine::MeshKind::Capsule, {0.0f, 1.1f, 0.0f}, {0.9f, 0.8f, 0.7f}, Rgb(0x5a1a2a), &body.transform());

@@ -10,6 +10,7 @@ namespace Ormund::main_scene {
 void CandleFlame::awake() {
   base_ = flicker->useCurrentLightIntensityInsteadOfBias ? light->intensity : flicker->bias;
   size_ = flame->localScale();
+  glowSize_ = glow->localScale();
 }
 
 void CandleFlame::update() {
@@ -19,6 +20,7 @@ void CandleFlame::update() {
                flicker->flameAmplitude2 * std::sin(kTau * flicker->flameFrequency2 * t);
   light->intensity = base_ * (1.0f + wave);
   flame->setLocalScale({size_.x, size_.y * (1.0f + 4.0f * wave), size_.z});
+  glow->setLocalScale(glowSize_ * (1.0f + 2.0f * wave));
 }
 
 }  // namespace Ormund::main_scene

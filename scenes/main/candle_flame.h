@@ -1,6 +1,7 @@
 #pragma once
 // Makes a candle's light breathe with the parameters of its LightFlickering:
-// a slow sway and a fast flutter around the light's base intensity.
+// a slow sway and a fast flutter around the light's base intensity; the
+// flame stretches and its glow swells with it.
 #include "core/effects/particles.h"
 #include "engine/render/visuals.h"
 
@@ -12,15 +13,17 @@ class CandleFlame : public engine::Component {
   engine::Ref<engine::Light> light;
   engine::Ref<LightFlickering> flicker;
   engine::Ref<engine::Transform> flame;
+  engine::Ref<engine::Transform> glow;
   float phase = 0.0f;
 
   void awake() override;
   void update() override;
-  void visitRefs(engine::RefVisitor& v) override { v(light)(flicker)(flame); }
+  void visitRefs(engine::RefVisitor& v) override { v(light)(flicker)(flame)(glow); }
 
  private:
   float base_ = 1.0f;
   glm::vec3 size_{1.0f};
+  glm::vec3 glowSize_{1.0f};
 };
 
 }  // namespace Ormund::main_scene

@@ -7,6 +7,7 @@
 #include "engine/ui/rect_transform.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/main/spirit_flight.h"
+#include "scenes/start/aspect_layout.h"
 
 namespace Ormund::main_scene {
 
@@ -64,10 +65,24 @@ engine::Button& button(const std::string& name, engine::Transform& parent, glm::
 
 }  // namespace
 
-engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers) {
+engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& powerNumber,
+                                   const std::vector<Level_Info>& tiers) {
   engine::World& world = engine::World::current();
   engine::GameObject& canvasObject = world.createUIObject("Canvas");
-  canvasObject.addComponent<engine::Canvas>();
+  auto& layout = canvasObject.addComponent<AspectLayout>();
+  layout.canvas = canvasObject.addComponent<engine::Canvas>();
+  layout.camera = camera;
+  layout.verticalFov = camera.fieldOfView;
+  layout.minHorizontalFov = Layout::kTallHorizontalFov;
+  layout.posesCamera = true;
+  layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
+  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget};
+  // On a phone the texts keep their size: the two boxes stack at the top and
+  // the description runs the full width under them.
+  auto tallAt = [&](engine::GameObject& object, glm::vec2 at, glm::vec2 size) {
+    auto& r = rect(object);
+    layout.placements.push_back({r, r.anchoredPosition(), r.sizeDelta, at, size});
+  };
   engine::Transform& canvas = canvasObject.transform();
 
   engine::GameObject& display = world.createObject("Display");
@@ -86,6 +101,7 @@ engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vec
   show.TaskDesc = line("Goal", 2, 26.0f);
   show.AttackDesc = line("Demand", 3, 26.0f);
   show.AttackDesc->color = Rgb(0xff9a80);
+  tallAt(info, {16.0f, -16.0f}, {400.0f, 200.0f});
 
   // The player's power and cultivation tier.
   engine::GameObject& player = world.createObject("Player");
@@ -96,6 +112,7 @@ engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vec
                              engine::TextAlign::MiddleCenter);
   tier.color = Rgb(0xffe08a);
   attributes.Level_Text = tier;
+  tallAt(tier.gameObject(), {205.0f, -40.0f}, {250.0f, 48.0f});
   attributes.ChangeBloodEvent.addPersistentListener(attributes, &PlayerAttributes::ShowLevel);
   attributes.ChangeBloodEvent.addPersistentListener(attributes, &PlayerAttributes::Vector);
   attributes.DiedEvent.addPersistentListener(show, &UIShow::GameOver);
@@ -103,10 +120,13 @@ engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vec
   attributes.IncreaseBloodEvent.addPersistentListener(flight, &SpiritFlight::Fly);
 
   // The description area every hover writes into, top right.
-  engine::GameObject& descBox = place("DescBox", canvas, {1.0f, 1.0f}, {-16.0f, -16.0f}, {380.0f, 250.0f});
+  // Wide enough for the bell's line, so its closing 。 does not wrap alone.
+  engine::GameObject& descBox = place("DescBox", canvas, {1.0f, 1.0f}, {-16.0f, -16.0f}, {400.0f, 250.0f});
   image(descBox, {0.05f, 0.03f, 0.06f, 0.55f}, false);
-  show.Desc = label("Desc", descBox.transform(), {0.5f, 0.5f}, {0, 0}, {356.0f, 230.0f}, 24.0f,
+  show.Desc = label("Desc", descBox.transform(), {0.5f, 0.5f}, {0, 0}, {376.0f, 230.0f}, 24.0f,
                     engine::TextAlign::UpperLeft);
+  tallAt(descBox, {-16.0f, -228.0f}, {688.0f, 130.0f});
+  tallAt(show.Desc->gameObject(), {0.0f, 0.0f}, {664.0f, 114.0f});
 
   // Title.
   engine::GameObject& mainPanel = panel("MainPanel", canvas, {0.02f, 0.01f, 0.03f, 0.88f});

@@ -7,6 +7,7 @@
 
 #include "board_game/board_data.h"
 #include "engine/core/game_object.h"
+#include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 
 namespace Ormund::main_scene {
@@ -15,6 +16,10 @@ namespace Ormund::main_scene {
 struct Layout {
   static constexpr glm::vec3 kCameraPosition{0.0f, 8.4f, -6.4f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 0.7f};
+  // A phone looks down more steeply, so the table's depth fills its height.
+  static constexpr glm::vec3 kTallCameraPosition{-0.5f, 7.5f, -4.4f};
+  static constexpr glm::vec3 kTallCameraTarget{-0.5f, 0.0f, 2.2f};
+  static constexpr float kTallHorizontalFov = 60.0f;
   static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
   static constexpr float kCellInterval = 0.62f;
   static constexpr glm::vec3 kPieceOffset{0.0f, 0.28f, 0.0f};
@@ -26,7 +31,8 @@ struct Layout {
   static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
   static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, 2.6f};
   static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};
-  static constexpr glm::vec3 kEnemy{0.0f, 0.0f, 5.6f};
+  // Beside the power number, so its lunge does not hide the toll being taken.
+  static constexpr glm::vec3 kEnemy{2.0f, 0.0f, 5.8f};
   static constexpr glm::vec3 kPowerNumber{0.0f, 1.2f, 4.4f};
 };
 
@@ -34,7 +40,7 @@ struct Layout {
 glm::quat FacingCamera();
 
 // Made in the order the scene wakes them.
-engine::GameObject& BuildCameraRig();
+engine::Camera& BuildCameraRig();
 void BuildTable();
 void BuildSounds();
 void BuildEffects(engine::Transform& powerNumber);
@@ -46,7 +52,7 @@ void BuildDrawMachine();
 void BuildEnemy();
 void BuildBell();
 // Returns the object that carries the player's attributes.
-engine::GameObject& BuildInterface(engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers);
+engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers);
 void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates);
 void BuildAutomation();
 

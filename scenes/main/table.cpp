@@ -7,7 +7,7 @@
 
 namespace Ormund::main_scene {
 
-engine::GameObject& BuildCameraRig() {
+engine::Camera& BuildCameraRig() {
   engine::World& world = engine::World::current();
   engine::GameObject& rig = world.createObject("CameraRig");
   auto& rigCtr = rig.addComponent<CameraCtr>();
@@ -20,28 +20,42 @@ engine::GameObject& BuildCameraRig() {
   camera.ambient = glm::vec3(0.22f, 0.18f, 0.16f);
   rigCtr.Camera = eye.transform();
   rigCtr.CarmeraPosition = Layout::kCameraPosition;
-  return rig;
+  return camera;
 }
 
 namespace {
+
+// Candle light does not fall on the flame itself.
+engine::GameObject& glowing(engine::GameObject& shape) {
+  shape.getComponent<engine::MeshRenderer>()->material().unlit = true;
+  return shape;
+}
 
 void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<engine::Ref<engine::GameObject>>& all) {
   engine::World& world = engine::World::current();
   engine::GameObject& holder = world.createObject("Candle " + std::to_string(all.size() + 1), &parent);
   holder.transform().setPosition(at);
   Shape("Wax", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Rgb(0xefe6d0), &holder.transform());
+  const glm::vec3 tip{0.0f, 0.86f, 0.0f};
   engine::GameObject& flame =
-      Shape("Flame", engine::MeshKind::Sphere, {0.0f, 0.78f, 0.0f}, {0.14f, 0.28f, 0.14f}, Rgb(0xffb040), &holder.transform());
-  flame.getComponent<engine::MeshRenderer>()->material().unlit = true;
+      glowing(Shape("Flame", engine::MeshKind::Sphere, tip, {0.24f, 0.46f, 0.24f}, Rgb(0xff9a30), &holder.transform()));
+  glowing(Shape("Core", engine::MeshKind::Sphere, {0.0f, -0.08f, 0.0f}, {0.5f, 0.55f, 0.5f}, Rgb(0xfff2c0),
+                &flame.transform()));
+  // A soft glow round the flame, so a candle reads as lit even when it is small on screen.
+  engine::GameObject& glow = glowing(
+      Shape("Glow", engine::MeshKind::Sphere, tip, glm::vec3(0.5f), {1.0f, 0.63f, 0.25f, 0.2f}, &holder.transform()));
+  glowing(Shape("Haze", engine::MeshKind::Sphere, glm::vec3(0.0f), glm::vec3(1.9f), {1.0f, 0.63f, 0.25f, 0.09f},
+                &glow.transform()));
   auto& light = flame.addComponent<engine::Light>();
   light.color = {1.0f, 0.72f, 0.4f};
-  light.intensity = 1.3f;
+  light.intensity = 1.5f;
   light.range = 9.0f;
   auto& flicker = flame.addComponent<LightFlickering>();
   auto& flameCtr = flame.addComponent<CandleFlame>();
   flameCtr.light = light;
   flameCtr.flicker = flicker;
   flameCtr.flame = flame.transform();
+  flameCtr.glow = glow.transform();
   flameCtr.phase = phase;
   all.emplace_back(holder);
 }

@@ -19,6 +19,16 @@ void AspectLayout::update() {
   float aspect = screen.x / screen.y;
   float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
   camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
+  // Every frame, because a run start puts the camera back at its wide pose.
+  if (posesCamera) aim(tall ? tallView : wideView);
+}
+
+void AspectLayout::aim(const View& view) {
+  engine::Transform& eye = camera->transform();
+  engine::Transform* parent = eye.parent();
+  glm::vec3 base = parent ? parent->position() : glm::vec3(0.0f);
+  eye.setLocalPosition(view.position);
+  eye.lookAt(base + view.target);
 }
 
 void AspectLayout::visitRefs(engine::RefVisitor& v) {

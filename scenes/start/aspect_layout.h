@@ -1,7 +1,7 @@
 #pragma once
-// Lays the start screen out for the shape of the screen: side by side on a
-// wide window, stacked and larger on a tall phone, with a camera wide enough
-// to keep the table's props in view.
+// Lays a scene out for the shape of the screen: side by side on a wide
+// window, stacked and larger on a tall phone, with a camera wide enough to
+// keep the table's props in view and, where a scene asks, posed per shape.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,6 +20,10 @@ class AspectLayout : public engine::Component {
     glm::vec2 wide{0.0f}, wideSize{0.0f};
     glm::vec2 tall{0.0f}, tallSize{0.0f};
   };
+  // Local to the camera's parent, so a shake of the parent still shows.
+  struct View {
+    glm::vec3 position{0.0f}, target{0.0f};
+  };
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Camera> camera;
   glm::vec2 wideReference{1280.0f, 720.0f};
@@ -27,10 +31,15 @@ class AspectLayout : public engine::Component {
   float verticalFov = 50.0f;
   float minHorizontalFov = 66.0f;
   std::vector<Placement> placements;
+  bool posesCamera = false;
+  View wideView, tallView;
 
   void start() override { update(); }
   void update() override;
   void visitRefs(engine::RefVisitor& v) override;
+
+ private:
+  void aim(const View& view);
 };
 
 }  // namespace Ormund
