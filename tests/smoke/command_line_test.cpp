@@ -27,6 +27,8 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--bogus", 2},
       {"--scene Nowhere --headless --frames 1", 2},
       {"--headless", 2},
+      {"--headless --frames 1 --msaa 4", 0},
+      {"--headless --frames 1 --msaa 3.5", 2},
       {"--headless --frames 5 --scene AutoBattler", 0},
       {"--headless --script /nonexistent/script.txt", 1},
       // An interactive driver gets an error line and goes on.
