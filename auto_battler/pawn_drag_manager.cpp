@@ -47,10 +47,13 @@ void PawnDragManager::TrackTouch() {
     _isDraggingMouse = false;
     return;
   }
-  const glm::vec3 touch(engine::Input::getTouch(0).position, 0.0f);
-  if (!_firstTouchTaken) {
+  const engine::Touch first = engine::Input::getTouch(0);
+  const glm::vec3 touch(first.position, 0.0f);
+  // A touch that begins in the frame after another ended is a new touch, not the old one moving on.
+  if (!_firstTouchTaken || first.phase == engine::TouchPhase::Began) {
     _lastMousePosition = touch;
     _firstTouchTaken = true;
+    _isDraggingMouse = false;
   }
   const glm::vec3 moved = touch - _lastMousePosition;
   if (glm::dot(moved, moved) >= DragThresholdSquared) _isDraggingMouse = true;

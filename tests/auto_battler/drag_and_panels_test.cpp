@@ -1,0 +1,154 @@
+// Pointer rules of the real scene: when a press becomes a pick-up, what combat
+// forbids, and the panels and widgets that follow the units.
+#include "auto_battler/stats_panel.h"
+#include "synergy/synergy_manager.h"
+#include "synergy/synergy_widget.h"
+#include "tests/auto_battler/battle_fixture.h"
+#include "units/movement.h"
+
+namespace battle_testing {
+namespace {
+
+using Ormund::ChessBoardTile;
+
+class DragAndPanelsTest : public BattleSceneTest {
+ protected:
+  // Puts `name` in the first shop slot and buys it onto the bench.
+  engine::Ref<engine::GameObject> buy(const std::string& name) {
+    for (const auto& kind : Ormund::PawnDatabase::Instance()->Pawns())
+      if (kind->name == name) ui().ShopSlots().front()->Setup(kind);
+    gold().GainGold(10);
+    ui().ShopSlots().front()->OnPurchase();
+    frames(1);
+    return armies().PlayerTotalRoster().back();
+  }
+  ChessBoardTile& benchTile(std::size_t i) { return *bench().BenchSlotScripts().at(i); }
+  ChessBoardTile& playerTile(std::size_t id) { return *board().ChessBoardTiles().at(id); }
+  ChessBoardTile& tileOf(const engine::Ref<engine::GameObject>& unit) {
+    return *unit->getComponent<Ormund::Movement>()->CurrentTile();
+  }
+  // Presses on a tile and moves the finger by `offset` without letting go.
+  void pressAndMove(ChessBoardTile& tile, glm::vec2 offset) {
+    movePointer(screenOf(tile));
+    frames(1);
+    press();
+    frames(1);
+    movePointer(screenOf(tile) + offset);
+    frames(1);
+  }
+  bool statsShow(const engine::Ref<engine::GameObject>& unit) {
+    return ui().StatsPanel().isActive && Ormund::StatsPanel::Instance()->ShownPawn() == unit;
+  }
+  Ormund::SynergyWidget& widget(const std::string& synergy) {
+    for (const auto& object : Ormund::SynergyManager::Instance()->synergies)
+      if (object.synergy->name == synergy) return *object.widgetScript;
+    throw std::runtime_error("no synergy " + synergy);
+  }
+  static int lit(const std::vector<engine::Ref<engine::Image>>& parts) {
+    int count = 0;
+    for (const auto& part : parts) count += part->color.a == 1.0f ? 1 : 0;
+    return count;
+  }
+};
+
+TEST_F(DragAndPanelsTest, APressBecomesAPickUpFromEightPixelsOfMovement) {
+  struct Case {
+    glm::vec2 offset;
+    bool picked;
+  };
+  // The square of the distance is compared with 50: 7 px is 49, 5 by 5 is exactly 50.
+  const auto unit = buy("Grunt");
+  for (Case c : {Case{{7.0f, 0.0f}, false}, Case{{0.0f, -7.0f}, false}, Case{{8.0f, 0.0f}, true},
+                 Case{{5.0f, 5.0f}, true}, Case{{4.0f, -5.0f}, false}}) {
+    SCOPED_TRACE(testing::Message() << "moved " << c.offset.x << ", " << c.offset.y);
+    pressAndMove(tileOf(unit), c.offset);
+    EXPECT_EQ(drag().PawnBeingDragged() == unit, c.picked);
+    release();
+    frames(2);
+    // Not picked up, the release shows the unit's stats instead.
+    EXPECT_EQ(statsShow(unit), !c.picked);
+    EXPECT_FALSE(drag().IsDraggingPawn());
+  }
+}
+
+TEST_F(DragAndPanelsTest, InCombatOnlyBenchUnitsArePickedUp) {
+  const auto fielded = buy("Squire");
+  dragScreen(screenOf(tileOf(fielded)), screenOf(playerTile(27)));
+  const auto benched = buy("Grunt");
+  game().BeginRound();
+  frames(1);
+  ASSERT_TRUE(game().InCombat());
+
+  pressAndMove(tileOf(fielded), {40.0f, 0.0f});
+  EXPECT_FALSE(drag().IsDraggingPawn());
+  release();
+  frames(2);
+  EXPECT_TRUE(statsShow(fielded));
+
+  pressAndMove(tileOf(benched), {40.0f, 0.0f});
+  EXPECT_EQ(drag().PawnBeingDragged(), benched);
+  EXPECT_FALSE(ui().StatsPanel().isActive);
+  release();
+  frames(2);
+}
+
+// A finger that lifts and taps again in the very next frame starts a new touch.
+TEST_F(DragAndPanelsTest, ATapRightAfterADropShowsTheUnitsStats) {
+  const auto unit = buy("Squire");
+  dragScreen(screenOf(tileOf(unit)), screenOf(playerTile(27)));
+  ASSERT_EQ(&tileOf(unit), &playerTile(27));
+  press();
+  frames(1);
+  release();
+  frames(1);
+  EXPECT_TRUE(statsShow(unit));
+  EXPECT_EQ(&tileOf(unit), &playerTile(27));
+}
+
+TEST_F(DragAndPanelsTest, TheStatsPanelClosesWithinATenthOfASecondOnceItsUnitIsGone) {
+  for (bool sold : {true, false}) {
+    SCOPED_TRACE(sold ? "sold" : "combined");
+    const auto unit = buy("Squire");
+    clickAt(screenOf(tileOf(unit)));
+    ASSERT_TRUE(statsShow(unit));
+    if (sold) {
+      dragScreen(screenOf(tileOf(unit)), trashPoint());
+    } else {
+      buy("Squire");
+      buy("Squire");
+    }
+    seconds(0.1);
+    EXPECT_FALSE(unit);
+    EXPECT_FALSE(ui().StatsPanel().isActive);
+    EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+  }
+}
+
+TEST_F(DragAndPanelsTest, WidgetBubblesLightAsUnitsAreBoughtFieldedAndSold) {
+  Ormund::SynergyWidget& orc = widget("Orc");
+  EXPECT_NE(orc.transform().parent(), &*ui().SynergyPanel().menuTransform);
+
+  const auto grunt = buy("Grunt");
+  EXPECT_EQ(orc.transform().parent(), &*ui().SynergyPanel().menuTransform);
+  EXPECT_EQ(lit(orc.Outlines()), 1);
+  EXPECT_EQ(lit(orc.Centers()), 0);
+
+  dragScreen(screenOf(tileOf(grunt)), screenOf(playerTile(27)));
+  EXPECT_EQ(lit(orc.Outlines()), 1);
+  EXPECT_EQ(lit(orc.Centers()), 1);
+  EXPECT_EQ(lit(widget("Warrior").Centers()), 1);
+
+  // A second copy of the same kind is not a new name.
+  buy("Grunt");
+  EXPECT_EQ(lit(orc.Outlines()), 1);
+
+  dragScreen(screenOf(playerTile(27)), trashPoint());
+  dragScreen(screenOf(benchTile(0)), trashPoint());
+  EXPECT_EQ(lit(orc.Outlines()), 0);
+  EXPECT_EQ(lit(orc.Centers()), 0);
+  EXPECT_NE(orc.transform().parent(), &*ui().SynergyPanel().menuTransform);
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace battle_testing
