@@ -77,13 +77,15 @@ engine::Ref<engine::GameObject> BubbleTemplate() {
 
 engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   engine::GameObject& widget = engine::World::current().createTemplate("Synergy Widget", true);
-  Rect(widget).sizeDelta = {190.0f, 44.0f};
+  Rect(widget).sizeDelta = {190.0f, 54.0f};
   widget.addComponent<engine::Image>().color = {0.14f, 0.15f, 0.2f, 0.95f};
   engine::Transform* t = &widget.transform();
   engine::Image& icon = UiImage("Icon", t, {0.0f, 0.5f}, {6.0f, 0.0f}, {34.0f, 34.0f}, glm::vec4(1.0f), {0.0f, 0.5f});
   icon.raycastTarget = false;
-  engine::Text& label = UiText("Label", t, {0.0f, 0.5f}, {88.0f, 8.0f}, {90.0f, 22.0f}, "", 16.0f, TextAlign::MiddleLeft);
-  engine::GameObject& grid = UiBox("Grid", t, {0.0f, 0.5f}, {44.0f, -10.0f}, {140.0f, 16.0f}, {0.0f, 0.5f});
+  engine::Text& label = UiText("Label", t, {0.0f, 0.5f}, {93.0f, 12.0f}, {90.0f, 22.0f}, "", 16.0f, TextAlign::MiddleLeft);
+  // The bubbles keep their small authored sizes; the grid is drawn larger so a lit one reads at a glance.
+  engine::GameObject& grid = UiBox("Grid", t, {0.0f, 0.5f}, {48.0f, -12.0f}, {78.0f, 16.0f}, {0.0f, 0.5f});
+  grid.transform().setLocalScale(glm::vec3(1.8f, 1.8f, 1.0f));
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {3.0f, 0.0f};
   auto& script = widget.addComponent<SynergyWidget>();
@@ -185,7 +187,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
                                         glm::vec4(0.0f), {0.0f, 1.0f});
   synergyPanel.raycastTarget = false;
   auto& synergyLayout = synergyPanel.gameObject().addComponent<engine::GridLayout>();
-  synergyLayout.cellSize = {190.0f, 44.0f};
+  synergyLayout.cellSize = {190.0f, 54.0f};
   synergyLayout.spacing = {0.0f, 6.0f};
   synergyLayout.columns = 1;
   ui.SynergyPanel().menuTransform = &synergyPanel.transform();
@@ -196,7 +198,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetSynergyWidgetPrefab(SynergyWidgetTemplate());
   ui.SetSynergyBubblePrefab(BubbleTemplate());
 
-  ui.TooltipPanelDesktop() = Panel("Tooltip Panel", root, {0.0f, 1.0f}, {0.0f, 1.0f}, {210.0f, -60.0f},
+  ui.TooltipPanelDesktop() = Panel("Tooltip Panel", root, {0.0f, 1.0f}, {0.0f, 1.0f}, {210.0f, -96.0f},
                                    {-900.0f, -60.0f}, {330.0f, 190.0f}, {0.05f, 0.06f, 0.09f, 0.95f}, false);
   engine::Transform* tip = &*ui.TooltipPanelDesktop().menuTransform;
   ui.SetTooltipName(&UiText("Tooltip Name", tip, {0.5f, 1.0f}, {0.0f, -20.0f}, {310.0f, 30.0f}, "", 22.0f));

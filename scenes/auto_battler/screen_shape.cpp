@@ -40,7 +40,6 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, *ui.TrashPanel().hiddenPosition, {-1000.0f, -668.0f}, {876.0f, 240.0f});
   Tall(layout, *ui.StatsPanel().activePosition, {-12.0f, 550.0f});
   Tall(layout, *ui.StatsPanel().hiddenPosition, {500.0f, 550.0f});
-  Tall(layout, *ui.TooltipPanelDesktop().activePosition, {210.0f, -100.0f});
   Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f});
 
   canvas.addComponent<PanelSnap>().ui = &ui;
