@@ -49,6 +49,8 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   background.color = {0.17f, 0.19f, 0.25f, 1.0f};
   slot.addComponent<engine::Button>().targetGraphic = &background;
   engine::Transform* t = &slot.transform();
+  // A near-black band under the name: the rare blue and the epic purple are too dark for the slot's slate.
+  UiImage("Header", t, {0.5f, 1.0f}, {0.0f, 0.0f}, {164.0f, 52.0f}, {0.03f, 0.035f, 0.05f, 1.0f}, {0.5f, 1.0f});
   engine::Image& icon = UiImage("Icon", t, {0.0f, 1.0f}, {8.0f, -8.0f}, {44.0f, 44.0f}, glm::vec4(1.0f), {0.0f, 1.0f});
   engine::Text& name = UiText("Name", t, {0.5f, 1.0f}, {24.0f, -30.0f}, {110.0f, 40.0f}, "", 18.0f, TextAlign::MiddleLeft);
   engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f);
