@@ -9,6 +9,7 @@
 #include "engine/render/visuals.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/shapes.h"
 #include "units/auto_attack.h"
 #include "units/health_and_mana.h"
 #include "units/health_bar.h"
@@ -23,17 +24,6 @@ namespace Ormund::battle_scene {
 namespace {
 
 engine::World& world() { return engine::World::current(); }
-
-engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
-                          glm::vec3 scale, glm::vec4 color) {
-  engine::GameObject& object = world().createObject(name, parent);
-  object.transform().setLocalPosition(position);
-  object.transform().setLocalScale(scale);
-  auto& renderer = object.addComponent<engine::MeshRenderer>();
-  renderer.mesh = mesh;
-  renderer.setColor(color);
-  return object;
-}
 
 engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
   engine::GameObject& shot = world().createTemplate("Projectile " + kind.id);
