@@ -2,10 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/effects/token_flight.h"
 #include "engine/core/transform.h"
 #include "engine/platform/log.h"
-#include "engine/platform/random.h"
-#include "engine/tween/tweens.h"
 
 namespace Ormund {
 
@@ -40,23 +39,10 @@ engine::Routine BulletMgr::StartGenerateIntegralEffects(glm::vec3 StartPoint) {
     }
     Ref<GameObject> token = pool->Spawn(StartPoint);
     token->transform().setLocalScale(glm::vec3(1.0f));
-    float x = engine::Random::range(-1.5f, 1.5f);
-    float y = engine::Random::range(-1.5f, 1.5f);
-    engine::Tweens::current()
-        .moveBy(token->transform(), glm::vec3(x, 0.5f * y, 0.0f), 0.3f)
-        .setEase(engine::Ease::InQuad)
-        .onComplete([self, token] {
-          if (!self || !token) return;
-          glm::vec3 end = self->IntegralEffectEndPositon->position();
-          engine::Tweens::current()
-              .moveTo(token->transform(), end, 0.3f)
-              .setDelay(0.3f)
-              .setEase(engine::Ease::InQuad)
-              .onComplete([self, token] {
-                if (!self || !self->_objectpool) return;
-                if (ObjectPool* p = (*self->_objectpool)[self->IntegralObjectPoolKey]) p->Despawn(token);
-              });
-        });
+    ScatterThenFly(token, 1.5f, IntegralEffectEndPositon, [self, token] {
+      if (!self || !self->_objectpool) return;
+      if (ObjectPool* p = (*self->_objectpool)[self->IntegralObjectPoolKey]) p->Despawn(token);
+    });
     co_await engine::wait(0.0025);
   }
   co_await engine::wait(0.5);

@@ -2,9 +2,9 @@
 
 #include <stdexcept>
 
+#include "core/effects/token_flight.h"
 #include "engine/core/transform.h"
 #include "engine/platform/log.h"
-#include "engine/platform/random.h"
 #include "engine/tween/tweens.h"
 
 namespace Ormund {
@@ -95,20 +95,8 @@ engine::Routine ReceiveEffectMgr::StartGenerateDiamondEffects(glm::vec3, int Rew
     }
     Ref<GameObject> diamond = pool->Spawn(DiamondEffectStartPositon->position());
     diamond->transform().setLocalScale(glm::vec3(1.0f));
-    float x = engine::Random::range(-1.0f, 1.0f);
-    float y = engine::Random::range(-1.0f, 1.0f);
-    engine::Tweens::current()
-        .moveBy(diamond->transform(), glm::vec3(x, 0.5f * y, 0.0f), 0.3f)
-        .setEase(engine::Ease::InQuad)
-        .onComplete([self, diamond] {
-          if (!self || !diamond) return;
-          glm::vec3 end = self->DiamondEffectEndPositon->position();
-          engine::Tweens::current()
-              .moveTo(diamond->transform(), end, 0.3f)
-              .setDelay(0.3f)
-              .setEase(engine::Ease::InQuad)
-              .onComplete([self, diamond] { despawnFrom(self, self ? self->DiamondObjectPoolKey : std::string(), diamond); });
-        });
+    ScatterThenFly(diamond, 1.0f, DiamondEffectEndPositon,
+                   [self, diamond] { despawnFrom(self, self ? self->DiamondObjectPoolKey : std::string(), diamond); });
     co_await engine::wait(0.0025);
   }
 }
