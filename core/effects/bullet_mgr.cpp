@@ -1,7 +1,6 @@
 #include "core/effects/bullet_mgr.h"
 
-#include <stdexcept>
-
+#include "core/effects/effect_pool.h"
 #include "core/effects/token_flight.h"
 #include "engine/core/transform.h"
 #include "engine/platform/log.h"
@@ -21,10 +20,7 @@ BulletMgr::BulletMgr(const BulletMgr& other)
 void BulletMgr::start() {
   BM = this;
   _objectpool = std::make_unique<DictionaryObjectPool>();
-  try {
-    _objectpool->AddObjectPool(IntegralObjectPoolKey, IntegralEffectPrefab, &transform(), 1);
-  } catch (const std::invalid_argument&) {
-  }
+  AddEffectPool(*_objectpool, IntegralObjectPoolKey, IntegralEffectPrefab, &transform());
 }
 
 void BulletMgr::GenerateIntegralEffects() { startRoutine(StartGenerateIntegralEffects(StartPositon->position())); }

@@ -1,7 +1,6 @@
 #include "core/effects/effect_mgr.h"
 
-#include <stdexcept>
-
+#include "core/effects/effect_pool.h"
 #include "engine/platform/log.h"
 
 namespace Ormund {
@@ -18,15 +17,8 @@ EffectMgr::EffectMgr(const EffectMgr& other)
 
 void EffectMgr::start() {
   _objectpool = std::make_unique<DictionaryObjectPool>();
-  // A missing template was logged by the pool; that pool is simply absent.
-  try {
-    _objectpool->AddObjectPool(DiedEffectObjectPoolKey, DiedEffect, &transform(), 1);
-  } catch (const std::invalid_argument&) {
-  }
-  try {
-    _objectpool->AddObjectPool(HpAddEffectObjectPoolKey, HpAddEffect, &transform(), 1);
-  } catch (const std::invalid_argument&) {
-  }
+  AddEffectPool(*_objectpool, DiedEffectObjectPoolKey, DiedEffect, &transform());
+  AddEffectPool(*_objectpool, HpAddEffectObjectPoolKey, HpAddEffect, &transform());
 }
 
 Ref<GameObject> EffectMgr::SpawnAndReturnLater(const std::string& key) {

@@ -1,7 +1,6 @@
 #include "core/effects/receive_effect_mgr.h"
 
-#include <stdexcept>
-
+#include "core/effects/effect_pool.h"
 #include "core/effects/token_flight.h"
 #include "engine/core/transform.h"
 #include "engine/platform/log.h"
@@ -37,14 +36,8 @@ ReceiveEffectMgr::ReceiveEffectMgr(const ReceiveEffectMgr& other)
 void ReceiveEffectMgr::start() {
   RE = this;
   _objectpool = std::make_unique<DictionaryObjectPool>();
-  try {
-    _objectpool->AddObjectPool(DiamondObjectPoolKey, DiamondEffectPrefab, DiamondParent.get(), 1);
-  } catch (const std::invalid_argument&) {
-  }
-  try {
-    _objectpool->AddObjectPool(IntegralObjectPoolKey, IntegralEffectPrefab, &transform(), 1);
-  } catch (const std::invalid_argument&) {
-  }
+  AddEffectPool(*_objectpool, DiamondObjectPoolKey, DiamondEffectPrefab, DiamondParent.get());
+  AddEffectPool(*_objectpool, IntegralObjectPoolKey, IntegralEffectPrefab, &transform());
 }
 
 void ReceiveEffectMgr::onDisable() {

@@ -86,38 +86,34 @@ Tween Tweens::add(Item item) {
   return Tween(this, items_.back().id);
 }
 
-Tween Tweens::path(Transform& target, std::vector<glm::vec3> waypoints, float duration, int) {
+Tweens::Item Tweens::makeItem(Kind kind, Transform& target, float duration) {
   Item item;
-  item.kind = Kind::Path;
+  item.kind = kind;
   item.target = target;
   item.duration = duration;
+  return item;
+}
+
+Tween Tweens::path(Transform& target, std::vector<glm::vec3> waypoints, float duration, int) {
+  Item item = makeItem(Kind::Path, target, duration);
   item.points = std::move(waypoints);
   return add(std::move(item));
 }
 
 Tween Tweens::moveTo(Transform& target, glm::vec3 end, float duration) {
-  Item item;
-  item.kind = Kind::MoveTo;
-  item.target = target;
-  item.duration = duration;
+  Item item = makeItem(Kind::MoveTo, target, duration);
   item.to = end;
   return add(std::move(item));
 }
 
 Tween Tweens::moveBy(Transform& target, glm::vec3 offset, float duration) {
-  Item item;
-  item.kind = Kind::MoveBy;
-  item.target = target;
-  item.duration = duration;
+  Item item = makeItem(Kind::MoveBy, target, duration);
   item.to = offset;
   return add(std::move(item));
 }
 
 Tween Tweens::shakePosition(Transform& target, const ShakeOptions& options) {
-  Item item;
-  item.kind = Kind::ShakePosition;
-  item.target = target;
-  item.duration = options.duration;
+  Item item = makeItem(Kind::ShakePosition, target, options.duration);
   item.ease = Ease::Linear;
   item.points = shakeOffsets(options);
   item.snapping = options.snapping;

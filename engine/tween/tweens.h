@@ -87,6 +87,7 @@ class Tweens {
     bool snapping = false;
     std::function<void()> complete;
   };
+  static Item makeItem(Kind kind, Transform& target, float duration);
   Tween add(Item item);
   Item* find(std::uint32_t id);
   void begin(Item& item);
