@@ -8,8 +8,8 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 namespace {

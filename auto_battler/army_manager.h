@@ -7,7 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "auto_battler/army_roster.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

@@ -3,9 +3,9 @@
 #include "auto_battler/army_manager.h"
 #include "auto_battler/scene_lookup.h"
 #include "engine/core/world.h"
-#include "synergy/synergy_manager.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/synergy/synergy_manager.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 

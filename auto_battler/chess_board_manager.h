@@ -5,7 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "auto_battler/chess_board_tile.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

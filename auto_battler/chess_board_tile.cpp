@@ -6,9 +6,9 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
-#include "units/home_base.h"
-#include "units/movement.h"
-#include "units/status.h"
+#include "auto_battler/units/home_base.h"
+#include "auto_battler/units/movement.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "auto_battler/army_roster.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

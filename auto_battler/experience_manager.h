@@ -2,7 +2,7 @@
 // Experience and the player level; every level raises the army limit by one.
 #include <cstdint>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

@@ -11,10 +11,10 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/platform/random.h"
-#include "synergy/synergy_manager.h"
-#include "units/health_and_mana.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/synergy/synergy_manager.h"
+#include "auto_battler/units/health_and_mana.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "auto_battler/pawn_stats.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/routine.h"
 
 namespace Ormund {

@@ -2,7 +2,7 @@
 // The player's gold, mirrored into the gold text after every change.
 #include <cstdint>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

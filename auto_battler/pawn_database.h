@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "auto_battler/pawn_stats.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

@@ -11,9 +11,9 @@
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
-#include "synergy/synergy_manager.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/synergy/synergy_manager.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 namespace {

@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "auto_battler/chess_board_tile.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/render/camera.h"
 
 namespace Ormund {

@@ -1,6 +1,6 @@
 #pragma once
 // The health bar templates, one per star rating.
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/game_object.h"
 
 namespace Ormund {

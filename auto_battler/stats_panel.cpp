@@ -5,8 +5,8 @@
 
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/scene_lookup.h"
-#include "units/health_and_mana.h"
-#include "units/pawn.h"
+#include "auto_battler/units/health_and_mana.h"
+#include "auto_battler/units/pawn.h"
 
 namespace Ormund {
 namespace {

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "auto_battler/pawn_stats.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/routine.h"
 #include "engine/ui/graphic.h"
 

@@ -3,7 +3,7 @@
 #include "auto_battler/shop_slot.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
-#include "synergy/synergy.h"
+#include "auto_battler/synergy/synergy.h"
 
 namespace Ormund {
 

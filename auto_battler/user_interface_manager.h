@@ -9,7 +9,7 @@
 
 #include "auto_battler/menu_object.h"
 #include "auto_battler/pawn_stats.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/ui/graphic.h"
 
 namespace Ormund {

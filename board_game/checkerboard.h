@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/render/visuals.h"
 

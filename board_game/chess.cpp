@@ -4,9 +4,9 @@
 
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
-#include "core/audio_camera/camera_ctr.h"
-#include "core/audio_camera/music_ctr.h"
-#include "core/effects/effect_mgr.h"
+#include "services/audio_camera/camera_ctr.h"
+#include "services/audio_camera/music_ctr.h"
+#include "services/effects/effect_mgr.h"
 #include "engine/core/world.h"
 #include "engine/tween/tweens.h"
 

@@ -3,7 +3,7 @@
 // slots, and the divine urn the pieces are drawn from.
 #include <vector>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"
 #include "engine/core/routine.h"

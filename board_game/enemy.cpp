@@ -3,7 +3,7 @@
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
-#include "core/audio_camera/camera_ctr.h"
+#include "services/audio_camera/camera_ctr.h"
 
 namespace Ormund {
 

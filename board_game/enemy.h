@@ -3,7 +3,7 @@
 // ends a year, and two decorative pieces of the table with hover texts.
 #include <vector>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/anim/animator.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/game_object.h"

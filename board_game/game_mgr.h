@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "board_game/checkerboard.h"
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/routine.h"
 
 namespace Ormund {

@@ -3,8 +3,8 @@
 #include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
-#include "core/audio_camera/camera_ctr.h"
-#include "core/audio_camera/music_ctr.h"
+#include "services/audio_camera/camera_ctr.h"
+#include "services/audio_camera/music_ctr.h"
 
 namespace Ormund {
 

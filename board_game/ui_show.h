@@ -4,7 +4,7 @@
 // title, game-over and victory panels with their music.
 #include <string>
 
-#include "core/singleton/singleton.h"
+#include "services/singleton/singleton.h"
 #include "engine/core/game_object.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/graphic.h"

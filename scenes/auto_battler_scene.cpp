@@ -18,9 +18,9 @@
 #include "scenes/auto_battler/battle_state.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
-#include "synergy/synergy_buffs_and_debuffs.h"
-#include "synergy/synergy_database.h"
-#include "synergy/synergy_manager.h"
+#include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
+#include "auto_battler/synergy/synergy_database.h"
+#include "auto_battler/synergy/synergy_manager.h"
 
 namespace Ormund {
 

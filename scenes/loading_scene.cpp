@@ -1,4 +1,4 @@
-#include "core/scene_loading/load_ing.h"
+#include "services/scene_loading/load_ing.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/builders.h"

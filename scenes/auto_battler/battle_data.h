@@ -10,7 +10,7 @@
 #include "auto_battler/army_roster.h"
 #include "auto_battler/pawn_stats.h"
 #include "engine/render/render_list.h"
-#include "synergy/synergy.h"
+#include "auto_battler/synergy/synergy.h"
 
 namespace Ormund::battle_scene {
 

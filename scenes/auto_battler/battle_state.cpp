@@ -8,9 +8,9 @@
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/user_interface_manager.h"
-#include "units/health_and_mana.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/units/health_and_mana.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund::battle_scene {
 namespace {

@@ -11,7 +11,7 @@
 #include "engine/ui/canvas.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/synergy_label.h"
-#include "synergy/synergy_widget.h"
+#include "auto_battler/synergy/synergy_widget.h"
 
 namespace Ormund::battle_scene {
 namespace {

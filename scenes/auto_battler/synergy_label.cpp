@@ -1,6 +1,6 @@
 #include "scenes/auto_battler/synergy_label.h"
 
-#include "synergy/synergy_widget.h"
+#include "auto_battler/synergy/synergy_widget.h"
 
 namespace Ormund::battle_scene {
 

@@ -2,7 +2,7 @@
 // Makes a candle's light breathe with the parameters of its LightFlickering:
 // a slow sway and a fast flutter around the light's base intensity; the
 // flame stretches and its glow swells with it.
-#include "core/effects/particles.h"
+#include "services/effects/particles.h"
 #include "engine/render/visuals.h"
 
 namespace Ormund::main_scene {

@@ -1,7 +1,7 @@
 #pragma once
 // When the player gains power, spirit tokens fly from the piece just placed
 // to the power number.
-#include "core/effects/bullet_mgr.h"
+#include "services/effects/bullet_mgr.h"
 #include "engine/core/component.h"
 
 namespace Ormund::main_scene {

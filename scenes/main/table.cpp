@@ -1,5 +1,5 @@
 #include "board_game/enemy.h"
-#include "core/audio_camera/camera_ctr.h"
+#include "services/audio_camera/camera_ctr.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/main/candle_flame.h"

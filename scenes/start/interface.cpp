@@ -1,5 +1,5 @@
-#include "core/scene_loading/login_ctr.h"
-#include "core/scene_loading/scene_opener.h"
+#include "services/scene_loading/login_ctr.h"
+#include "services/scene_loading/scene_opener.h"
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"

@@ -1,4 +1,4 @@
-#include "core/monster_animation/monster_animation.h"
+#include "services/monster_animation/monster_animation.h"
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"

@@ -1,6 +1,6 @@
 #pragma once
 // A press on the monster shows off its next action.
-#include "core/monster_animation/monster_character_animation.h"
+#include "services/monster_animation/monster_character_animation.h"
 #include "engine/audio/audio_source.h"
 
 namespace Ormund {

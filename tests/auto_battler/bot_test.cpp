@@ -5,11 +5,11 @@
 #include <random>
 #include <set>
 
-#include "synergy/synergy_manager.h"
+#include "auto_battler/synergy/synergy_manager.h"
 #include "tests/auto_battler/battle_fixture.h"
-#include "units/movement.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/units/movement.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace battle_testing {
 namespace {

@@ -1,10 +1,10 @@
 // Pointer rules of the real scene: when a press becomes a pick-up, what combat
 // forbids, and the panels and widgets that follow the units.
 #include "auto_battler/stats_panel.h"
-#include "synergy/synergy_manager.h"
-#include "synergy/synergy_widget.h"
+#include "auto_battler/synergy/synergy_manager.h"
+#include "auto_battler/synergy/synergy_widget.h"
 #include "tests/auto_battler/battle_fixture.h"
-#include "units/movement.h"
+#include "auto_battler/units/movement.h"
 
 namespace battle_testing {
 namespace {

@@ -3,9 +3,9 @@
 #include "auto_battler/my_custom_gold_manager.h"
 #include "engine/core/world.h"
 #include "tests/auto_battler/battle_fixture.h"
-#include "units/health_and_mana.h"
-#include "units/pawn.h"
-#include "units/status.h"
+#include "auto_battler/units/health_and_mana.h"
+#include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 
 namespace battle_testing {
 namespace {

@@ -1,4 +1,4 @@
-#include "synergy/affected_synergy.h"
+#include "auto_battler/synergy/affected_synergy.h"
 #include "tests/auto_battler/units_fixture.h"
 
 namespace units_testing {

@@ -1,7 +1,0 @@
-#include "core/audio_camera/scream_ctr.h"
-
-namespace Ormund {
-
-void ScreamCtr::ScreamPlay() { audioSource->play(); }
-
-}  // namespace Ormund
