@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "app/options.h"
+#include "services/settings/game_settings.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
@@ -78,6 +79,7 @@ int main(int argc, char** argv) {
 
   std::string prefsDir = options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir;
   engine::Prefs::open(prefsDir);
+  services::GameSettings::reload();
   if (options.seed) engine::Random::seed(*options.seed);
 
   engine::EngineConfig config;

@@ -1,0 +1,33 @@
+#pragma once
+// The player's settings, kept in the preference store beside the difficulty.
+// Every game reads them here; a change is saved at once and announced to the
+// listeners so that it applies without a restart.
+#include <functional>
+
+namespace services {
+
+enum class Language { Default = 0, Chinese = 1, English = 2 };
+
+struct Settings {
+  bool soundEffects = true;
+  int musicVolume = 100;   // percent
+  int masterVolume = 100;  // percent
+  int fightSpeed = 1;      // 1, 2 or 4
+  bool floatingNumbers = true;
+  Language language = Language::Default;  // Default: each game's own language
+};
+
+class GameSettings {
+ public:
+  static const Settings& current();
+  // Clamps out-of-range values, saves and tells every listener.
+  static void apply(const Settings& settings);
+  // Reads the store again (after the preference folder changed).
+  static void reload();
+
+  using Listener = std::function<void(const Settings&)>;
+  static int addListener(Listener listener);
+  static void removeListener(int id);
+};
+
+}  // namespace services
