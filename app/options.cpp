@@ -26,6 +26,8 @@ const char* usage() {
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
          "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
+         "  --fps N               draw at most N frames a second (default: the display's rate, else 60;\n"
+         "                        0: as fast as possible)\n"
          "  --help, --version\n"
          "ORMUND_TIME_FIRST_FRAME=1 in the environment prints when the first frame was shown\n";
 }
@@ -65,6 +67,13 @@ Options parseOptions(int argc, char** argv, std::string& error) {
         return o;
       }
       o.msaa = static_cast<int>(n);
+    } else if (arg == "--fps") {
+      if (!value(v)) return o;
+      if (!toNumber(v, n) || n < 0 || n > 1000 || n != static_cast<int>(n)) {
+        error = "--fps needs a whole number of frames a second from 0 to 1000, not \"" + v + "\"";
+        return o;
+      }
+      o.fps = static_cast<int>(n);
     } else if (arg == "--seed" || arg == "--fixed-dt" || arg == "--frames") {
       if (!value(v)) return o;
       if (!toNumber(v, n) || n < 0 || (arg == "--fixed-dt" && n <= 0)) {

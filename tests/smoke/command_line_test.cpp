@@ -29,6 +29,11 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless", 2},
       {"--headless --frames 1 --msaa 4", 0},
       {"--headless --frames 1 --msaa 3.5", 2},
+      {"--headless --frames 1 --fps 0", 0},
+      {"--headless --frames 1 --fps 30", 0},
+      {"--headless --frames 1 --fps -1", 2},
+      {"--headless --frames 1 --fps 2.5", 2},
+      {"--headless --frames 1 --fps", 2},
       {"--headless --frames 5 --scene AutoBattler", 0},
       {"--headless --script /nonexistent/script.txt", 1},
       // An interactive driver gets an error line and goes on.

@@ -12,6 +12,7 @@
 #include "engine/backends/sdl_gl/png_writer.h"
 #include "engine/backends/sdl_gl/shaders.h"
 #include "engine/platform/log.h"
+#include "engine/render/light_reach.h"
 
 namespace engine {
 
@@ -69,9 +70,13 @@ bool GlRenderer::init(std::string& error) {
   if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
     return false;
   }
-  if (!spriteProgram_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"a_position", "a_uv", "a_color"},
-                            error)) {
-    return false;
+  for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
+    const std::string fragment = "#define MODE " + std::to_string(mode) + "\n" + shaders::kSpriteFragment;
+    if (!spritePrograms_[mode].build(shaders::kSpriteVertex, fragment, {"a_position", "a_uv", "a_color"}, error)) {
+      return false;
+    }
+    spritePrograms_[mode].use();
+    gl::Uniform1i(spritePrograms_[mode].uniform("u_texture"), 0);
   }
   meshBatch_ = std::make_unique<MeshBatch>();
   for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
@@ -81,8 +86,6 @@ bool GlRenderer::init(std::string& error) {
     }
   }
   batch_ = std::make_unique<SpriteBatch>();
-  spriteProgram_.use();
-  gl::Uniform1i(spriteProgram_.uniform("u_texture"), 0);
   return true;
 }
 
@@ -132,65 +135,101 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
   gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
   gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
-  const int lightCount = std::min<int>(int(list.lights.size()), shaders::kMaxLights);
+  // Directional lights take the first slots, point lights the rest.
   glm::vec4 positions[shaders::kMaxLights];
   glm::vec4 colors[shaders::kMaxLights];
-  int directional = 0;
-  for (int pass = 0, next = 0; pass < 2; ++pass) {
-    for (int i = 0; i < lightCount; ++i) {
-      const LightDraw& light = list.lights[std::size_t(i)];
+  lightSlots_.assign(list.lights.size(), -1);
+  int used = 0, directional = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
+      const LightDraw& light = list.lights[i];
       if (light.directional != (pass == 0)) continue;
-      positions[next] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
-      colors[next++] = glm::vec4(light.color * light.intensity, light.range);
+      positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
+      colors[used] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
+      lightSlots_[i] = used++;
       directional += light.directional ? 1 : 0;
     }
   }
   gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
-  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), lightCount);
-  if (lightCount > 0) {
-    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), lightCount, glm::value_ptr(positions[0]));
-    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), lightCount, glm::value_ptr(colors[0]));
+  if (used > 0) {
+    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
   }
-  const auto keysOf = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
+  const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
     meshKeys_.clear();
+    meshLights_.clear();
     for (const MeshDraw& draw : draws) {
       MeshView view = viewMesh(draw, list.camera, viewportHeight);
       if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
       meshKeys_.push_back(meshKey(draw, view));
+      MeshLights lights;
+      if (!draw.unlit) {
+        const LightsReaching reach = lightsReaching(draw, list.lights);
+        for (int k = 0; k < reach.count; ++k) {
+          const int slot = lightSlots_[reach.index[std::size_t(k)]];
+          if (slot >= 0) lights.slots[lights.count++] = float(slot);
+        }
+      }
+      meshLights_.push_back(lights);
     }
     meshOrder_.resize(draws.size());
     std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
   };
   gl::Disable(GL_BLEND);
-  // Opaque meshes hide each other by depth alone, so they go grouped by how they are drawn.
-  keysOf(list.opaque, false);
+  // Opaque meshes go nearest first, so that hidden pixels fail the depth test before they are shaded.
+  prepare(list.opaque, false);
+  meshDepths_.clear();
+  for (const MeshDraw& draw : list.opaque) {
+    const float scale = std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
+                                  glm::length(glm::vec3(draw.model[2]))});
+    meshDepths_.push_back(-(list.camera.view * draw.model[3]).z - boundingRadius(draw.mesh) * scale);
+  }
   std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
-                   [&](std::size_t a, std::size_t b) { return meshKeys_[a] < meshKeys_[b]; });
-  drawMeshRuns(list.opaque, meshKeys_, meshOrder_);
+                   [&](std::size_t a, std::size_t b) { return meshDepths_[a] < meshDepths_[b]; });
+  drawMeshRuns(list.opaque);
   // The engine sorts these back to front; they must not hide each other.
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
-  keysOf(list.transparent, true);
-  drawMeshRuns(list.transparent, meshKeys_, meshOrder_);
+  prepare(list.transparent, true);
+  drawMeshRuns(list.transparent);
   gl::Disable(GL_CULL_FACE);
 }
 
-void GlRenderer::drawMeshRuns(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& keys,
-                              const std::vector<std::size_t>& order) {
-  for (std::size_t first = 0; first < order.size();) {
-    const std::uint32_t key = keys[order[first]];
+void GlRenderer::drawMeshRuns(const std::vector<MeshDraw>& draws) {
+  for (std::size_t first = 0; first < meshOrder_.size();) {
+    const std::uint32_t key = meshKeys_[meshOrder_[first]];
     std::size_t last = first;
-    while (last < order.size() && keys[order[last]] == key) meshBatch_->add(draws[order[last++]]);
+    for (; last < meshOrder_.size() && meshKeys_[meshOrder_[last]] == key; ++last) {
+      const std::size_t i = meshOrder_[last];
+      meshBatch_->add(draws[i], meshLights_[i].slots, meshLights_[i].count);
+    }
     setFrontFaces(FrontFaces(key & 0xff));
     meshBatch_->flush(*meshes_[key >> 16][(key >> 8) & 0xff]);
     first = last;
   }
 }
 
-void GlRenderer::setSpriteMode(int mode, const glm::mat4& transform) {
-  spriteProgram_.use();
-  gl::Uniform1i(spriteProgram_.uniform("u_mode"), mode);
-  gl::UniformMatrix4fv(spriteProgram_.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
+void GlRenderer::useSprites(const SpriteState& state) {
+  if (state == spriteState_) return;
+  flushSprites();
+  spriteState_ = state;
+}
+
+void GlRenderer::flushSprites() {
+  if (batch_->empty()) return;
+  const SpriteState& state = spriteState_;
+  const GlProgram& program = spritePrograms_[std::size_t(state.mode)];
+  program.use();
+  gl::UniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(*state.transform));
+  if (state.mode == kTextured) state.texture->bind();
+  if (state.mode == kGlyph) atlas_.bind(state.page);
+  const bool clipped = state.clip.z >= 0;
+  if (clipped) {
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(state.clip.x, state.clip.y, state.clip.z, state.clip.w);
+  }
+  batch_->flush();
+  if (clipped) gl::Disable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProjection) {
@@ -198,17 +237,18 @@ void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProj
   const glm::mat4& view = list.camera.view;
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  useSprites({kParticle, &viewProjection});
   for (const ParticleDraw& particle : list.particles) {
     const glm::vec3 r = right * (particle.size * 0.5f);
     const glm::vec3 u = up * (particle.size * 0.5f);
     const glm::vec3& p = particle.position;
     batch_->quad({p - r - u, p + r - u, p + r + u, p - r + u}, particle.color);
   }
-  setSpriteMode(kParticle, viewProjection);
-  batch_->flush();
+  flushSprites();
 }
 
 void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProjection) {
+  useSprites({kFlat, &viewProjection});
   for (const TrailDraw& trail : list.trails) {
     const std::size_t first = trail.firstPoint;
     const std::size_t count = trail.pointCount;
@@ -229,26 +269,20 @@ void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProject
       batch_->quad({a - sa, b - sb, b + sb, a + sa}, trail.color);
     }
   }
-  setSpriteMode(kFlat, viewProjection);
-  batch_->flush();
+  flushSprites();
 }
 
 template <class At>
-void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, const glm::mat4& transform) {
-  // Usually every glyph is on one page; otherwise one call per page.
-  for (int page = 0, pages = 1; page < pages; ++page) {
-    for (const PlacedGlyph& placed : text.glyphs) {
-      const AtlasGlyph& glyph = *placed.glyph;
-      pages = std::max(pages, glyph.page + 1);
-      if (glyph.page != page) continue;
-      const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
-      const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
-      batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
-                   glyph.uvTopLeft, glyph.uvBottomRight);
-    }
-    setSpriteMode(kGlyph, transform);
-    atlas_.bind(page);
-    batch_->flush();
+void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) {
+  state.mode = kGlyph;
+  for (const PlacedGlyph& placed : text.glyphs) {
+    const AtlasGlyph& glyph = *placed.glyph;
+    state.page = glyph.page;
+    useSprites(state);
+    const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
+    const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
+    batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
+                 glyph.uvTopLeft, glyph.uvBottomRight);
   }
 }
 
@@ -264,8 +298,9 @@ void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjec
     const auto at = [&](float x, float y) {
       return glm::vec3(draw.model * glm::vec4(left + x * scale, top + y * scale, 0.0f, 1.0f));
     };
-    drawGlyphs(laidOut, at, viewProjection);
+    drawGlyphs(laidOut, at, {kGlyph, &viewProjection});
   }
+  flushSprites();
 }
 
 void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
@@ -275,32 +310,38 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const glm::vec2 toPixels = glm::vec2(drawable) / screen;
   const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
   gl::Disable(GL_DEPTH_TEST);
+  // Items in a row that share a program, texture and clip go in one draw;
+  // flat rects go through the atlas so that they share one with texts.
   for (const UIDraw& draw : list.ui) {
-    const bool clipped = draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y;
-    if (clipped) {
+    SpriteState state{kGlyph, &ortho};
+    if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
       const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
       const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);
-      gl::Enable(GL_SCISSOR_TEST);
-      gl::Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+      state.clip = {low, high - low};
     }
     if (draw.kind == UIDraw::Kind::Rect) {
       const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
                             draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      glm::vec2 uvLow(0.0f), uvHigh(1.0f);
+      if (textured) {
+        state.mode = kTextured;
+        state.texture = &sprite(*draw.sprite);
+      } else {
+        uvLow = uvHigh = atlas_.solidUv();
+      }
+      useSprites(state);
       batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
                     glm::vec3(draw.min.x, draw.max.y, 0.0f)},
-                   draw.color);
-      setSpriteMode(textured ? kTextured : kFlat, ortho);
-      if (textured) sprite(*draw.sprite).bind();
-      batch_->flush();
+                   draw.color, uvLow, uvHigh);
     } else {
-      drawInterfaceText(draw, ortho);
+      drawInterfaceText(draw, state);
     }
-    if (clipped) gl::Disable(GL_SCISSOR_TEST);
   }
+  flushSprites();
   gl::Enable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho) {
+void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state) {
   const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
   const TextLayout& laidOut = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
   if (laidOut.glyphs.empty()) return;
@@ -310,7 +351,7 @@ void GlRenderer::drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho) {
   const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
                                                            room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
   const auto at = [&](float x, float y) { return glm::vec3(origin.x + x, origin.y + size.y + y, 0.0f); };
-  drawGlyphs(laidOut, at, ortho);
+  drawGlyphs(laidOut, at, state);
 }
 
 const TextLayout& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,

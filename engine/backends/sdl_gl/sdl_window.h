@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/platform/backends.h"
+#include "engine/platform/frame_pacer.h"
 
 struct SDL_Window;
 typedef void* SDL_GLContext;
@@ -28,6 +29,10 @@ class SdlWindow final : public Window {
   glm::ivec2 size() const override;
   void toggleFullscreen() override;
   double now() const override;
+  // When the player last pressed, moved or touched anything, on the clock of now().
+  double lastInput() const { return lastInput_; }
+  void waitForFrame() override { pacer_.wait(); }
+  bool shown() const override { return !hidden_ && !background_; }
 
   SDL_Window* handle() const { return window_; }
 
@@ -41,7 +46,7 @@ class SdlWindow final : public Window {
     bool ended = false;
   };
 
-  SdlWindow(SDL_Window* window, SDL_GLContext context);
+  SdlWindow(SDL_Window* window, SDL_GLContext context, double fps);
   void handle(const SDL_Event& event, RawInput& input);
   glm::vec2 fromWindowPoints(int x, int y) const;
   glm::vec2 fromNormalised(float x, float y) const;
@@ -56,6 +61,10 @@ class SdlWindow final : public Window {
   glm::vec2 pointer_{0.0f};
   bool pointerInside_ = false;
   bool held_[3] = {false, false, false};
+  FramePacer pacer_;
+  double lastInput_ = 0.0;
+  bool hidden_ = false;      // hidden or minimised
+  bool background_ = false;  // a phone sent the game to the background
 };
 
 }  // namespace engine
