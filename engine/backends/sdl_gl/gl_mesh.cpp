@@ -47,8 +47,6 @@ GlMesh::GlMesh(const MeshData& mesh, GLuint instances) : indexCount_(GLsizei(mes
   }
   instanceAttribute(kColor, 4, offsetof(MeshInstance, color));
   instanceAttribute(kUnlit, 1, offsetof(MeshInstance, unlit));
-  instanceAttribute(kLightCount, 1, offsetof(MeshInstance, lightCount));
-  instanceAttribute(kLights, 4, offsetof(MeshInstance, lights));
   gl::BindVertexArray(0);
 }
 

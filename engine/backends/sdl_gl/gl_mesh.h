@@ -10,14 +10,11 @@ struct MeshInstance {
   glm::mat3 normalMatrix;
   glm::vec4 color;
   float unlit;  // 1 for the emissive look
-  float lightCount;  // point lights in `lights`
-  glm::vec4 lights;  // their slots in the light uniforms
 };
 
 // Attribute locations of the mesh program; the instance ones follow the vertex ones.
 namespace mesh_attributes {
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kUnlit = 10, kLightCount = 11,
-                 kLights = 12;
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kUnlit = 10;
 }
 
 // One mesh in GPU buffers: positions at attribute 0, normals at 1, and the

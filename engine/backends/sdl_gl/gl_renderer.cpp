@@ -21,6 +21,8 @@ namespace {
 // Texts not drawn for this many frames are laid out again when next shown;
 // sprites give their textures back.
 constexpr std::uint64_t kKeepFrames = 60;
+// A mesh whose bounding sphere is wider than this on screen counts as large.
+constexpr float kLargeMeshPixels = 80.0f;
 // 3D texts are rasterised at this size and scaled in the world.
 constexpr int kText3dPixels = 64;
 
@@ -135,76 +137,82 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
   gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
   gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
-  // Directional lights take the first slots, point lights the rest.
-  glm::vec4 positions[shaders::kMaxLights];
-  glm::vec4 colors[shaders::kMaxLights];
-  lightSlots_.assign(list.lights.size(), -1);
-  int used = 0, directional = 0;
-  for (int pass = 0; pass < 2; ++pass) {
-    for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
-      const LightDraw& light = list.lights[i];
-      if (light.directional != (pass == 0)) continue;
-      positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
-      colors[used] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
-      lightSlots_[i] = used++;
-      directional += light.directional ? 1 : 0;
-    }
-  }
-  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
-  if (used > 0) {
-    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
-    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
-  }
+  litWith_ = ~0ull;
   const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
-    meshKeys_.clear();
-    meshLights_.clear();
+    meshRuns_.clear();
     for (const MeshDraw& draw : draws) {
       MeshView view = viewMesh(draw, list.camera, viewportHeight);
       if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
-      meshKeys_.push_back(meshKey(draw, view));
-      MeshLights lights;
+      MeshRun run{meshKey(draw, view), draw.unlit ? kUnlitLights : 0};
       if (!draw.unlit) {
         const LightsReaching reach = lightsReaching(draw, list.lights);
-        for (int k = 0; k < reach.count; ++k) {
-          const int slot = lightSlots_[reach.index[std::size_t(k)]];
-          if (slot >= 0) lights.slots[lights.count++] = float(slot);
-        }
+        for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
       }
-      meshLights_.push_back(lights);
+      meshRuns_.push_back(run);
     }
     meshOrder_.resize(draws.size());
     std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
   };
   gl::Disable(GL_BLEND);
-  // Opaque meshes go nearest first, so that hidden pixels fail the depth test before they are shaded.
+  // Large opaque meshes go last and nearest first, so that the pixels of theirs
+  // that others hide fail the depth test before they are shaded; small ones go
+  // first, grouped by how they are drawn and lit (fewer draws matter more for them).
   prepare(list.opaque, false);
   meshDepths_.clear();
+  const float pixelsPerUnit = std::fabs(list.camera.projection[1][1]) * viewportHeight * 0.5f;
   for (const MeshDraw& draw : list.opaque) {
-    const float scale = std::max({glm::length(glm::vec3(draw.model[0])), glm::length(glm::vec3(draw.model[1])),
-                                  glm::length(glm::vec3(draw.model[2]))});
-    meshDepths_.push_back(-(list.camera.view * draw.model[3]).z - boundingRadius(draw.mesh) * scale);
+    const float radius = boundingRadius(draw.mesh) * std::max({glm::length(glm::vec3(draw.model[0])),
+                                                               glm::length(glm::vec3(draw.model[1])),
+                                                               glm::length(glm::vec3(draw.model[2]))});
+    const float depth = -(list.camera.view * draw.model[3]).z;
+    const bool large = radius * pixelsPerUnit > kLargeMeshPixels * std::max(depth, 1e-3f);
+    meshDepths_.push_back(large ? std::max(depth - radius, 0.0f) : -1.0f);
   }
-  std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
-                   [&](std::size_t a, std::size_t b) { return meshDepths_[a] < meshDepths_[b]; });
-  drawMeshRuns(list.opaque);
+  std::stable_sort(meshOrder_.begin(), meshOrder_.end(), [&](std::size_t a, std::size_t b) {
+    if (meshDepths_[a] != meshDepths_[b]) return meshDepths_[a] < meshDepths_[b];
+    return meshRuns_[a] < meshRuns_[b];
+  });
+  drawMeshRuns(list, list.opaque);
   // The engine sorts these back to front; they must not hide each other.
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
   prepare(list.transparent, true);
-  drawMeshRuns(list.transparent);
+  drawMeshRuns(list, list.transparent);
   gl::Disable(GL_CULL_FACE);
 }
 
-void GlRenderer::drawMeshRuns(const std::vector<MeshDraw>& draws) {
-  for (std::size_t first = 0; first < meshOrder_.size();) {
-    const std::uint32_t key = meshKeys_[meshOrder_[first]];
-    std::size_t last = first;
-    for (; last < meshOrder_.size() && meshKeys_[meshOrder_[last]] == key; ++last) {
-      const std::size_t i = meshOrder_[last];
-      meshBatch_->add(draws[i], meshLights_[i].slots, meshLights_[i].count);
+void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
+  if (lights == litWith_) return;
+  litWith_ = lights;
+  // Directional lights first, then the point lights of the set; none for the emissive look.
+  glm::vec4 positions[shaders::kMaxLights];
+  glm::vec4 colors[shaders::kMaxLights];
+  int used = 0, directional = 0;
+  for (int pass = 0; pass < 2 && lights != kUnlitLights; ++pass) {
+    for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
+      const LightDraw& light = list.lights[i];
+      if (pass == 0 ? !light.directional : light.directional || i >= 64 || !(lights >> i & 1)) continue;
+      positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
+      colors[used++] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
+      directional += light.directional ? 1 : 0;
     }
-    setFrontFaces(FrontFaces(key & 0xff));
-    meshBatch_->flush(*meshes_[key >> 16][(key >> 8) & 0xff]);
+  }
+  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
+  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), used);
+  if (used > 0) {
+    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
+  }
+}
+
+void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
+  for (std::size_t first = 0; first < meshOrder_.size();) {
+    const MeshRun run = meshRuns_[meshOrder_[first]];
+    std::size_t last = first;
+    while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) meshBatch_->add(draws[meshOrder_[last++]]);
+    setFrontFaces(FrontFaces(run.key & 0xff));
+    lightWith(list, run.lights);
+    meshBatch_->flush(*meshes_[run.key >> 16][(run.key >> 8) & 0xff]);
     first = last;
   }
 }
@@ -310,10 +318,10 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const glm::vec2 toPixels = glm::vec2(drawable) / screen;
   const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
   gl::Disable(GL_DEPTH_TEST);
-  // Items in a row that share a program, texture and clip go in one draw;
-  // flat rects go through the atlas so that they share one with texts.
+  // Items in a row that share a program, texture and clip go in one draw.
+  // Flat rects keep a program without a texture: the large ones are most of the pixels.
   for (const UIDraw& draw : list.ui) {
-    SpriteState state{kGlyph, &ortho};
+    SpriteState state{kFlat, &ortho};
     if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
       const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
       const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);
@@ -322,17 +330,14 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
     if (draw.kind == UIDraw::Kind::Rect) {
       const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
                             draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
-      glm::vec2 uvLow(0.0f), uvHigh(1.0f);
       if (textured) {
         state.mode = kTextured;
         state.texture = &sprite(*draw.sprite);
-      } else {
-        uvLow = uvHigh = atlas_.solidUv();
       }
       useSprites(state);
       batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
                     glm::vec3(draw.min.x, draw.max.y, 0.0f)},
-                   draw.color, uvLow, uvHigh);
+                   draw.color);
     } else {
       drawInterfaceText(draw, state);
     }

@@ -44,7 +44,9 @@ class GlRenderer final : public Renderer {
   void draw(const RenderList& list, glm::ivec2 drawable);
   void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
   // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
-  void drawMeshRuns(const std::vector<MeshDraw>& draws);
+  void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
+  // Loads the light uniforms with a set of `list`'s lights.
+  void lightWith(const RenderList& list, std::uint64_t lights);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
@@ -78,17 +80,20 @@ class GlRenderer final : public Renderer {
   std::unique_ptr<MeshBatch> meshBatch_;
   // By kind, then by detail level (see kDetailLevels).
   std::array<std::array<std::unique_ptr<GlMesh>, std::size(kDetailLevels)>, 7> meshes_;
-  struct MeshLights {
-    glm::vec4 slots{0.0f};
-    int count = 0;
+  // How a mesh is drawn (kind, detail, faces) and which lights shade it (by
+  // their place in the frame's lights; kUnlitLights for the emissive look).
+  struct MeshRun {
+    std::uint32_t key = 0;
+    std::uint64_t lights = 0;
+    auto operator<=>(const MeshRun&) const = default;
   };
-  // Per frame: how each mesh is drawn, the lights that shade it, its nearest
-  // depth and the order meshes go in; the slot of each light in the uniforms.
-  std::vector<std::uint32_t> meshKeys_;
-  std::vector<MeshLights> meshLights_;
+  static constexpr std::uint64_t kUnlitLights = ~0ull;
+  // Per frame: how each mesh is drawn, its nearest depth when it is large,
+  // and the order meshes go in; the light set the uniforms hold.
+  std::vector<MeshRun> meshRuns_;
   std::vector<float> meshDepths_;
   std::vector<std::size_t> meshOrder_;
-  std::vector<int> lightSlots_;
+  std::uint64_t litWith_ = 0;
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
   GlyphAtlas atlas_;

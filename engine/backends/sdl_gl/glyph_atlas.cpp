@@ -11,7 +11,6 @@ namespace {
 
 constexpr int kPageSize = 1024;
 constexpr int kGap = 1;  // transparent texels round each glyph, so filtering never reaches a neighbour
-constexpr int kSolid = 4;  // side of the block of full coverage at the start of page 0
 
 }  // namespace
 
@@ -33,17 +32,6 @@ void GlyphAtlas::addPage() {
   pages_.push_back(id);
   pen_ = glm::ivec2(kGap);
   shelfHeight_ = 0;
-  if (pages_.size() == 1) {
-    const std::vector<std::uint8_t> solid(std::size_t(kSolid) * kSolid, 255);
-    gl::TexSubImage2D(GL_TEXTURE_2D, 0, kGap, kGap, kSolid, kSolid, GL_RED, GL_UNSIGNED_BYTE, solid.data());
-    pen_.x += kSolid + kGap;
-    shelfHeight_ = kSolid;
-  }
-}
-
-glm::vec2 GlyphAtlas::solidUv() {
-  if (pages_.empty()) addPage();
-  return glm::vec2(float(kGap) + float(kSolid) * 0.5f) / float(kPageSize);
 }
 
 void GlyphAtlas::place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage) {

@@ -34,8 +34,6 @@ class GlyphAtlas {
   // `font` must be open at `pixelSize`; rows of the bitmap span the font's height.
   const AtlasGlyph& glyph(TTF_Font* font, int pixelSize, char32_t codepoint);
   void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
-  // A point of full coverage on page 0, so flat quads can share a draw with glyphs.
-  glm::vec2 solidUv();
 
  private:
   void place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage);

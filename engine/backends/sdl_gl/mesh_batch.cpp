@@ -6,9 +6,9 @@ MeshBatch::MeshBatch() { gl::GenBuffers(1, &buffer_); }
 
 MeshBatch::~MeshBatch() { gl::DeleteBuffers(1, &buffer_); }
 
-void MeshBatch::add(const MeshDraw& draw, const glm::vec4& lights, int lightCount) {
+void MeshBatch::add(const MeshDraw& draw) {
   instances_.push_back({draw.model, glm::transpose(glm::inverse(glm::mat3(draw.model))), draw.color,
-                        draw.unlit ? 1.0f : 0.0f, float(lightCount), lights});
+                        draw.unlit ? 1.0f : 0.0f});
 }
 
 void MeshBatch::flush(const GlMesh& mesh) {

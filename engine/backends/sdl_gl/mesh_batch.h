@@ -15,8 +15,7 @@ class MeshBatch {
 
   // The buffer every GlMesh reads its instance attributes from.
   GLuint buffer() const { return buffer_; }
-  // `lights`: the slots of the point lights that shade it, `lightCount` of them.
-  void add(const MeshDraw& draw, const glm::vec4& lights, int lightCount);
+  void add(const MeshDraw& draw);
   void flush(const GlMesh& mesh);
 
  private:

@@ -2,11 +2,11 @@
 // Shader bodies shared by desktop GL 3.3 core and GL ES 3.0 (see GlProgram::prefix).
 namespace engine::shaders {
 
-constexpr int kMaxLights = 16;
+constexpr int kMaxLights = 8;
 
-// Lit meshes: ambient, the directional lights and up to four point lights
-// that reach the mesh (a_lights holds their slots). Drawn instanced: a_model
-// onwards are per copy (see mesh_attributes).
+// Lit meshes: ambient plus the directional lights and the point lights that
+// reach the meshes of one draw. Drawn instanced: a_model onwards are per copy
+// (see mesh_attributes).
 inline constexpr const char* kMeshVertex = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
@@ -14,41 +14,34 @@ layout(location = 2) in mat4 a_model;
 layout(location = 6) in mat3 a_normalMatrix;
 layout(location = 9) in vec4 a_color;
 layout(location = 10) in float a_unlit;
-layout(location = 11) in float a_lightCount;
-layout(location = 12) in vec4 a_lights;
 uniform mat4 u_viewProjection;
 out vec3 v_world;
 out vec3 v_normal;
 flat out vec4 v_color;
 flat out float v_unlit;
-flat out int v_lightCount;
-flat out ivec4 v_lights;
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
   v_world = world.xyz;
   v_normal = a_normalMatrix * a_normal;
   v_color = a_color;
   v_unlit = a_unlit;
-  v_lightCount = int(a_lightCount);
-  v_lights = ivec4(a_lights);
   gl_Position = u_viewProjection * world;
 }
 )";
 
 // Software GL runs both sides of a branch that differs between pixels, so the
-// shading has none: selects and a loop whose count is the same for a whole mesh.
+// shading has none: selects, and loops over counts that hold for a whole draw.
 inline constexpr const char* kMeshFragment = R"(
 in vec3 v_world;
 in vec3 v_normal;
 flat in vec4 v_color;
 flat in float v_unlit;
-flat in int v_lightCount;
-flat in ivec4 v_lights;
 uniform vec3 u_ambient;
 uniform vec3 u_cameraPosition;
 uniform int u_directionalCount;  // they take the first slots
-uniform vec4 u_lightPosition[16];  // xyz: towards a directional light (unit), or a point light's position
-uniform vec4 u_lightColor[16];  // rgb: colour times intensity, a: 1 / range
+uniform int u_lightCount;
+uniform vec4 u_lightPosition[8];  // xyz: towards a directional light (unit), or a point light's position
+uniform vec4 u_lightColor[8];  // rgb: colour times intensity, a: 1 / range
 out vec4 o_color;
 // x to the 32nd by squaring: pow() is slow in software GL.
 float pow32(float x) {
@@ -71,8 +64,7 @@ void main() {
   for (int i = 0; i < u_directionalCount; ++i) {
     light += shade(n, toEye, u_lightPosition[i].xyz, u_lightColor[i].rgb);
   }
-  for (int k = 0; k < v_lightCount; ++k) {
-    int i = v_lights[k];
+  for (int i = u_directionalCount; i < u_lightCount; ++i) {
     vec3 offset = u_lightPosition[i].xyz - v_world;
     float inverseDistance = inversesqrt(max(dot(offset, offset), 1e-8));
     float left = clamp(1.0 - u_lightColor[i].a / inverseDistance, 0.0, 1.0);
@@ -85,8 +77,7 @@ void main() {
 // Coloured, optionally textured triangles: particles, trails, texts, interface.
 // One program per MODE, so no pixel pays for another mode's branch:
 // 0: flat colour, 1: soft round particle, 2: colour times texture,
-// 3: colour with the texture's red as coverage (atlas glyphs, and flat
-// interface rects through the atlas's solid texel).
+// 3: colour with the texture's red as coverage (atlas glyphs).
 inline constexpr const char* kSpriteVertex = R"(
 in vec3 a_position;
 in vec2 a_uv;
