@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -10,7 +11,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::optional<double> fixedDt;
   std::string prefsDir;
-  std::optional<long> frames;
+  std::optional<std::int64_t> frames;
   std::string screenshot;
   std::string script;
   int width = 1280;

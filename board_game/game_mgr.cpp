@@ -18,17 +18,18 @@ namespace Ormund {
 
 void GameMgr::start() {
   Init();
-  difficulty = engine::Prefs::getInt(kDifficultyKey, 0);
+  difficulty = engine::Prefs::getInt(kDifficultyKey, 0, 0, kMaxDifficulty);
   difficultyRead_ = true;
 }
 
+// Raised, never set: another instance on the same folder may have won more.
 void GameMgr::onDestroy() {
-  if (difficultyRead_) engine::Prefs::setInt(kDifficultyKey, difficulty);
+  if (difficultyRead_) engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::RaiseDifficulty() {
-  ++difficulty;
-  engine::Prefs::setInt(kDifficultyKey, difficulty);
+  difficulty = std::min(difficulty + 1, kMaxDifficulty);
+  engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::Init() {
