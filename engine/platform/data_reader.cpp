@@ -92,6 +92,10 @@ json parseDataText(const std::string& text, const std::string& file) {
     if (auto at = reason.find("column "); at != std::string::npos)
       if (auto colon = reason.find(": ", at); colon != std::string::npos) reason = reason.substr(colon + 2);
     throw DataError(file + ": " + where(text, e.byte ? e.byte - 1 : 0) + ": not valid JSON: " + reason);
+  } catch (const json::exception& e) {  // a number too large for any type
+    std::string reason = e.what();
+    if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);
+    throw DataError(file + ": not valid JSON: " + reason);
   }
 }
 

@@ -82,6 +82,8 @@ TEST(BoardData, EveryFaultNamesTheFileTheEntryAndTheField) {
        true, {"field 'hp'", "found 4294967296"}},
       {piecesJson(5, R"({"id": "odd", "hp": 1, "maxHp": 1e308, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
        {"field 'maxHp'", "whole number"}},
+      {piecesJson(5, R"({"id": "odd", "hp": 99e8871, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
+       {"p.json: not valid JSON: number overflow parsing '99e8871'"}},
       {piecesJson(5, R"({"id": "k1", "hp": 1, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
        {"entry 'k1': field 'id'", "used before"}},
       {R"({"levels": []})", false, {"l.json: field 'levels': expected 1 to 100 items, found 0"}},

@@ -50,6 +50,7 @@ class AutomationTest : public testing_support::HeadlessTest {
     button.addComponent<Button>().onClick.addListener([this] { ++score_->clicks; });
     auto& label = w.createUIObject("Label", &button.transform());
     label.addComponent<Text>().text = "Start";
+    frames(1);  // pointer events reach only started components
     runner_ = std::make_unique<ScriptRunner>(eng(), out_);
   }
   std::string lines() {
