@@ -47,6 +47,8 @@ namespace engine::gl {
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                      \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                        \
+  X(PFNGLGETERRORPROC, GetError)                                      \
+  X(PFNGLGETINTEGERVPROC, GetIntegerv)                                \
   X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                    \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                              \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                      \
@@ -80,5 +82,11 @@ ORMUND_GL_FUNCTIONS(ORMUND_GL_DECLARE)
 // Loads every entry point from the current context; false with the missing
 // function's name in `error` when one is absent.
 bool loadFunctions(std::string& error);
+
+// Debug builds: every GL error and warning the driver reports goes to the log,
+// through its debug-output callback where it has one.
+void reportDriverMessages();
+// Debug builds: logs any error GL has recorded, naming `where`. Release builds: nothing.
+void checkErrors(const char* where);
 
 }  // namespace engine::gl
