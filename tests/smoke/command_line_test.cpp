@@ -8,7 +8,6 @@
 #include <fstream>
 #include <string>
 #include <thread>
-#include <vector>
 
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -68,40 +67,41 @@ TEST(CommandLine, ASceneWhoseDataFailsEndsTheRunWithStatusOne) {
   std::filesystem::remove_all(assets);
 }
 
-// A run ended by a signal stops within a second and saves what a normal quit saves.
+// A run ended by a signal stops within a second and saves what a normal quit
+// saves, whether it waits for the next command or is in the middle of one.
 TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
   struct Case {
     int signal;
-    std::vector<std::string> arguments;
+    const char* busyWith;  // sent once the scene has run; "" leaves the script waiting
   };
-  const Case cases[] = {
-      {SIGTERM, {"--headless", "--scene", "Main", "--script", "-"}},
-      {SIGINT, {"--headless", "--scene", "Main", "--frames", "100000000"}},
-      {SIGHUP, {"--headless", "--scene", "Main", "--script", "-"}},
-  };
+  const Case cases[] = {{SIGTERM, ""}, {SIGINT, "frames 100000000\n"}, {SIGHUP, ""}};
   for (const Case& c : cases) {
     SCOPED_TRACE(c.signal);
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-signal-" + std::to_string(::getpid()));
     std::filesystem::remove_all(prefs);
-    int input[2];
-    ASSERT_EQ(::pipe(input), 0);  // held open: a script waiting for its next line
+    int input[2], output[2];
+    ASSERT_EQ(::pipe(input), 0);
+    ASSERT_EQ(::pipe(output), 0);
     pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
       ::dup2(input[0], STDIN_FILENO);
+      ::dup2(output[1], STDOUT_FILENO);
       ::close(input[1]);
-      std::vector<std::string> words{ORMUND_BINARY, "--prefs-dir", prefs.string()};
-      words.insert(words.end(), c.arguments.begin(), c.arguments.end());
-      std::vector<char*> argv;
-      for (std::string& w : words) argv.push_back(w.data());
-      argv.push_back(nullptr);
-      std::freopen("/dev/null", "w", stdout);
-      ::execv(ORMUND_BINARY, argv.data());
+      ::close(output[0]);
+      const std::string dir = prefs.string();
+      ::execl(ORMUND_BINARY, ORMUND_BINARY, "--prefs-dir", dir.c_str(), "--headless", "--scene", "Main", "--script", "-",
+              static_cast<char*>(nullptr));
       ::_exit(127);
     }
     ::close(input[0]);
+    ::close(output[1]);
     ASSERT_EQ(::write(input[1], "frames 5\n", 9), 9);
-    std::this_thread::sleep_for(std::chrono::milliseconds(700));
+    char answer[3] = {};
+    ASSERT_EQ(::read(output[0], answer, 3), 3);  // "ok\n": the scene has started
+    const std::string busy = c.busyWith;
+    ASSERT_EQ(::write(input[1], busy.data(), busy.size()), static_cast<ssize_t>(busy.size()));
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
     ::kill(child, c.signal);
     const auto sent = std::chrono::steady_clock::now();
     int status = 0;
@@ -109,6 +109,7 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
       std::this_thread::sleep_for(std::chrono::milliseconds(10));
     const auto took = std::chrono::steady_clock::now() - sent;
     ::close(input[1]);
+    ::close(output[0]);
     ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
     EXPECT_LT(took, std::chrono::seconds(1));

@@ -1,6 +1,4 @@
-#include "engine/backends/sdl_gl/gl_loader.h"
-
-#include <SDL2/SDL_video.h>
+#include "engine/backends/gl/gl_loader.h"
 
 #include "engine/platform/log.h"
 
@@ -10,9 +8,14 @@ namespace engine::gl {
 ORMUND_GL_FUNCTIONS(ORMUND_GL_DEFINE)
 #undef ORMUND_GL_DEFINE
 
-bool loadFunctions(std::string& error) {
+namespace {
+ProcLookup loadedFrom = nullptr;
+}  // namespace
+
+bool loadFunctions(ProcLookup lookup, std::string& error) {
+  loadedFrom = lookup;
 #define ORMUND_GL_LOAD(type, name)                                                  \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
+  name = reinterpret_cast<type>(lookup("gl" #name));                                 \
   if (!name) {                                                                      \
     error = "the OpenGL driver lacks gl" #name;                                     \
     return false;                                                                   \
@@ -22,7 +25,8 @@ bool loadFunctions(std::string& error) {
   return true;
 }
 
-#ifndef NDEBUG
+// GLES 3.0 headers have no debug output; there only the error checks remain.
+#if !defined(NDEBUG) && defined(GL_DEBUG_OUTPUT)
 namespace {
 void GLAPIENTRY onDriverMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
                                 const void*) {
@@ -35,20 +39,23 @@ void GLAPIENTRY onDriverMessage(GLenum, GLenum type, GLuint, GLenum severity, GL
 }  // namespace
 
 void reportDriverMessages() {
-  // Not part of every driver (nor of GLES 3.0), so it is looked up and used only when present.
-  auto callback = reinterpret_cast<PFNGLDEBUGMESSAGECALLBACKPROC>(SDL_GL_GetProcAddress("glDebugMessageCallback"));
+  // Not part of every driver, so it is looked up and used only when present.
+  auto callback = reinterpret_cast<PFNGLDEBUGMESSAGECALLBACKPROC>(loadedFrom ? loadedFrom("glDebugMessageCallback") : nullptr);
   if (!callback) return;
   Enable(GL_DEBUG_OUTPUT);
   Enable(GL_DEBUG_OUTPUT_SYNCHRONOUS);
   callback(onDriverMessage, nullptr);
 }
+#else
+void reportDriverMessages() {}
+#endif
 
+#ifndef NDEBUG
 void checkErrors(const char* where) {
   for (GLenum e = GetError(); e != GL_NO_ERROR; e = GetError())
     Log::error(std::string("OpenGL error ") + std::to_string(e) + " in " + where);
 }
 #else
-void reportDriverMessages() {}
 void checkErrors(const char*) {}
 #endif
 
