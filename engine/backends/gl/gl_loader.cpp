@@ -28,7 +28,7 @@ bool loadFunctions(ProcLookup lookup, std::string& error) {
 // GLES 3.0 headers have no debug output; there only the error checks remain.
 #if !defined(NDEBUG) && defined(GL_DEBUG_OUTPUT)
 namespace {
-void GLAPIENTRY onDriverMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
+void APIENTRY onDriverMessage(GLenum, GLenum type, GLuint, GLenum severity, GLsizei, const GLchar* message,
                                 const void*) {
   if (severity == GL_DEBUG_SEVERITY_NOTIFICATION) return;
   if (type == GL_DEBUG_TYPE_ERROR)
