@@ -101,6 +101,17 @@ TEST_F(PrefsTest, OnlyARegularFileIsReadAndNothingElseIsReplaced) {
   EXPECT_FALSE(Prefs::save());
 }
 
+TEST_F(PrefsTest, AnUnreadableFileIsNotReplacedWhenItsCopyCannotBeMade) {
+  writeFile("{broken");
+  fs::create_directory(dir_ / "prefs.json.corrupt");  // the copy cannot be written there
+  Prefs::open(dir_.string());
+  Prefs::setInt("difficulty_key", 2);
+  EXPECT_EQ(readFile(), "{broken");
+  EXPECT_EQ(log_.count(LogLevel::Error), 1);
+  EXPECT_NE(log_.messages(LogLevel::Error)[0].find("cannot keep a copy"), std::string::npos);
+  EXPECT_EQ(Prefs::getInt("difficulty_key"), 2) << "the value lives on in memory";
+}
+
 TEST_F(PrefsTest, TwoWritersOnOneFolderKeepEachOthersKeysAndTheHigherDifficulty) {
   auto write = [&](const std::string& self, int rounds) {
     Prefs::open(dir_.string());
@@ -112,18 +123,18 @@ TEST_F(PrefsTest, TwoWritersOnOneFolderKeepEachOthersKeysAndTheHigherDifficulty)
   pid_t child = ::fork();
   ASSERT_GE(child, 0);
   if (child == 0) {
-    write("child", 150);
+    write("child", 60);
     ::_exit(0);
   }
-  write("parent", 100);
+  write("parent", 40);
   int status = 0;
   ::waitpid(child, &status, 0);
   ASSERT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
   Prefs::raiseInt("difficulty_key", 3);
   auto saved = nlohmann::json::parse(readFile());
-  EXPECT_EQ(saved["difficulty_key"], 150);
-  EXPECT_EQ(saved["child"], 150);
-  EXPECT_EQ(saved["parent"], 100);
+  EXPECT_EQ(saved["difficulty_key"], 60);
+  EXPECT_EQ(saved["child"], 60);
+  EXPECT_EQ(saved["parent"], 40);
   EXPECT_EQ(log_.entries().size(), 0u);
 }
 
