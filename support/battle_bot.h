@@ -1,9 +1,10 @@
 #pragma once
 // A strong player for whole auto-battler games, headless, through the real
 // scene and the pointer: it levels up when gold allows, buys copies of what it
-// owns to combine them, fills its army with the strongest units it can get,
-// keeps melee units in front and ranged ones behind, and sells what it cannot
-// keep. Used to check that every enemy roster can be beaten in time.
+// owns to combine them, fields the strongest units it has with a taste for
+// distinct names (synergies count them), melee in front and ranged behind, and
+// sells what it cannot keep. Used to check that every enemy roster can be
+// beaten in time.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -81,7 +82,10 @@ class BattleBot {
 
   static Ormund::PawnStatsPtr stats(const Unit& unit) { return unit->getComponent<Ormund::Pawn>()->Stats(); }
   static Tile* tileOf(const Unit& unit) { return unit->getComponent<Ormund::Movement>()->CurrentTile().get(); }
-  static int copies(Ormund::PawnStats::StarRating star) { return star == Ormund::PawnStats::StarRating::One ? 1 : star == Ormund::PawnStats::StarRating::Two ? 3 : 9; }
+  // One-star copies that went into a unit of this rating.
+  static int copies(Ormund::PawnStats::StarRating star) {
+    return star == Ormund::PawnStats::StarRating::One ? 1 : star == Ormund::PawnStats::StarRating::Two ? 3 : 9;
+  }
   // Damage taken times damage dealt: what a unit is worth in a fight.
   static double value(const Ormund::PawnStats& s) {
     const double dps = 0.5 * (s.minAttackDamage + s.maxAttackDamage) / std::max(0.1f, s.baseAttackTime);
