@@ -68,6 +68,7 @@ std::string readDataFile(const std::string& relative) {
   };
   std::error_code ec;
   const auto status = std::filesystem::status(path, ec);
+  if (ec && ec != std::errc::no_such_file_or_directory) return refuse(ec.message());
   if (!std::filesystem::exists(status)) return refuse("no such file");
   if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
   if (std::filesystem::file_size(path, ec) > kMaxDataFileBytes)
