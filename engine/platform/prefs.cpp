@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <filesystem>
 #include <map>
+#include <set>
 
 #include "engine/platform/log.h"
 #include "engine/platform/prefs_contents.h"
@@ -26,6 +27,7 @@ struct State {
   std::map<std::string, Change> pending;
   std::string lastWritten;   // a file we wrote ourselves needs no copy
   bool copyNextSave = false; // something on disk could not be used as it is
+  std::set<std::string> outOfRange;  // stored values a raise replaces rather than keeps
   bool loaded = false;
 };
 State& state() {
@@ -64,7 +66,8 @@ void merge(PrefsContents& onDisk) {
     auto it = onDisk.values.find(key);
     if (change.kind == Change::Kind::Delete) {
       onDisk.values.erase(key);
-    } else if (change.kind == Change::Kind::Set || it == onDisk.values.end() || it->second < change.value) {
+    } else if (change.kind == Change::Kind::Set || it == onDisk.values.end() || it->second < change.value ||
+               state().outOfRange.count(key)) {
       onDisk.values[key] = change.value;
     }
     onDisk.kept.erase(key);
@@ -95,6 +98,7 @@ int Prefs::getInt(const std::string& key, int defaultValue, int minimum, int max
                ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum) + "; " +
                std::to_string(defaultValue) + " is used until it is set again");
   state().copyNextSave = true;
+  state().outOfRange.insert(key);
   return defaultValue;
 }
 
@@ -108,7 +112,7 @@ void Prefs::setInt(const std::string& key, int value) {
 void Prefs::raiseInt(const std::string& key, int value) {
   load();
   int& stored = state().contents.values.try_emplace(key, value).first->second;
-  stored = std::max(stored, value);
+  stored = state().outOfRange.count(key) ? value : std::max(stored, value);
   state().pending[key] = {Change::Kind::Raise, stored};
   save();
 }
@@ -166,6 +170,7 @@ bool Prefs::save() {
   s.contents.kept = current.kept;
   s.lastWritten = text;
   s.copyNextSave = false;
+  for (auto& [key, change] : s.pending) s.outOfRange.erase(key);
   s.pending.clear();
   return true;
 }

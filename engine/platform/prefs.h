@@ -16,7 +16,8 @@ class Prefs {
   static const std::string& path();
 
   static int getInt(const std::string& key, int defaultValue = 0);
-  // A stored value outside [minimum, maximum] reads as the default, with one warning.
+  // A stored value outside [minimum, maximum] reads as the default, with one
+  // warning; a later raiseInt replaces it instead of keeping it as the higher.
   static int getInt(const std::string& key, int defaultValue, int minimum, int maximum);
   static void setInt(const std::string& key, int value);
   // Stores `value` unless the file already holds more: another instance's progress is never undone.

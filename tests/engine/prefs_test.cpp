@@ -77,8 +77,10 @@ TEST_F(PrefsTest, WhatCannotBeReadWarnsOnceAndIsCopiedBeforeItIsReplaced) {
           << log_.messages(LogLevel::Warning)[0];
     }
     Prefs::setInt("other", 1);
+    Prefs::raiseInt("difficulty_key", 1);  // what cannot be used is no higher difficulty to keep
     auto saved = nlohmann::json::parse(readFile());
     EXPECT_EQ(saved["other"], 1);
+    EXPECT_EQ(saved["difficulty_key"], c.expected == 7 ? 1 : c.expected);
     if (c.text.find("future_key") != std::string::npos) {
       EXPECT_EQ(saved["future_key"], 9) << "a key the program does not know survives";
     }
