@@ -8,3 +8,9 @@ bash scripts/setup.sh
 cmake -S . -B "$build" -G Ninja "$@" >/dev/null
 cmake --build "$build"
 ctest --test-dir "$build" --output-on-failure -j"$(nproc)"
+# The browser build, played by touch in a headless browser. ORMUND_SKIP_WEB=1
+# leaves it out (the sanitizer pass: the browser build has no sanitizers).
+if [ "${ORMUND_SKIP_WEB:-0}" != 1 ]; then
+  bash scripts/web.sh --build-only
+  node --test tests/web/
+fi
