@@ -21,7 +21,48 @@
     document.title = 'ormund: failed';
   };
 
-  const probe = document.createElement('canvas').getContext('webgl2');
+  // The program compiles while it downloads, and both download while the
+  // browser starts its graphics. One bar shows both.
+  const sizes = { wasm: 0, data: 0 };
+  const got = { wasm: 0, data: 0 };
+  const showProgress = () => {
+    const total = sizes.wasm + sizes.data;
+    const share = total > 0 ? (got.wasm + got.data) / total : 0;
+    bar.style.width = Math.min(100, Math.round(share * 100)) + '%';
+  };
+  const compiled = fetch('ormund.wasm').then((response) => {
+    if (!response.ok) throw new Error('ormund.wasm: ' + response.status + ' ' + response.statusText);
+    sizes.wasm = Number(response.headers.get('content-length')) || 0;
+    const [counted, compiling] = response.body.tee();
+    const reader = counted.getReader();
+    const count = () => reader.read().then(({ done, value }) => {
+      if (done) return;
+      got.wasm += value.length;
+      showProgress();
+      return count();
+    });
+    count();
+    return WebAssembly.compileStreaming(new Response(compiling, { headers: { 'content-type': 'application/wasm' } }));
+  });
+  compiled.catch((error) => fail('The game could not be loaded: ' + error.message));
+  const data = fetch('ormund.data').then((response) => {
+    if (!response.ok) throw new Error('ormund.data: ' + response.status + ' ' + response.statusText);
+    sizes.data = Number(response.headers.get('content-length')) || 0;
+    const reader = response.body.getReader();
+    const parts = [];
+    const pump = () => reader.read().then(({ done, value }) => {
+      if (done) return new Blob(parts).arrayBuffer();
+      parts.push(value);
+      got.data += value.length;
+      showProgress();
+      return pump();
+    });
+    return pump();
+  });
+
+  // The program's own context: it asks again with the same attributes and gets this one.
+  const probe = canvas.getContext('webgl2', { alpha: false, depth: true, stencil: false, antialias: false,
+    premultipliedAlpha: false, preserveDrawingBuffer: false });
   if (!probe) {
     fail('这个浏览器不支持 WebGL 2，游戏无法运行。\nThis browser has no WebGL 2, which the game needs to draw. ' +
       'Please open the page in a current browser, with hardware acceleration switched on.');
@@ -112,54 +153,33 @@
       .finally(() => removeRunDependency('script'));
   };
 
-  // Both big files with one progress bar.
-  const sizes = { wasm: 0, data: 0 };
-  const got = { wasm: 0, data: 0 };
-  const showProgress = () => {
-    const total = sizes.wasm + sizes.data;
-    const share = total > 0 ? (got.wasm + got.data) / total : 0;
-    bar.style.width = Math.min(100, Math.round(share * 100)) + '%';
+  window.Module = {
+    arguments: args,
+    canvas,
+    instantiateWasm: (imports, receive) => {
+      compiled.then((module) => WebAssembly.instantiate(module, imports).then((instance) => receive(instance, module)))
+        .catch((error) => fail('The game could not start: ' + error.message));
+      return {};
+    },
+    getPreloadedPackage: () => window.ormundData,
+    preRun: [prepare],
+    print: answer,
+    printErr: (text) => console.warn(text),
+    onFirstFrame: (time) => {
+      window.ormundFirstFrame = time;
+      loading.style.display = 'none';
+    },
+    onFatal: (text) => fail(text),
+    persistPrefs: () => FS.syncfs(false, (error) => error && storageFailed(error.message || error)),
+    onAbort: (what) => fail('The game stopped: ' + what),
   };
-  const download = (file, key) =>
-    fetch(file).then((response) => {
-      if (!response.ok) throw new Error(file + ': ' + response.status + ' ' + response.statusText);
-      sizes[key] = Number(response.headers.get('content-length')) || 0;
-      const reader = response.body.getReader();
-      const parts = [];
-      const pump = () => reader.read().then(({ done, value }) => {
-        if (done) return new Blob(parts).arrayBuffer();
-        parts.push(value);
-        got[key] += value.length;
-        showProgress();
-        return pump();
-      });
-      return pump();
-    });
-
-  Promise.all([download('ormund.wasm', 'wasm'), download('ormund.data', 'data')])
-    .then(([wasm, data]) => {
-      window.Module = {
-        arguments: args,
-        canvas,
-        wasmBinary: wasm,
-        getPreloadedPackage: () => data,
-        preRun: [prepare],
-        print: answer,
-        printErr: (text) => console.warn(text),
-        onFirstFrame: (time) => {
-          window.ormundFirstFrame = time;
-          loading.style.display = 'none';
-        },
-        onFatal: (text) => fail(text),
-        persistPrefs: () => FS.syncfs(false, (error) => error && storageFailed(error.message || error)),
-        onAbort: (what) => fail('The game stopped: ' + what),
-      };
-      const program = document.createElement('script');
-      program.src = 'ormund.js';
-      program.onerror = () => fail('ormund.js could not be loaded.');
-      document.body.appendChild(program);
-    })
-    .catch((error) => fail('The game could not be loaded: ' + error.message));
+  data.then((bytes) => {
+    window.ormundData = bytes;
+    const program = document.createElement('script');
+    program.src = 'ormund.js';
+    program.onerror = () => fail('ormund.js could not be loaded.');
+    document.body.appendChild(program);
+  }).catch((error) => fail('The game could not be loaded: ' + error.message));
 
   if ('serviceWorker' in navigator && window.isSecureContext) {
     navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy: ' + error.message));
