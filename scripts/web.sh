@@ -16,6 +16,17 @@ export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
 emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+# The home-screen icons are the program's own monster, drawn by the desktop build.
+desktop=build/app/ormund
+if [ ! -x "$desktop" ]; then
+  cmake -S . -B build -G Ninja "${launcher[@]}" >/dev/null
+  cmake --build build --target ormund
+fi
+for size in 192 512; do
+  xvfb-run -a -s '-screen 0 1280x720x24' "$desktop" --scene Icon --size "${size}x${size}" --seed 1 \
+    --fixed-dt 0.0166667 --frames 20 --prefs-dir build-web/icon-prefs \
+    --screenshot "build-web/app/web/icon-$size.png" 2>/dev/null
+done
 cmake --build build-web
 [ "$serve" = 1 ] || exit 0
 echo "Serving on http://127.0.0.1:8000/ (on a phone on the same network: http://$(hostname -I | awk '{print $1}'):8000/)"

@@ -175,3 +175,12 @@ test('a missing script fails the page with the reason', async () => {
   assert.equal(title, 'ormund: failed');
   assert.match(await browser.evaluate(`document.getElementById('automation').textContent`), /missing\.txt.*404/);
 });
+
+test('after one visit the game starts with no network', async () => {
+  await open('&fresh');
+  await browser.waitFor(`navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller ||
+    new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', () => r(true))))`, 'the offline copy');
+  server.close();
+  await open();
+  assert.equal((await state()).scene, 'Start');
+});
