@@ -169,6 +169,21 @@ test('the stored difficulty survives a reload of the page', async () => {
   assert.equal((await until(async () => (await state()).difficulty !== undefined && state(), 'state')).difficulty, 0);
 });
 
+test('with no storage (private mode) the game warns once and plays', async () => {
+  const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument',
+    { source: "Object.defineProperty(window, 'indexedDB', { get: () => undefined });" });
+  try {
+    browser.console.length = 0;
+    await open();
+    await startScreenReady();
+    await tap('Canvas/AutoBattlerButton');
+    await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
+    assert.equal(browser.console.filter((line) => /progress cannot be saved/.test(line)).length, 1);
+  } finally {
+    await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
+});
+
 test('a missing script fails the page with the reason', async () => {
   await browser.navigate(server.url + 'index.html?script=missing.txt');
   const title = await browser.waitFor(`document.title.startsWith('ormund: ') && document.title`, 'the title');
