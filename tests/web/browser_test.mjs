@@ -146,6 +146,14 @@ test('the auto-battler buys a unit and a drag by touch puts it on the board', as
   await keep('auto-battler');
 });
 
+test('a desktop browser plays with the mouse', async () => {
+  await open('&fresh');
+  await startScreenReady();
+  const [x, y] = await target('Canvas/AutoBattlerButton');
+  await browser.click(x, y);
+  await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
+});
+
 test('the stored difficulty survives a reload of the page', async () => {
   await open('&fresh');
   // As a win would leave it: the store holds difficulty 2.

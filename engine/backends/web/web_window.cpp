@@ -84,7 +84,10 @@ EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* se
 EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
   auto& window = *static_cast<WebWindow*>(self);
   Event e{Event::Kind::MouseMove};
-  e.position = window.toPixels(event->targetX, event->targetY);
+  // Moves and releases are heard on the whole window, so they are placed from the canvas's own corner.
+  const double left = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left; });
+  const double top = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().top; });
+  e.position = window.toPixels(double(event->clientX) - left, double(event->clientY) - top);
   switch (type) {
     case EMSCRIPTEN_EVENT_MOUSEDOWN:
     case EMSCRIPTEN_EVENT_MOUSEUP:
