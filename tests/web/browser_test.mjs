@@ -192,6 +192,26 @@ test('with no storage (private mode) the game warns once and plays', async () =>
   }
 });
 
+test('without WebGL 2 the page says so instead of showing a blank canvas', async () => {
+  const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: `
+    const getContext = HTMLCanvasElement.prototype.getContext;
+    HTMLCanvasElement.prototype.getContext = function (kind, ...rest) {
+      return kind === 'webgl2' ? null : getContext.call(this, kind, ...rest);
+    };` });
+  try {
+    await browser.navigate(server.url + 'index.html');
+    const shown = await browser.waitFor(`(() => {
+      const m = document.getElementById('message');
+      return getComputedStyle(m).display !== 'none' && m.textContent;
+    })()`, 'the message');
+    assert.match(shown, /WebGL 2/);
+    assert.equal(await browser.evaluate('document.title'), 'ormund: failed');
+    await keep('no-webgl');
+  } finally {
+    await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+  }
+});
+
 test('a missing script fails the page with the reason', async () => {
   await browser.navigate(server.url + 'index.html?script=missing.txt');
   const title = await browser.waitFor(`document.title.startsWith('ormund: ') && document.title`, 'the title');
