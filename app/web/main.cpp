@@ -11,7 +11,6 @@
 
 #include "app/options.h"
 #include "engine/automation/script_runner.h"
-#include "engine/backends/gl/png_writer.h"
 #include "engine/backends/web/web_platform.h"
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
