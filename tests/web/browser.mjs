@@ -13,13 +13,14 @@ const TYPES = {
   '.webmanifest': 'application/manifest+json', '.png': 'image/png', '.txt': 'text/plain', '.data': 'application/octet-stream',
 };
 
-// Serves `root` on 127.0.0.1 at a free port; resolves to { url, close }.
-export function serve(root) {
+// Serves `root` and the texts of `extra` (by name) on 127.0.0.1 at a free
+// port; resolves to { url, close }.
+export function serve(root, extra = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     try {
-      const body = await readFile(file);
+      const body = name.slice(1) in extra ? Buffer.from(extra[name.slice(1)]) : await readFile(file);
       response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
         'content-length': body.length, 'cache-control': 'no-store' });
       response.end(body);

@@ -12,7 +12,10 @@ let server;
 let browser;
 
 before(async () => {
-  server = await serve(site);
+  server = await serve(site, {
+    'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nwait 2\nstate\nscreenshot /shot.png\n',
+    'stray.txt': 'wait 0.5\nclick Nowhere\nstate\n',
+  });
   browser = await Browser.launch({ width: 390, height: 844, scale: 3 });
 });
 
@@ -210,6 +213,26 @@ test('without WebGL 2 the page says so instead of showing a blank canvas', async
   } finally {
     await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
   }
+});
+
+const runScript = async (name) => {
+  await browser.navigate(server.url + `index.html?script=${name}&seed=1&fixed-dt=0.0166667`);
+  const title = await browser.waitFor(`document.title.startsWith('ormund: ') && document.title`, 'the title', 60);
+  const lines = (await browser.evaluate(`document.getElementById('automation').textContent`)).trim().split('\n');
+  return { title, lines };
+};
+
+test('a script in the page answers as on the command line and ends the title', async () => {
+  const round = await runScript('round.txt');
+  assert.equal(round.title, 'ormund: done');
+  assert.equal(round.lines.filter((l) => l === 'ok').length, 5);
+  assert.equal(JSON.parse(round.lines.find((l) => l.startsWith('{'))).scene, 'AutoBattler');
+  assert.ok(round.lines.some((l) => l.startsWith('data:image/png;base64,iVBOR')));
+  // A failing line ends the run there, as --script does.
+  const stray = await runScript('stray.txt');
+  assert.equal(stray.title, 'ormund: failed');
+  assert.deepEqual([stray.lines.length, stray.lines[0]], [2, 'ok']);
+  assert.match(stray.lines[1], /^error: /);
 });
 
 test('a missing script fails the page with the reason', async () => {
