@@ -88,6 +88,21 @@ test('the start screen draws a picture, not one flat colour', async () => {
   await keep('start');
 });
 
+test('after the first touch the sound plays and keeps playing', async () => {
+  await open('&fresh');
+  await startScreenReady();
+  await tap('Monster');
+  const audio = () => browser.evaluate(`[AL.currentCtx.audioCtx.state, AL.currentCtx.audioCtx.currentTime,
+    Object.values(AL.currentCtx.sources).map((source) => source.state)]`);
+  await until(async () => (await audio())[0] === 'running', 'running audio', 10);
+  const [, started] = await audio();
+  await new Promise((r) => setTimeout(r, 600));
+  const [, later, sources] = await audio();
+  assert.ok(later > started);
+  const AL_PLAYING = 0x1012;  // the mixer's stream is still fed, not drained
+  assert.deepEqual(sources, [AL_PLAYING]);
+});
+
 test('a touch on the board game goes through the loading count to Main, and two taps place a piece', async () => {
   await open('&fresh');
   await startScreenReady();
