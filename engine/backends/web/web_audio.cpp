@@ -5,7 +5,6 @@
 #include <emscripten.h>
 
 #include <algorithm>
-#include <vector>
 
 #include "engine/platform/log.h"
 
@@ -50,12 +49,10 @@ WebAudio::~WebAudio() {
 }
 
 void WebAudio::fill(unsigned buffer) {
-  std::vector<float> mixed(std::size_t(kFrames) * 2);
-  mixer_.mix(mixed.data(), kFrames, 2, kRate);
-  std::vector<short> samples(mixed.size());
-  std::transform(mixed.begin(), mixed.end(), samples.begin(),
-                 [](float s) { return short(std::clamp(s, -1.0f, 1.0f) * 32767.0f); });
-  alBufferData(buffer, AL_FORMAT_STEREO16, samples.data(), ALsizei(samples.size() * sizeof(short)), kRate);
+  mixer_.mix(mixed_.data(), kFrames, 2, kRate);
+  std::transform(mixed_.begin(), mixed_.end(), samples_.begin(),
+                 [](float s) { return std::int16_t(std::clamp(s, -1.0f, 1.0f) * 32767.0f); });
+  alBufferData(buffer, AL_FORMAT_STEREO16, samples_.data(), ALsizei(samples_.size() * sizeof(std::int16_t)), kRate);
 }
 
 void WebAudio::keepTime() {

@@ -2,6 +2,8 @@
 // Plays the mixer through Web Audio (the toolchain's OpenAL over it), fed a
 // few short buffers ahead from the main loop. Browsers start audio only after
 // the first touch; until then the voices keep time in silence.
+#include <array>
+#include <cstdint>
 #include <memory>
 
 #include "engine/audio/mixer.h"
@@ -36,6 +38,8 @@ class WebAudio final : public AudioDevice {
   void keepTime();
 
   Mixer mixer_;
+  std::array<float, kFrames * 2> mixed_{};
+  std::array<std::int16_t, kFrames * 2> samples_{};
   void* device_ = nullptr;
   void* context_ = nullptr;
   unsigned source_ = 0;
