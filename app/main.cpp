@@ -80,15 +80,10 @@ int main(int argc, char** argv) {
   }
 
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
-  int firstScene = 0;
-  if (!options.scene.empty()) {
-    firstScene = -1;
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-      if (scenes[i].name == options.scene) firstScene = static_cast<int>(i);
-    if (firstScene < 0) {
-      std::cerr << "error: unknown scene \"" << options.scene << "\"\n" << Ormund::usage();
-      return 2;
-    }
+  const int firstScene = Ormund::sceneIndex(scenes, options.scene);
+  if (firstScene < 0) {
+    std::cerr << "error: unknown scene \"" << options.scene << "\"\n" << Ormund::usage();
+    return 2;
   }
 
   std::string prefsDir = options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir;

@@ -120,4 +120,11 @@ Options parseOptions(int argc, char** argv, std::string& error) {
   return o;
 }
 
+int sceneIndex(const std::vector<engine::SceneEntry>& scenes, const std::string& name) {
+  if (name.empty()) return 0;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i].name == name) return static_cast<int>(i);
+  return -1;
+}
+
 }  // namespace Ormund

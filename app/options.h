@@ -2,6 +2,9 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/scenes.h"
 
 namespace Ormund {
 
@@ -24,5 +27,7 @@ struct Options {
 // Parses the command line; an empty `error` means success.
 Options parseOptions(int argc, char** argv, std::string& error);
 const char* usage();
+// Build index of the scene named `name` (the first one when empty), or -1.
+int sceneIndex(const std::vector<engine::SceneEntry>& scenes, const std::string& name);
 
 }  // namespace Ormund

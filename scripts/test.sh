@@ -13,3 +13,9 @@ fuzz_seconds=${ORMUND_FUZZ_SECONDS:-30}
 if [ "$fuzz_seconds" != 0 ]; then
   bash scripts/fuzz.sh "$fuzz_seconds"
 fi
+# The browser build, played by touch in a headless browser. ORMUND_SKIP_WEB=1
+# leaves it out (the sanitizer pass: the browser build has no sanitizers).
+if [ "${ORMUND_SKIP_WEB:-0}" != 1 ]; then
+  bash scripts/web.sh --build-only
+  node --test tests/web/
+fi
