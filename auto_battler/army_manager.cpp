@@ -8,6 +8,7 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
+#include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
 
@@ -123,6 +124,7 @@ void ArmyManager::EndCombatForAllActivePawns() {
     if (!unit) continue;
     UnitPart<Status>(unit).EndCombat();
     UnitPart<Pawn>(unit).ClearSynergyBonuses();
+    UnitPart<HealthAndMana>(unit).FitHealthToMaximum();
   }
 }
 

@@ -162,6 +162,7 @@ void GameManager::FillShop() {
   for (auto& offer : lineUp)
     offer = pawns.at(static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(pawns.size()))));
   _UIManager->DisplayNewShopLineUp(lineUp);
+  // Also in combat, so a reroll mid-round reopens the shop: kept as the game plays.
   _UIManager->OpenShopMenu();
 }
 
@@ -176,6 +177,10 @@ void GameManager::RerollShopSlots() {
 void GameManager::RerollShopAtEndofRound() { FillShop(); }
 
 void GameManager::PurchaseExperience() {
+  if (_expManager->CurrentLevel() >= _expManager->MaxLevel()) {
+    engine::Log::info("You are already at the highest level!");
+    return;
+  }
   if (_goldManagerScript->SpendGold(5))
     _expManager->GainExperience(4);
   else

@@ -29,7 +29,7 @@ void PlayerAttributes::ShowLevel() { Level_Text->text = Level(); }
 
 void PlayerAttributes::Vector() {
   GameMgr* game = GameMgr::Instance();
-  if (Hp > 3300 + 500 * game->difficulty && !game->IsWin) {
+  if (Hp > game->VictoryPower() && !game->IsWin) {
     UIShow::Instance()->VectoryGame();
     game->IsWin = true;
   }

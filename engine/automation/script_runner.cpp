@@ -8,7 +8,9 @@
 #include "engine/automation/state_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/number_text.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/button.h"
@@ -18,6 +20,9 @@
 namespace engine {
 
 namespace {
+
+constexpr double kMaxWaitSeconds = 3600.0;
+constexpr std::int64_t kMaxFrames = 100000000;
 
 bool related(const GameObject& a, const GameObject& b) {
   return a.transform().isChildOf(b.transform()) || b.transform().isChildOf(a.transform());
@@ -131,32 +136,29 @@ bool ScriptRunner::run(const std::string& rawLine) {
   std::vector<std::string> words = split(rawLine, error);
   if (!error.empty()) return fail(error + " in: " + rawLine);
   if (words.empty() || words[0][0] == '#') return true;
+  // Screens finish their layout in their first frame; before it, aims and texts would be wrong.
+  if (engine_.scheduler().frame() == 0) step(1);
   const std::string& cmd = words[0];
   auto needs = [&](std::size_t n) {
     if (words.size() == n + 1) return true;
     fail(cmd + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments"));
     return false;
   };
-  auto number = [&](const std::string& text, double& value) {
-    try {
-      std::size_t used = 0;
-      value = std::stod(text, &used);
-      if (used == text.size() && value >= 0) return true;
-    } catch (const std::exception&) {
-    }
-    fail("\"" + text + "\" is not a non-negative number");
-    return false;
+  auto refuse = [&](const std::string& text, const std::string& expected) {
+    return fail(cmd + " needs " + expected + ", not \"" + text + "\"");
   };
 
   glm::vec2 aim;
   if (cmd == "wait") {
-    double s;
-    if (!needs(1) || !number(words[1], s)) return false;
+    double s = 0.0;
+    if (!needs(1)) return false;
+    if (!parseRealNumber(words[1], 0.0, kMaxWaitSeconds, s, error)) return refuse(words[1], error + " seconds");
     double end = Time::time() + s - 1e-9;
     while (Time::time() < end && !engine_.finished()) step(1);
   } else if (cmd == "frames") {
-    double n;
-    if (!needs(1) || !number(words[1], n)) return false;
+    std::int64_t n = 0;
+    if (!needs(1)) return false;
+    if (!parseWholeNumber(words[1], 0, kMaxFrames, n, error)) return refuse(words[1], error);
     step(static_cast<int>(n));
   } else if (cmd == "click" || cmd == "press" || cmd == "hover") {
     if (!needs(1) || !target(words[1], aim)) return false;
@@ -258,11 +260,22 @@ void ScriptRunner::state() {
 }
 
 void ScriptRunner::list() {
-  Picking::forEachTarget([&](GameObject& object, bool ui, glm::vec2 at) {
+  auto print = [&](GameObject& object, bool ui, glm::vec2 at) {
     nlohmann::json line{{"path", object.path()}, {"kind", ui ? "ui" : "collider"}, {"screen", {std::lround(at.x), std::lround(at.y)}}};
     if (auto* button = object.getComponent<Button>()) line["text"] = button->label();
     out_ << line.dump() << "\n";
-  });
+  };
+  Picking::forEachTarget(print);
+  // An object whose collider is off is still reached through the one around it
+  // (a piece held in an offer slot), and hover and click accept it.
+  for (Collider* collider : engine_.world().findObjectsOfType<Collider>()) {
+    GameObject& object = collider->gameObject();
+    glm::vec2 at;
+    if (collider->enabled() || !object.activeInHierarchy() || !Picking::aimPoint(object, at)) continue;
+    if (!visibleOnScreen(at, at + 1.0f)) continue;
+    PickResult hit = Picking::pick(at);
+    if (hit.object && hit.object != &object && related(*hit.object, object)) print(object, false, at);
+  }
 }
 
 }  // namespace engine

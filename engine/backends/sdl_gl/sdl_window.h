@@ -1,11 +1,12 @@
 #pragma once
-// An SDL window with an OpenGL context. Reports mouse and touch so that the
-// left button and the first finger are one pointer: the held left button is
-// also touch 0, and a finger also moves the pointer and presses button 0.
+// An SDL window with an OpenGL context; mouse and fingers make one pointer
+// (see PointerTracker).
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "engine/backends/gl/gl_context.h"
+#include "engine/input/pointer_tracker.h"
 #include "engine/platform/backends.h"
 #include "engine/platform/frame_pacer.h"
 
@@ -17,7 +18,7 @@ namespace engine {
 
 struct SdlGlOptions;
 
-class SdlWindow final : public Window {
+class SdlWindow final : public Window, public GlContext {
  public:
   // Null with `error` set when no window or no GL 3.3 context can be made.
   static std::unique_ptr<SdlWindow> create(const SdlGlOptions& options, std::string& error);
@@ -29,38 +30,23 @@ class SdlWindow final : public Window {
   glm::ivec2 size() const override;
   void toggleFullscreen() override;
   double now() const override;
+  glm::ivec2 drawableSize() const override { return size(); }
+  void present() override;
   // When the player last pressed, moved or touched anything, on the clock of now().
   double lastInput() const { return lastInput_; }
   void waitForFrame() override { pacer_.wait(); }
   bool shown() const override { return !hidden_ && !background_; }
 
-  SDL_Window* handle() const { return window_; }
-
  private:
-  struct Touch {
-    long long finger;  // SDL finger id; -1 for the mouse
-    int id;
-    glm::vec2 position;
-    bool began = false;
-    bool moved = false;
-    bool ended = false;
-  };
-
   SdlWindow(SDL_Window* window, SDL_GLContext context, double fps);
   void handle(const SDL_Event& event, RawInput& input);
   glm::vec2 fromWindowPoints(int x, int y) const;
   glm::vec2 fromNormalised(float x, float y) const;
-  Touch* findTouch(long long finger);
-  void beginTouch(long long finger, glm::vec2 position);
-  void press(int button, RawInput& input);
-  void release(int button, RawInput& input);
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  std::vector<Touch> touches_;
-  glm::vec2 pointer_{0.0f};
-  bool pointerInside_ = false;
-  bool held_[3] = {false, false, false};
+  PointerTracker pointer_;
+  bool presented_ = false;
   FramePacer pacer_;
   double lastInput_ = 0.0;
   bool hidden_ = false;      // hidden or minimised

@@ -1,0 +1,63 @@
+#include "engine/backends/gl/gl_mesh.h"
+
+#include <cstddef>
+#include <vector>
+
+namespace engine {
+
+namespace {
+
+void instanceAttribute(GLuint location, GLint size, std::size_t offset) {
+  gl::EnableVertexAttribArray(location);
+  gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
+                          reinterpret_cast<const void*>(offset));
+  gl::VertexAttribDivisor(location, 1);
+}
+
+}  // namespace
+
+GlMesh::GlMesh(const MeshData& mesh, GLuint instances) : indexCount_(GLsizei(mesh.indices.size())) {
+  using namespace mesh_attributes;
+  std::vector<float> vertices;
+  vertices.reserve(mesh.positions.size() * 6);
+  for (std::size_t i = 0; i < mesh.positions.size(); ++i) {
+    vertices.insert(vertices.end(), {mesh.positions[i].x, mesh.positions[i].y, mesh.positions[i].z,
+                                     mesh.normals[i].x, mesh.normals[i].y, mesh.normals[i].z});
+  }
+  gl::GenVertexArrays(1, &vertexArray_);
+  gl::GenBuffers(2, buffers_);
+  gl::BindVertexArray(vertexArray_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, buffers_[0]);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(vertices.size() * sizeof(float)), vertices.data(), GL_STATIC_DRAW);
+  gl::BindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
+  gl::BufferData(GL_ELEMENT_ARRAY_BUFFER, GLsizeiptr(mesh.indices.size() * sizeof(std::uint32_t)),
+                 mesh.indices.data(), GL_STATIC_DRAW);
+  const GLsizei stride = 6 * sizeof(float);
+  gl::EnableVertexAttribArray(kPosition);
+  gl::VertexAttribPointer(kPosition, 3, GL_FLOAT, GL_FALSE, stride, nullptr);
+  gl::EnableVertexAttribArray(kNormal);
+  gl::VertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
+
+  gl::BindBuffer(GL_ARRAY_BUFFER, instances);
+  for (GLuint column = 0; column < 4; ++column) {
+    instanceAttribute(kModel + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
+  }
+  for (GLuint column = 0; column < 3; ++column) {
+    instanceAttribute(kNormalMatrix + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
+  }
+  instanceAttribute(kColor, 4, offsetof(MeshInstance, color));
+  instanceAttribute(kUnlit, 1, offsetof(MeshInstance, unlit));
+  gl::BindVertexArray(0);
+}
+
+GlMesh::~GlMesh() {
+  gl::DeleteBuffers(2, buffers_);
+  gl::DeleteVertexArrays(1, &vertexArray_);
+}
+
+void GlMesh::draw(GLsizei copies) const {
+  gl::BindVertexArray(vertexArray_);
+  gl::DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, copies);
+}
+
+}  // namespace engine

@@ -1,0 +1,385 @@
+#include "engine/backends/gl/gl_renderer.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include <glm/gtc/matrix_transform.hpp>
+#include <glm/gtc/type_ptr.hpp>
+
+#include "engine/backends/gl/png_writer.h"
+#include "engine/backends/gl/shaders.h"
+#include "engine/render/light_reach.h"
+
+namespace engine {
+
+namespace {
+
+// Texts not drawn for this many frames are laid out again when next shown;
+// sprites give their textures back.
+constexpr std::uint64_t kKeepFrames = 60;
+// A mesh whose bounding sphere is wider than this on screen counts as large.
+constexpr float kLargeMeshPixels = 80.0f;
+// 3D texts are rasterised at this size and scaled in the world.
+constexpr int kText3dPixels = 64;
+
+enum SpriteMode { kFlat = 0, kParticle = 1, kTextured = 2, kGlyph = 3 };
+
+std::uint32_t packColor(const glm::vec4& color) {
+  std::uint32_t packed = 0;
+  for (int i = 0; i < 4; ++i) packed = packed << 8 | std::uint32_t(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255.0f));
+  return packed;
+}
+
+// Kind, detail level and front faces packed so that equal keys draw alike.
+std::uint32_t meshKey(const MeshDraw& draw, const MeshView& view) {
+  std::uint32_t level = 0;
+  while (kDetailLevels[level] != view.segments) ++level;
+  return std::uint32_t(draw.mesh) % 7 << 16 | level << 8 | std::uint32_t(view.front);
+}
+
+void setFrontFaces(FrontFaces front) {
+  if (front == FrontFaces::Both) {
+    gl::Disable(GL_CULL_FACE);
+    return;
+  }
+  gl::Enable(GL_CULL_FACE);
+  gl::CullFace(GL_BACK);
+  gl::FrontFace(front == FrontFaces::CounterClockwise ? GL_CCW : GL_CW);
+}
+
+int horizontal(TextAlign align) { return int(align) % 3; }  // 0 left, 1 centre, 2 right
+int vertical(TextAlign align) { return int(align) / 3; }    // 0 upper, 1 middle, 2 lower
+
+}  // namespace
+
+std::unique_ptr<GlRenderer> GlRenderer::create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
+                                               std::string& error) {
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(context, std::move(fonts), samples));
+  if (!renderer->init(error)) return nullptr;
+  return renderer;
+}
+
+GlRenderer::GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples)
+    : context_(context), rasterizer_(std::move(fonts)), target_(samples) {}
+
+bool GlRenderer::init(std::string& error) {
+  if (!rasterizer_.check(error)) return false;
+  gl::reportDriverMessages();
+  GLint maxSamples = 0;
+  gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  target_.limitSamples(maxSamples);
+  // The mesh shader places its attributes itself; see mesh_attributes.
+  if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
+    return false;
+  }
+  for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
+    const std::string fragment = "#define MODE " + std::to_string(mode) + "\n" + shaders::kSpriteFragment;
+    if (!spritePrograms_[mode].build(shaders::kSpriteVertex, fragment, {"a_position", "a_uv", "a_color"}, error)) {
+      return false;
+    }
+    spritePrograms_[mode].use();
+    gl::Uniform1i(spritePrograms_[mode].uniform("u_texture"), 0);
+  }
+  meshBatch_ = std::make_unique<MeshBatch>();
+  for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
+    for (std::size_t level = 0; level < std::size(kDetailLevels); ++level) {
+      meshes_[kind][level] =
+          std::make_unique<GlMesh>(buildPrimitiveMesh(MeshKind(kind), kDetailLevels[level]), meshBatch_->buffer());
+    }
+  }
+  batch_ = std::make_unique<SpriteBatch>();
+  return true;
+}
+
+void GlRenderer::render(const RenderList& list) {
+  const glm::ivec2 drawable = context_.drawableSize();
+  if (drawable.x <= 0 || drawable.y <= 0) return;
+  draw(list, drawable);
+  context_.present();
+  last_ = list;
+  lastSize_ = drawable;
+  rendered_ = true;
+  texts_.endFrame(kKeepFrames);
+  sprites_.endFrame(kKeepFrames);
+}
+
+void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
+  gl::Viewport(0, 0, drawable.x, drawable.y);
+  gl::Disable(GL_SCISSOR_TEST);
+  const glm::vec4& clear = list.camera.clearColor;
+  gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  // Winding is left alone: both sides of every triangle are drawn, so thin
+  // quads show from behind and a mirrored camera still sees everything.
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_DEPTH_TEST);
+  gl::DepthFunc(GL_LEQUAL);
+  gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  gl::ActiveTexture(GL_TEXTURE0);
+
+  const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
+  drawMeshes(list, viewProjection, float(drawable.y));
+  gl::Enable(GL_BLEND);
+  gl::DepthMask(GL_FALSE);
+  drawParticles(list, viewProjection);
+  drawTrails(list, viewProjection);
+  drawTexts3d(list, viewProjection);
+  drawInterface(list, drawable);
+}
+
+void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight) {
+  meshProgram_.use();
+  gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+  gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
+  gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
+  litWith_ = ~0ull;
+  const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
+    meshRuns_.clear();
+    for (const MeshDraw& draw : draws) {
+      MeshView view = viewMesh(draw, list.camera, viewportHeight);
+      if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
+      MeshRun run{meshKey(draw, view), draw.unlit ? kUnlitLights : 0};
+      if (!draw.unlit) {
+        const LightsReaching reach = lightsReaching(draw, list.lights);
+        for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
+      }
+      meshRuns_.push_back(run);
+    }
+    meshOrder_.resize(draws.size());
+    std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
+  };
+  gl::Disable(GL_BLEND);
+  // Large opaque meshes go last and nearest first, so that the pixels of theirs
+  // that others hide fail the depth test before they are shaded; small ones go
+  // first, grouped by how they are drawn and lit (fewer draws matter more for them).
+  prepare(list.opaque, false);
+  meshDepths_.clear();
+  const float pixelsPerUnit = std::fabs(list.camera.projection[1][1]) * viewportHeight * 0.5f;
+  for (const MeshDraw& draw : list.opaque) {
+    const float radius = boundingRadius(draw.mesh) * std::max({glm::length(glm::vec3(draw.model[0])),
+                                                               glm::length(glm::vec3(draw.model[1])),
+                                                               glm::length(glm::vec3(draw.model[2]))});
+    const float depth = -(list.camera.view * draw.model[3]).z;
+    const bool large = radius * pixelsPerUnit > kLargeMeshPixels * std::max(depth, 1e-3f);
+    meshDepths_.push_back(large ? std::max(depth - radius, 0.0f) : -1.0f);
+  }
+  std::stable_sort(meshOrder_.begin(), meshOrder_.end(), [&](std::size_t a, std::size_t b) {
+    if (meshDepths_[a] != meshDepths_[b]) return meshDepths_[a] < meshDepths_[b];
+    return meshRuns_[a] < meshRuns_[b];
+  });
+  drawMeshRuns(list, list.opaque);
+  // The engine sorts these back to front; they must not hide each other.
+  gl::Enable(GL_BLEND);
+  gl::DepthMask(GL_FALSE);
+  prepare(list.transparent, true);
+  drawMeshRuns(list, list.transparent);
+  gl::Disable(GL_CULL_FACE);
+}
+
+void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
+  if (lights == litWith_) return;
+  litWith_ = lights;
+  // Directional lights first, then the point lights of the set; none for the emissive look.
+  glm::vec4 positions[shaders::kMaxLights];
+  glm::vec4 colors[shaders::kMaxLights];
+  int used = 0, directional = 0;
+  for (int pass = 0; pass < 2 && lights != kUnlitLights; ++pass) {
+    for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
+      const LightDraw& light = list.lights[i];
+      if (pass == 0 ? !light.directional : light.directional || i >= 64 || !(lights >> i & 1)) continue;
+      positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
+      colors[used++] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
+      directional += light.directional ? 1 : 0;
+    }
+  }
+  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
+  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), used);
+  if (used > 0) {
+    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
+  }
+}
+
+void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
+  for (std::size_t first = 0; first < meshOrder_.size();) {
+    const MeshRun run = meshRuns_[meshOrder_[first]];
+    std::size_t last = first;
+    while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) meshBatch_->add(draws[meshOrder_[last++]]);
+    setFrontFaces(FrontFaces(run.key & 0xff));
+    lightWith(list, run.lights);
+    meshBatch_->flush(*meshes_[run.key >> 16][(run.key >> 8) & 0xff]);
+    first = last;
+  }
+}
+
+void GlRenderer::useSprites(const SpriteState& state) {
+  if (state == spriteState_) return;
+  flushSprites();
+  spriteState_ = state;
+}
+
+void GlRenderer::flushSprites() {
+  if (batch_->empty()) return;
+  const SpriteState& state = spriteState_;
+  const GlProgram& program = spritePrograms_[std::size_t(state.mode)];
+  program.use();
+  gl::UniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(*state.transform));
+  if (state.mode == kTextured) state.texture->bind();
+  if (state.mode == kGlyph) atlas_.bind(state.page);
+  const bool clipped = state.clip.z >= 0;
+  if (clipped) {
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(state.clip.x, state.clip.y, state.clip.z, state.clip.w);
+  }
+  batch_->flush();
+  if (clipped) gl::Disable(GL_SCISSOR_TEST);
+}
+
+void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProjection) {
+  if (list.particles.empty()) return;
+  const glm::mat4& view = list.camera.view;
+  const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
+  const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  useSprites({kParticle, &viewProjection});
+  for (const ParticleDraw& particle : list.particles) {
+    const glm::vec3 r = right * (particle.size * 0.5f);
+    const glm::vec3 u = up * (particle.size * 0.5f);
+    const glm::vec3& p = particle.position;
+    batch_->quad({p - r - u, p + r - u, p + r + u, p - r + u}, particle.color);
+  }
+  flushSprites();
+}
+
+void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProjection) {
+  useSprites({kFlat, &viewProjection});
+  for (const TrailDraw& trail : list.trails) {
+    const std::size_t first = trail.firstPoint;
+    const std::size_t count = trail.pointCount;
+    if (count < 2 || first + count > list.trailPoints.size()) continue;
+    const auto point = [&](std::size_t i) { return list.trailPoints[first + std::min(i, count - 1)]; };
+    // Half-width sideways offset at each point, across the ribbon as the camera sees it.
+    const auto side = [&](std::size_t i) {
+      const glm::vec3 along = point(i + 1) - point(i == 0 ? 0 : i - 1);
+      const glm::vec3 toCamera = list.camera.position - point(i);
+      const glm::vec3 across = glm::cross(along, toCamera);
+      const float length = glm::length(across);
+      const float half = trail.width * 0.5f * float(i) / float(count - 1);
+      return length > 1e-6f ? across * (half / length) : glm::vec3(0.0f);
+    };
+    for (std::size_t i = 0; i + 1 < count; ++i) {
+      const glm::vec3 a = point(i), b = point(i + 1);
+      const glm::vec3 sa = side(i), sb = side(i + 1);
+      batch_->quad({a - sa, b - sb, b + sb, a + sa}, trail.color);
+    }
+  }
+  flushSprites();
+}
+
+template <class At>
+void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) {
+  state.mode = kGlyph;
+  for (const PlacedGlyph& placed : text.glyphs) {
+    const AtlasGlyph& glyph = *placed.glyph;
+    state.page = glyph.page;
+    useSprites(state);
+    const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
+    const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
+    batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
+                 glyph.uvTopLeft, glyph.uvBottomRight);
+  }
+}
+
+void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjection) {
+  for (const Text3DDraw& draw : list.texts3d) {
+    const TextLayout& laidOut = text(draw.text, kText3dPixels, draw.color, 0, horizontal(draw.align));
+    if (laidOut.glyphs.empty() || laidOut.lineHeight <= 0) continue;
+    const float scale = draw.size / float(laidOut.lineHeight);
+    const float width = float(laidOut.width) * scale;
+    const float height = float(laidOut.height) * scale;
+    const float left = -width * float(horizontal(draw.align)) * 0.5f;
+    const float top = height - height * (1.0f - float(vertical(draw.align)) * 0.5f);
+    const auto at = [&](float x, float y) {
+      return glm::vec3(draw.model * glm::vec4(left + x * scale, top + y * scale, 0.0f, 1.0f));
+    };
+    drawGlyphs(laidOut, at, {kGlyph, &viewProjection});
+  }
+  flushSprites();
+}
+
+void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
+  if (list.ui.empty()) return;
+  const glm::vec2 screen(list.screenWidth > 0 ? list.screenWidth : drawable.x,
+                         list.screenHeight > 0 ? list.screenHeight : drawable.y);
+  const glm::vec2 toPixels = glm::vec2(drawable) / screen;
+  const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
+  gl::Disable(GL_DEPTH_TEST);
+  // Items in a row that share a program, texture and clip go in one draw.
+  // Flat rects keep a program without a texture: the large ones are most of the pixels.
+  for (const UIDraw& draw : list.ui) {
+    SpriteState state{kFlat, &ortho};
+    if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
+      const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
+      const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);
+      state.clip = {low, high - low};
+    }
+    if (draw.kind == UIDraw::Kind::Rect) {
+      const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
+                            draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      if (textured) {
+        state.mode = kTextured;
+        state.texture = &sprite(*draw.sprite);
+      }
+      useSprites(state);
+      batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
+                    glm::vec3(draw.min.x, draw.max.y, 0.0f)},
+                   draw.color);
+    } else {
+      drawInterfaceText(draw, state);
+    }
+  }
+  flushSprites();
+  gl::Enable(GL_DEPTH_TEST);
+}
+
+void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state) {
+  const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
+  const TextLayout& laidOut = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
+  if (laidOut.glyphs.empty()) return;
+  const glm::vec2 size(laidOut.width, laidOut.height);
+  const glm::vec2 room = draw.max - draw.min - size;
+  // Upper alignment keeps the top line at the rect's top; lower at its bottom.
+  const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
+                                                           room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
+  const auto at = [&](float x, float y) { return glm::vec3(origin.x + x, origin.y + size.y + y, 0.0f); };
+  drawGlyphs(laidOut, at, state);
+}
+
+const TextLayout& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,
+                                   int align) {
+  return texts_.get({text, pixelSize, packColor(color), wrapWidth, align},
+                    [&] { return rasterizer_.layout(text, pixelSize, color, wrapWidth, align, atlas_); });
+}
+
+const GlTexture& GlRenderer::sprite(const Sprite& sprite) {
+  return *sprites_.get({&sprite, sprite.id}, [&] {
+    return std::make_unique<GlTexture>(sprite.width, sprite.height, sprite.pixels);
+  });
+}
+
+bool GlRenderer::screenshot(const std::string& path, std::string& error) {
+  if (!rendered_) {
+    error = "no frame has been drawn yet";
+    return false;
+  }
+  if (!target_.begin(lastSize_)) {
+    error = "cannot make an off-screen frame for the screenshot";
+    return false;
+  }
+  draw(last_, lastSize_);
+  target_.resolve();
+  return writePng(path, lastSize_.x, lastSize_.y, target_.read(), error);
+}
+
+}  // namespace engine

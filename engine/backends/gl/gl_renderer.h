@@ -1,0 +1,107 @@
+#pragma once
+// Draws a RenderList with OpenGL: lit meshes, transparent meshes, particles,
+// trails and 3D texts, then the screen-space interface in list order.
+#include <array>
+#include <memory>
+#include <string>
+#include <tuple>
+
+#include "engine/backends/gl/frame_cache.h"
+#include "engine/backends/gl/gl_context.h"
+#include "engine/backends/gl/frame_target.h"
+#include "engine/backends/gl/gl_mesh.h"
+#include "engine/backends/gl/gl_program.h"
+#include "engine/backends/gl/gl_texture.h"
+#include "engine/backends/gl/mesh_batch.h"
+#include "engine/backends/gl/sprite_batch.h"
+#include "engine/backends/gl/text_rasterizer.h"
+#include "engine/platform/backends.h"
+#include "engine/render/mesh_view.h"
+
+namespace engine {
+
+class GlRenderer final : public Renderer {
+ public:
+  // Needs `context` to be current and to outlive the renderer. Null with
+  // `error` set when the driver or the font is unusable.
+  static std::unique_ptr<GlRenderer> create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
+                                            std::string& error);
+
+  void render(const RenderList& list) override;
+  bool screenshot(const std::string& path, std::string& error) override;
+
+
+ private:
+  // text, pixel size, packed RGBA colour, wrap width, horizontal alignment
+  using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
+  using SpriteKey = std::pair<const Sprite*, std::uint64_t>;
+
+  GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples);
+  bool init(std::string& error);
+
+  // Draws `list` into the bound framebuffer of `drawable` pixels.
+  void draw(const RenderList& list, glm::ivec2 drawable);
+  void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
+  // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
+  void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
+  // Loads the light uniforms with a set of `list`'s lights.
+  void lightWith(const RenderList& list, std::uint64_t lights);
+  void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
+  void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
+  void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
+  // How queued sprite quads are drawn. The transform must outlive the next flushSprites().
+  struct SpriteState {
+    int mode = 0;  // see kSpriteFragment
+    const glm::mat4* transform = nullptr;
+    const GlTexture* texture = nullptr;  // textured mode
+    int page = 0;                        // glyph mode: atlas page
+    glm::ivec4 clip{0, 0, -1, -1};       // scissor x, y, width, height; no clip when width < 0
+    bool operator==(const SpriteState&) const = default;
+  };
+  void drawInterface(const RenderList& list, glm::ivec2 drawable);
+  void drawInterfaceText(const UIDraw& draw, const SpriteState& state);
+  // Queues a text's glyphs as quads, the box's top left corner at local (0, 0)
+  // and y up, mapped by `at`, to be drawn in `state` (on their atlas pages).
+  template <class At>
+  void drawGlyphs(const TextLayout& text, At&& at, SpriteState state);
+  // Quads queued from here on are drawn in `state`; those queued before, in theirs.
+  void useSprites(const SpriteState& state);
+  void flushSprites();
+
+  const TextLayout& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
+  const GlTexture& sprite(const Sprite& sprite);
+
+  GlContext& context_;
+  TextRasterizer rasterizer_;
+  FrameTarget target_;
+  GlProgram meshProgram_;
+  std::array<GlProgram, 4> spritePrograms_;  // by mode
+  std::unique_ptr<MeshBatch> meshBatch_;
+  // By kind, then by detail level (see kDetailLevels).
+  std::array<std::array<std::unique_ptr<GlMesh>, std::size(kDetailLevels)>, 7> meshes_;
+  // How a mesh is drawn (kind, detail, faces) and which lights shade it (by
+  // their place in the frame's lights; kUnlitLights for the emissive look).
+  struct MeshRun {
+    std::uint32_t key = 0;
+    std::uint64_t lights = 0;
+    auto operator<=>(const MeshRun&) const = default;
+  };
+  static constexpr std::uint64_t kUnlitLights = ~0ull;
+  // Per frame: how each mesh is drawn, its nearest depth when it is large,
+  // and the order meshes go in; the light set the uniforms hold.
+  std::vector<MeshRun> meshRuns_;
+  std::vector<float> meshDepths_;
+  std::vector<std::size_t> meshOrder_;
+  std::uint64_t litWith_ = 0;
+  std::unique_ptr<SpriteBatch> batch_;
+  SpriteState spriteState_;
+  GlyphAtlas atlas_;
+  FrameCache<TextKey, TextLayout> texts_;
+  FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;
+  // Kept for screenshots, which draw it again off screen.
+  RenderList last_;
+  glm::ivec2 lastSize_{0};
+  bool rendered_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,48 @@
+#pragma once
+// Glyphs rasterised once per font size into coverage-only textures, so a text
+// that changes is only new quads, never a new texture.
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <utility>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/backends/gl/font_face.h"
+#include "engine/backends/gl/gl_loader.h"
+
+namespace engine {
+
+struct AtlasGlyph {
+  int page = 0;           // which texture
+  glm::ivec2 size{0};     // pixels; 0 for a glyph with no ink
+  glm::vec2 uvTopLeft{0.0f};
+  glm::vec2 uvBottomRight{0.0f};
+  int left = 0;           // of the bitmap from the pen
+  int advance = 0;
+};
+
+class GlyphAtlas {
+ public:
+  GlyphAtlas() = default;
+  ~GlyphAtlas();
+  GlyphAtlas(const GlyphAtlas&) = delete;
+  GlyphAtlas& operator=(const GlyphAtlas&) = delete;
+
+  // `face` must be the font at `pixelSize`.
+  const AtlasGlyph& glyph(const FontFace& face, int pixelSize, char32_t codepoint);
+  void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
+
+ private:
+  void place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage);
+  void addPage();
+
+  std::map<std::pair<int, char32_t>, AtlasGlyph> glyphs_;
+  std::vector<GLuint> pages_;
+  // The shelf being filled on the last page.
+  glm::ivec2 pen_{0};
+  int shelfHeight_ = 0;
+};
+
+}  // namespace engine

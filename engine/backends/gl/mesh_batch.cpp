@@ -1,0 +1,23 @@
+#include "engine/backends/gl/mesh_batch.h"
+
+namespace engine {
+
+MeshBatch::MeshBatch() { gl::GenBuffers(1, &buffer_); }
+
+MeshBatch::~MeshBatch() { gl::DeleteBuffers(1, &buffer_); }
+
+void MeshBatch::add(const MeshDraw& draw) {
+  instances_.push_back({draw.model, glm::transpose(glm::inverse(glm::mat3(draw.model))), draw.color,
+                        draw.unlit ? 1.0f : 0.0f});
+}
+
+void MeshBatch::flush(const GlMesh& mesh) {
+  if (instances_.empty()) return;
+  gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
+  gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(),
+                 GL_STREAM_DRAW);
+  mesh.draw(GLsizei(instances_.size()));
+  instances_.clear();
+}
+
+}  // namespace engine

@@ -1,0 +1,53 @@
+#include "scenes/aspect_layout.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/world.h"
+#include "engine/render/screen.h"
+
+namespace Ormund {
+
+void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize) {
+  placements.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tall, tallSize});
+}
+
+void AspectLayout::update() {
+  glm::vec2 screen = engine::Screen::size();
+  if (screen.x <= 0.0f || screen.y <= 0.0f) return;
+  bool tall = screen.y > screen.x;
+  canvas->referenceResolution = tall ? tallReference : wideReference;
+  for (Placement& p : placements) {
+    p.rect->setAnchoredPosition(tall ? p.tall : p.wide);
+    p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
+  }
+  float aspect = screen.x / screen.y;
+  float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
+  camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
+  // Every frame, because a run start puts the camera back at its wide pose.
+  if (posesCamera) aim(tall ? tallView : wideView);
+}
+
+void AspectLayout::aim(const View& view) {
+  engine::Transform& eye = camera->transform();
+  engine::Transform* parent = eye.parent();
+  glm::vec3 base = parent ? parent->position() : glm::vec3(0.0f);
+  eye.setLocalPosition(view.position);
+  eye.lookAt(base + view.target);
+}
+
+void AspectLayout::visitRefs(engine::RefVisitor& v) {
+  v(canvas)(camera);
+  for (Placement& p : placements) v(p.rect);
+}
+
+AspectLayout& ScreenCanvas(engine::Camera& camera) {
+  engine::GameObject& canvas = engine::World::current().createUIObject("Canvas");
+  auto& layout = canvas.addComponent<AspectLayout>();
+  layout.canvas = &canvas.addComponent<engine::Canvas>();
+  layout.camera = &camera;
+  layout.verticalFov = camera.fieldOfView;
+  return layout;
+}
+
+}  // namespace Ormund

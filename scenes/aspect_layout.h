@@ -1,0 +1,51 @@
+#pragma once
+// Lays a scene out for the shape of the screen: side by side on a wide
+// window, stacked and larger on a tall phone, with a camera wide enough to
+// keep the table's props in view and, where a scene asks, posed per shape.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/render/camera.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Ormund {
+
+class AspectLayout : public engine::Component {
+  ENGINE_COMPONENT(AspectLayout)
+ public:
+  struct Placement {
+    engine::Ref<engine::RectTransform> rect;
+    glm::vec2 wide{0.0f}, wideSize{0.0f};
+    glm::vec2 tall{0.0f}, tallSize{0.0f};
+  };
+  // Local to the camera's parent, so a shake of the parent still shows.
+  struct View {
+    glm::vec3 position{0.0f}, target{0.0f};
+  };
+  engine::Ref<engine::Canvas> canvas;
+  engine::Ref<engine::Camera> camera;
+  glm::vec2 wideReference{1280.0f, 720.0f};
+  glm::vec2 tallReference{720.0f, 1280.0f};
+  float verticalFov = 50.0f;
+  float minHorizontalFov = 66.0f;
+  std::vector<Placement> placements;
+  bool posesCamera = false;
+  View wideView, tallView;
+
+  // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
+  void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
+
+  void start() override { update(); }
+  void update() override;
+  void visitRefs(engine::RefVisitor& v) override;
+
+ private:
+  void aim(const View& view);
+};
+
+// A screen canvas whose layout follows the shape of the screen.
+AspectLayout& ScreenCanvas(engine::Camera& camera);
+
+}  // namespace Ormund
