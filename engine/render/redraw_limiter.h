@@ -12,8 +12,8 @@
 namespace engine {
 
 struct RedrawRates {
-  double slow = 12.0;        // draws a second for slow changes
-  double idle = 20.0;        // draws a second for idle motion
+  double slow = 8.0;        // draws a second for slow changes
+  double idle = 12.0;       // draws a second for idle motion
   double settleSeconds = 2;  // without input or a change of what is shown, motion counts as idle
 };
 
