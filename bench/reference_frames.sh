@@ -14,10 +14,14 @@ fi
 if [ -z "${DISPLAY:-}" ]; then
   exec xvfb-run -a -s '-screen 0 1280x720x24' "$0" "$@"
 fi
+# The engine writes logs and caches beside its project: run a copy.
+project=$(mktemp -d)
+trap 'rm -rf "$project"' EXIT
+cp -r "$here/reference_cubes/." "$project"
 run() {  # prints wall and CPU seconds of one run of $1 frames
   local start end cpu
   start=$(date +%s.%N)
-  cpu=$( { TIMEFORMAT='%U %S'; time FRAMES=$1 godot3-runner --path "$here/reference_cubes" >/dev/null 2>&1; } 2>&1 )
+  cpu=$( { TIMEFORMAT='%U %S'; time FRAMES=$1 godot3-runner --path "$project" >/dev/null 2>&1; } 2>&1 )
   end=$(date +%s.%N)
   echo "$(echo "$end - $start" | bc) $cpu"
 }
