@@ -119,6 +119,7 @@ int main(int argc, char** argv) {
     engine::Engine eng(config, window, renderer, audio);
     eng.scenes().setBuildList(scenes);
     eng.onBack = [&eng] { Ormund::goBack(eng); };
+    eng.onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };
     eng.scenes().loadNow(firstScene);
 
     if (!options.script.empty()) {

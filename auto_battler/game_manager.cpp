@@ -11,6 +11,7 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/platform/random.h"
+#include "services/settings/records.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
@@ -123,6 +124,10 @@ void GameManager::DecideWinnerOfRound() {
   } else if (_enemyArmyWon) {
     _UIManager->UpdateWinnerMessageText("Enemy Won the Round!");
   }
+  if (_playerArmyWon && !_enemyArmyWon)
+    services::Records::battleRoundWon(_currentRound);
+  else
+    services::Records::battleRoundLost();
   _UIManager->WinnerMessagePanel().Open();
   _roundIsEnding = false;
   _playerArmyWon = false;

@@ -65,6 +65,8 @@ class Component : public Object {
   // An interface element passes pointer events up to the nearest ancestor
   // whose components say they handle them.
   virtual bool handlesPointer() const { return false; }
+  // Interface that must keep answering while the game is paused says so.
+  virtual bool updatesWhilePaused() const { return false; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
   // Lists the Ref fields so that a copy can point inside its own hierarchy.

@@ -30,6 +30,13 @@ void Input::set(const RawInput& raw) {
     touches_.push_back(Touch{t.id, t.position, static_cast<TouchPhase>(static_cast<int>(t.phase))});
 }
 
+void Input::settle() {
+  for (int i = 0; i < 3; ++i) raw_.buttonPresses[i] = raw_.buttonReleases[i] = 0;
+  raw_.keysPressed.clear();
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
+}
+
 glm::vec2 Input::mousePosition() { return current().raw_.pointer; }
 bool Input::getMouseButton(int b) { return b >= 0 && b < 3 && current().raw_.buttonHeld[b]; }
 bool Input::getMouseButtonDown(int b) { return b >= 0 && b < 3 && current().raw_.buttonPresses[b] > 0; }

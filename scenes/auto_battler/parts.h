@@ -47,6 +47,8 @@ Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);
 // Moves the controls and panels for a tall phone screen and back.
 void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
+// The pause menu, the settings, the help, the records and the fight speed.
+void BuildOverlayAndRecords(GameManager& game, UserInterfaceManager& ui);
 
 // Small shared helpers.
 engine::RectTransform& Rect(engine::GameObject& object);
