@@ -12,6 +12,7 @@ void buildStartScene() {
   BuildInterface(camera);
   OverlayPlan plan;
   plan.inGame = false;
+  plan.ownLanguage = services::Language::Default;  // its texts mix both languages
   plan.wideAnchor = plan.tallAnchor = {1.0f, 1.0f};
   plan.wideOffset = {-120.0f, -60.0f};
   plan.tallOffset = {-110.0f, -270.0f};

@@ -89,9 +89,10 @@ bool TextTable::match(const Pattern& p, const std::string& line, std::size_t lit
   if (line.compare(at, lit.size(), lit) != 0) return false;
   at += lit.size();
   if (literal + 1 == p.literals.size()) return at == line.size();
-  // The hole takes at least one character; try the shortest first.
+  // The hole takes at least one character and never a line break; the
+  // shortest is tried first.
   const int hole = p.holes[literal];
-  for (std::size_t end = at + 1; end <= line.size(); ++end) {
+  for (std::size_t end = at + 1; end <= line.size() && line[end - 1] != '\n'; ++end) {
     captured[static_cast<std::size_t>(hole)] = line.substr(at, end - at);
     if (match(p, line, literal + 1, end, captured)) return true;
   }
