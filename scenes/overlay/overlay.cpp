@@ -13,22 +13,16 @@ namespace {
 
 using namespace overlay;
 
-const glm::vec4 kDim = Colour(0x050306, 0.78f);
-const glm::vec4 kPanel = Colour(0x1c1210, 0.96f);
-const glm::vec4 kGold = Colour(0xf0c66b);
+const glm::vec4 kDim = Rgb(0x050306, 0.78f);
+const glm::vec4 kPanel = Rgb(0x1c1210, 0.96f);
+const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec2 kWide{400.0f, kTouchSize};
-
-engine::RectTransform& stretched(engine::RectTransform& rect) {
-  rect.stretch();
-  return rect;
-}
 
 // A dialog: the whole screen dimmed and closed to presses, a panel in the middle.
 engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
                            float titleY) {
-  engine::Image& dim = Shade(name, canvas, {0.0f, 0.0f}, {0.0f, 0.0f}, kDim, true);
-  stretched(static_cast<engine::RectTransform&>(dim.transform()));
-  Shade("Panel", dim.transform(), {0.0f, 0.0f}, size, kPanel, false);
+  engine::Image& dim = UiPanel(name, canvas, kDim, Pointer::Blocks);
+  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kPanel, Pointer::PassesThrough);
   Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
   return dim.gameObject();
 }
@@ -55,7 +49,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
   auto& settings = panel.addComponent<SettingsPanel>();
   float y = 200.0f;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
-    engine::Transform& row = Box(name, t, {0.0f, y}, {680.0f, kTouchSize});
+    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, y}, {680.0f, kTouchSize}).transform();
     engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, 30.0f);
     label.alignment = engine::TextAlign::MiddleLeft;
     y -= 100.0f;
@@ -96,9 +90,9 @@ void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
 
 // The help leaves the game in view and playable: only its two controls take presses.
 void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, ShapePlacement& places) {
-  engine::Image& box = Shade("Help", canvas, {0.0f, 0.0f}, {660.0f, 250.0f}, kPanel, false);
+  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kPanel, Pointer::PassesThrough);
   engine::Transform& t = box.transform();
-  auto& rect = static_cast<engine::RectTransform&>(t);
+  auto& rect = Rect(box.gameObject());
   // On the overlay itself, which stays active, so that it can open the help.
   auto& help = canvas.gameObject().addComponent<HelpSteps>();
   help.steps = plan.help;
@@ -110,20 +104,21 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   engine::Text& text = Caption("Text", t, {0.0f, 40.0f}, {340.0f, 200.0f}, "", 24.0f);
   text.alignment = engine::TextAlign::UpperLeft;
   help.text = text;
-  help.counter = Caption("Counter", t, {0.0f, 0.0f}, {120.0f, 40.0f}, "", 22.0f, Colour(0xc9a27a));
+  help.counter = Caption("Counter", t, {0.0f, 0.0f}, {120.0f, 40.0f}, "", 22.0f, Rgb(0xc9a27a));
   engine::Button& next = Control("Next", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Next", [&help] { help.next(); });
   engine::Button& skip = Control("Skip", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Skip", [&help] { help.skip(); });
   help.nextLabel = next.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
-  engine::Image& marker = Shade("Marker", canvas, {0.0f, 0.0f}, {130.0f, 130.0f}, Colour(0xf0c66b, 0.35f), false);
+  engine::Image& marker = UiImage("Marker", canvas, kCentre, kCentre, {0.0f, 0.0f}, {130.0f, 130.0f}, Rgb(0xf0c66b, 0.35f),
+                                  Pointer::PassesThrough);
   marker.gameObject().setActive(false);
-  help.marker = static_cast<engine::RectTransform&>(marker.transform());
+  help.marker = Rect(marker.gameObject());
   box.gameObject().setActive(false);
   o.help = help;
 
   // Wide: a column with the controls under the text; tall: a band with the
   // controls beside it.
   auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
-    places.places.push_back({static_cast<engine::RectTransform&>(part), {0.5f, 0.5f}, wide, {0.5f, 0.5f}, tall, wideSize,
+    places.places.push_back({Rect(part.gameObject()), {0.5f, 0.5f}, wide, {0.5f, 0.5f}, tall, wideSize,
                              tallSize});
   };
   places.places.push_back({rect, plan.helpWideAnchor, plan.helpWideOffset, plan.helpTallAnchor, plan.helpTallOffset,
@@ -152,7 +147,7 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   engine::Button& corner =
       plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
                   : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
-  places.places.push_back({static_cast<engine::RectTransform&>(corner.transform()), plan.wideAnchor, plan.wideOffset,
+  places.places.push_back({Rect(corner.gameObject()), plan.wideAnchor, plan.wideOffset,
                            plan.tallAnchor, plan.tallOffset});
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);

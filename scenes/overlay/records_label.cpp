@@ -20,7 +20,7 @@ void RecordsLabel::refresh() {
 
 RecordsLabel& AddRecordsLabel(engine::Transform& parent, RecordsLabel::Game game, glm::vec2 position, glm::vec2 size,
                               float fontSize) {
-  engine::Text& text = overlay::Caption("Records", parent, position, size, "", fontSize, overlay::Colour(0xe8d5b0));
+  engine::Text& text = overlay::Caption("Records", parent, position, size, "", fontSize, Rgb(0xe8d5b0));
   auto& label = text.gameObject().addComponent<RecordsLabel>();
   label.game = game;
   return label;
