@@ -39,12 +39,13 @@ void BuildOverlayAndRecords(GameManager& game, UserInterfaceManager& ui) {
   };
   plan.wideAnchor = {0.0f, 1.0f};
   plan.wideOffset = {64.0f, -64.0f};
-  plan.tallAnchor = {0.0f, 1.0f};
-  plan.tallOffset = {64.0f, -150.0f};
+  // Between the synergies and the stats on a tall screen.
+  plan.tallAnchor = {0.5f, 1.0f};
+  plan.tallOffset = {0.0f, -140.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
   plan.helpWideOffset = {-196.0f, -250.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
-  plan.helpTallOffset = {0.0f, -250.0f};
+  plan.helpTallOffset = {0.0f, -302.0f};
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_auto_battler";
   plan.helpReady = [] { return true; };

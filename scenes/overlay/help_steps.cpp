@@ -50,6 +50,7 @@ void HelpSteps::finish() {
 
 void HelpSteps::hide() {
   panel->setActive(false);
+  marker->gameObject().setActive(false);
   overlay->helpClosed();
 }
 
