@@ -11,6 +11,7 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/platform/random.h"
+#include "services/notice/notice.h"
 #include "services/settings/records.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/units/health_and_mana.h"
@@ -172,7 +173,7 @@ void GameManager::FillShop() {
 
 void GameManager::RerollShopSlots() {
   if (!_goldManagerScript->SpendGold(_rerollCost)) {
-    engine::Log::info("Need more gold to reroll.");
+    services::Notice::show("Need more gold to reroll.");
     return;
   }
   FillShop();
@@ -181,10 +182,13 @@ void GameManager::RerollShopSlots() {
 void GameManager::RerollShopAtEndofRound() { FillShop(); }
 
 void GameManager::PurchaseExperience() {
-  if (_goldManagerScript->SpendGold(5))
+  // At the top level experience buys nothing, so it is not sold.
+  if (_expManager->CurrentLevel() >= _expManager->MaxLevel())
+    services::Notice::show("You are at the top level!");
+  else if (_goldManagerScript->SpendGold(5))
     _expManager->GainExperience(4);
   else
-    engine::Log::info("Not enough gold!");
+    services::Notice::show("Not enough gold!");
 }
 
 void GameManager::SellActivePawn(engine::Ref<engine::GameObject> pawn) {

@@ -28,7 +28,8 @@ void NodeCtr::start() { IdleColor = rend->color(); }
 
 void NodeCtr::onPointerEnter(const engine::PointerEvent&) {
   if (GameMgr::Instance()->state == GameState::SelectedChess && State == NodeState::Empty) rend->setColor(ChangeColor);
-  UIShow::Instance()->Desc->text = "阵眼";
+  // A cell with a piece on it tells what the piece does.
+  UIShow::Instance()->Desc->text = State != NodeState::Empty && Chess ? Chess->SkillDesc() : "阵眼";
 }
 
 void NodeCtr::onPointerExit(const engine::PointerEvent&) { rend->setColor(IdleColor); }

@@ -2,10 +2,14 @@
 #include "auto_battler/game_manager.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
+#include "scenes/auto_battler/affordability_look.h"
 #include "scenes/auto_battler/fight_speed.h"
+#include "scenes/auto_battler/notice_line.h"
+#include "scenes/interface_kit.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
+#include "scenes/overlay/shape_placement.h"
 
 namespace Ormund::battle_scene {
 
@@ -25,8 +29,18 @@ std::vector<HelpSteps::Step> helpSteps() {
 
 }  // namespace
 
-void BuildOverlayAndRecords(GameManager& game, UserInterfaceManager& ui) {
+void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInterfaceManager& ui) {
   game.gameObject().addComponent<FightSpeed>();
+  auto& affordable = game.gameObject().addComponent<AffordabilityLook>();
+  affordable.reroll = built.rerollButton->getComponent<engine::Button>();
+  affordable.buyExperience = built.buyExperienceButton->getComponent<engine::Button>();
+
+  engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
+                                {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
+  notice.gameObject().addComponent<NoticeLine>().text = notice;
+  // Above the controls on a tall screen, where the pause control sits under the army count.
+  built.root->addComponent<ShapePlacement>().places.push_back(
+      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 200.0f}, {}, {700.0f, 44.0f}});
   AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle, {0.0f, -42.0f},
                   {430.0f, 30.0f}, 18.0f);
 

@@ -68,6 +68,30 @@ TEST_F(DragAndPanelsTest, APressBecomesAPickUpFromEightPixelsOfMovement) {
     // Not picked up, the release shows the unit's stats instead.
     EXPECT_EQ(statsShow(unit), !c.picked);
     EXPECT_FALSE(drag().IsDraggingPawn());
+    drag().CloseStatsWindow();  // a second tap on the unit would close it
+  }
+}
+
+TEST_F(DragAndPanelsTest, TheStatsCloseOnATapOnEmptySpaceOrOnTheSameUnit) {
+  const auto unit = buy("Grunt");
+  const glm::vec2 emptyTile = screenOf(playerTile(20));
+  struct Case {
+    const char* tap;
+    bool staysOpen;
+  };
+  for (Case c : {Case{"the same unit", false}, Case{"an empty tile", false}, Case{"the stats panel", true}}) {
+    SCOPED_TRACE(c.tap);
+    clickAt(screenOf(tileOf(unit)));
+    frames(1);
+    ASSERT_TRUE(statsShow(unit));
+    const std::string tap = c.tap;
+    glm::vec2 at = tap == "the same unit" ? screenOf(tileOf(unit))
+                   : tap == "an empty tile" ? emptyTile
+                                            : static_cast<engine::RectTransform&>(*ui().StatsPanel().menuTransform).screenCenter();
+    clickAt(at);
+    frames(1);
+    EXPECT_EQ(ui().StatsPanel().isActive, c.staysOpen);
+    drag().CloseStatsWindow();
   }
 }
 
