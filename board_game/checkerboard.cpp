@@ -7,6 +7,7 @@
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "engine/input/press_acts.h"
 #include "engine/platform/random.h"
 #include "engine/tween/tweens.h"
 
@@ -34,7 +35,15 @@ void NodeCtr::onPointerEnter(const engine::PointerEvent&) {
 
 void NodeCtr::onPointerExit(const engine::PointerEvent&) { rend->setColor(IdleColor); }
 
-void NodeCtr::onPointerDown(const engine::PointerEvent&) {
+void NodeCtr::onPointerDown(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Down)) place();
+}
+
+void NodeCtr::onPointerUp(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Up)) place();
+}
+
+void NodeCtr::place() {
   GameMgr* game = GameMgr::Instance();
   if (game->state != GameState::SelectedChess || State != NodeState::Empty) return;
   ChessCtr* chess = game->SelectChess.get();

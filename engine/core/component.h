@@ -21,6 +21,9 @@ class Routine;
 struct PointerEvent {
   glm::vec2 position{0.0f};
   int button = 0;
+  bool touch = false;        // a finger on a touch screen, not a mouse
+  float heldSeconds = 0.0f;  // on release: how long the press lasted
+  bool releasedOver = true;  // on release: still over the object pressed
 };
 
 // Declares the copy used by instantiate; every concrete component names itself.

@@ -17,6 +17,7 @@ Input& Input::current() { return *currentInput; }
 void Input::set(const RawInput& raw) {
   raw_.pointer = raw.pointer;
   raw_.pointerInside = raw.pointerInside;
+  raw_.primaryIsTouch = raw.primaryIsTouch;
   for (int i = 0; i < 3; ++i) {
     raw_.buttonHeld[i] = raw.buttonHeld[i];
     raw_.buttonPresses[i] = raw.buttonPresses[i];

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -114,6 +115,7 @@ bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
 void Picking::process() {
   Input& input = Input::current();
   PointerEvent e{Input::mousePosition(), 0};
+  e.touch = input.raw().primaryIsTouch;
   GameObject* now = input.raw().pointerInside || Input::touchCount() > 0 ? pick(e.position).object : nullptr;
   if (now != hovered_.get()) {
     deliver(hovered_.get(), &Component::onPointerExit, "onPointerExit", e);
@@ -122,11 +124,14 @@ void Picking::process() {
   }
   if (Input::getMouseButtonDown(0)) {
     pressed_ = hovered_;
+    pressedAt_ = Time::time();
     deliver(pressed_.get(), &Component::onPointerDown, "onPointerDown", e);
   }
   if (Input::getMouseButtonUp(0)) {
     GameObject* released = pressed_.get();
     pressed_.reset();
+    e.heldSeconds = static_cast<float>(Time::time() - pressedAt_);
+    e.releasedOver = released && released == hovered_.get();
     deliver(released, &Component::onPointerUp, "onPointerUp", e);
   }
 }

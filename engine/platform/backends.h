@@ -30,6 +30,7 @@ struct RawInput {
   int buttonReleases[3] = {0, 0, 0};
   std::vector<RawTouch> touches;               // touches alive or ended this frame
   std::vector<Key> keysPressed;
+  bool primaryIsTouch = false;  // the primary pointer is a finger
   bool quitRequested = false;
   // The window lost or regained the player: focus, minimising, the phone's
   // background and the browser page's visibility all arrive here.

@@ -150,6 +150,7 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       break;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
+      primaryTouch_ = false;
       pointer_ = fromWindowPoints(event.motion.x, event.motion.y);
       if (Touch* touch = findTouch(kMouse)) {
         touch->position = pointer_;
@@ -162,6 +163,7 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
       pointer_ = fromWindowPoints(event.button.x, event.button.y);
       const bool down = event.type == SDL_MOUSEBUTTONDOWN;
+      primaryTouch_ = false;
       if (down) {
         press(button, input);
         if (button == 0 && !findTouch(kMouse)) beginTouch(kMouse, pointer_);
@@ -183,7 +185,10 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       if (event.type == SDL_FINGERDOWN && !touch) {
         beginTouch(event.tfinger.fingerId, position);
         touch = &touches_.back();
-        if (touch->id == 0) press(0, input);
+        if (touch->id == 0) {
+          press(0, input);
+          primaryTouch_ = true;
+        }
       }
       if (!touch) break;
       if (event.type == SDL_FINGERMOTION) touch->moved = true;
@@ -209,6 +214,7 @@ void SdlWindow::poll(RawInput& input) {
   while (SDL_PollEvent(&event)) handle(event, input);
 
   input.pointer = pointer_;
+  input.primaryIsTouch = primaryTouch_;
   input.pointerInside = pointerInside_ || !touches_.empty();
   std::copy(std::begin(held_), std::end(held_), std::begin(input.buttonHeld));
   for (const Touch& touch : touches_) {

@@ -56,6 +56,7 @@ class SdlWindow final : public Window, public GlContext {
   std::vector<Touch> touches_;
   glm::vec2 pointer_{0.0f};
   bool pointerInside_ = false;
+  bool primaryTouch_ = false;  // the last primary pointer to act was a finger
   bool held_[3] = {false, false, false};
   bool presented_ = false;
 };
