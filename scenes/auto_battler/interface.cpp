@@ -40,8 +40,9 @@ MenuObject MenuPanel(const std::string& name, engine::Transform& parent, glm::ve
   return menu;
 }
 
-engine::GameObject& MakeButton(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
-                               const std::string& label, glm::vec4 color) {
+// The round controls stack up from the bottom right corner.
+engine::GameObject& ControlButton(const std::string& name, engine::Transform& parent, glm::vec2 position,
+                                  glm::vec2 size, const std::string& label, glm::vec4 color) {
   return UiButton(name, parent, kBottomRight, kBottomRight, position, size, color, label, 20.0f, kWhite).gameObject();
 }
 
@@ -172,14 +173,14 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetShopSlotGrid(&grid.transform());
   ui.SetShopSlotPrefab(ShopSlotTemplate());
 
-  built.startButton = MakeButton("Start Round Button", root, {-12.0f, 150.0f}, {170.0f, 56.0f}, "Start Round",
-                                 {0.2f, 0.55f, 0.25f, 1.0f});
+  built.startButton = ControlButton("Start Round Button", root, {-12.0f, 150.0f}, {170.0f, 56.0f}, "Start Round",
+                                    {0.2f, 0.55f, 0.25f, 1.0f});
   built.rerollButton =
-      MakeButton("Reroll Button", root, {-12.0f, 80.0f}, {170.0f, 60.0f}, "Reroll (2)", {0.25f, 0.3f, 0.5f, 1.0f});
-  built.buyExperienceButton = MakeButton("Buy Experience Button", root, {-12.0f, 8.0f}, {170.0f, 64.0f},
-                                         "Buy 4 XP (5)", {0.45f, 0.3f, 0.55f, 1.0f});
+      ControlButton("Reroll Button", root, {-12.0f, 80.0f}, {170.0f, 60.0f}, "Reroll (2)", {0.25f, 0.3f, 0.5f, 1.0f});
+  built.buyExperienceButton = ControlButton("Buy Experience Button", root, {-12.0f, 8.0f}, {170.0f, 64.0f},
+                                            "Buy 4 XP (5)", {0.45f, 0.3f, 0.55f, 1.0f});
   built.shopButton =
-      MakeButton("Shop Button", root, {-12.0f, 214.0f}, {170.0f, 44.0f}, "Shop", {0.3f, 0.3f, 0.34f, 1.0f});
+      ControlButton("Shop Button", root, {-12.0f, 214.0f}, {170.0f, 44.0f}, "Shop", {0.3f, 0.3f, 0.34f, 1.0f});
 
   // The red lives in the sprite: the trash tints its image white when the pointer leaves.
   ui.TrashPanel() = MenuPanel("Trash Panel", root, kLeft, kLeft, {10.0f, -40.0f}, {-500.0f, -40.0f}, {180.0f, 300.0f},
