@@ -5,6 +5,7 @@
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/user_interface_manager.h"
+#include "engine/core/game_object.h"
 
 namespace Ormund::battle_scene {
 
@@ -16,6 +17,9 @@ void look(engine::Button* button, bool affordable) {
   if (!button) return;
   button->normalTint = affordable ? glm::vec4(1.0f) : kDimmed;
   button->highlightedTint = affordable ? glm::vec4(1.15f, 1.15f, 1.15f, 1.0f) : kDimmed;
+  // The rest of a card (its name band, icon and texts) dims with it.
+  for (engine::Graphic* part : button->gameObject().getComponentsInChildren<engine::Graphic>())
+    if (part != button->targetGraphic.get()) part->tint = affordable ? glm::vec4(1.0f) : kDimmed;
 }
 
 }  // namespace
