@@ -36,12 +36,14 @@ class OverlayTest : public testing_support::HeadlessTest {
   }
 
   // A new launch: the store read again, a fresh engine.
-  void restart() {
+  void restart(glm::vec2 screen = {1280.0f, 720.0f}) {
     runner_.reset();
     engine_.reset();
     engine::Prefs::open(prefsDir_.string());
     services::GameSettings::reload();
-    engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{}, nullptr, nullptr, &audio_);
+    engine::EngineConfig config;
+    config.screenSize = screen;
+    engine_ = std::make_unique<engine::Engine>(config, nullptr, nullptr, &audio_);
     eng().scenes().setBuildList(Ormund::buildList());
     eng().onBack = [this] { Ormund::goBack(eng()); };
     eng().onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };

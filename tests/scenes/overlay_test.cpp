@@ -4,6 +4,8 @@
 #include "auto_battler/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/platform/random.h"
 #include "engine/ui/shown_text.h"
 #include "tests/scenes/overlay_fixture.h"
@@ -228,6 +230,39 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       if (text == "II" || text == "ormund") continue;
       EXPECT_FALSE(std::regex_search(text, c.untranslated)) << text;
     }
+  }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// A finger finds every overlay control: 96 pixels (48 dp at 2x) on a phone held
+// either way, in every dialog.
+TEST_F(OverlayTest, EveryOverlayControlIsAFingerWideOnBothPhoneShapes) {
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    restart(screen);
+    open("AutoBattler");
+    int checked = 0;
+    auto measure = [&] {
+      eng().layoutInterface();
+      for (auto* button : eng().world().findObjectsOfType<engine::Button>()) {
+        if (button->gameObject().path().rfind("Overlay/", 0) != 0) continue;
+        glm::vec2 min, max;
+        static_cast<engine::RectTransform&>(button->transform()).screenRect(min, max);
+        EXPECT_GE(std::min(max.x - min.x, max.y - min.y), 96.0f - 0.5f)
+            << button->gameObject().path() << " at " << screen.x << "x" << screen.y;
+        ++checked;
+      }
+    };
+    measure();  // the pause control and the help
+    run("click Overlay/PauseButton");
+    measure();
+    run("click Overlay/PauseMenu/Settings");
+    measure();
+    run("click Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave");
+    if (dialog() == "confirm_leave") measure();
+    EXPECT_GT(checked, 10);
   }
 }
 
