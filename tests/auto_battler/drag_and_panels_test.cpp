@@ -72,6 +72,22 @@ TEST_F(DragAndPanelsTest, APressBecomesAPickUpFromEightPixelsOfMovement) {
   }
 }
 
+// Lifted just above the board, the unit keeps its size and the aimed tile stays in view.
+TEST_F(DragAndPanelsTest, ADraggedUnitTravelsJustAboveTheBoard) {
+  const auto unit = buy("Grunt");
+  const float floor = tileOf(unit).transform().position().y;
+  pressAndMove(tileOf(unit), {20.0f, 0.0f});
+  ASSERT_EQ(drag().PawnBeingDragged(), unit);
+  movePointer(screenOf(playerTile(12)));
+  frames(30);
+  const glm::vec3 at = unit->transform().position();
+  EXPECT_NEAR(at.y, floor + Ormund::PawnDragManager::DragLift, 0.05f);
+  const glm::vec3 aimed = playerTile(12).transform().position();
+  EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(aimed.x, aimed.z)), 0.0f, 2.5f);
+  release();
+  frames(2);
+}
+
 TEST_F(DragAndPanelsTest, TheStatsCloseOnATapOnEmptySpaceOrOnTheSameUnit) {
   const auto unit = buy("Grunt");
   const glm::vec2 emptyTile = screenOf(playerTile(20));
