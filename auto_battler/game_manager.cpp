@@ -183,10 +183,11 @@ void GameManager::RerollShopSlots() {
 void GameManager::RerollShopAtEndofRound() { FillShop(); }
 
 void GameManager::PurchaseExperience() {
-  // At the top level experience buys nothing, so it is not sold.
-  if (_expManager->CurrentLevel() >= _expManager->MaxLevel())
-    services::Notice::show("You are at the top level!");
-  else if (_goldManagerScript->SpendGold(5))
+  if (_expManager->CurrentLevel() >= _expManager->MaxLevel()) {
+    services::Notice::show("You are already at the highest level!");
+    return;
+  }
+  if (_goldManagerScript->SpendGold(5))
     _expManager->GainExperience(4);
   else
     services::Notice::show("Not enough gold!");

@@ -1,5 +1,7 @@
 #include "auto_battler/units/health_and_mana.h"
 
+#include <algorithm>
+
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/army_manager.h"
 #include "auto_battler/chess_board_tile.h"
@@ -101,6 +103,11 @@ void HealthAndMana::SetManaBarSize() {
 
 void HealthAndMana::StartOfCombatHealthRefresh() {
   _currentHealth = static_cast<float>(_pawnScript->Health());
+  SetHealthBarSize();
+}
+
+void HealthAndMana::FitHealthToMaximum() {
+  _currentHealth = std::min(_currentHealth, static_cast<float>(_pawnScript->Health()));
   SetHealthBarSize();
 }
 

@@ -51,13 +51,14 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
     return manager && (manager->CurrentRound() > 1 || manager->InCombat() ||
                        !manager->ArmyManagerScript()->PlayerTotalRoster().empty());
   };
-  plan.wideAnchor = {0.0f, 1.0f};
-  plan.wideOffset = {64.0f, -64.0f};
+  // Top right, clear of the synergies on the left.
+  plan.wideAnchor = {1.0f, 1.0f};
+  plan.wideOffset = {-64.0f, -64.0f};
   // Between the synergies and the stats on a tall screen.
   plan.tallAnchor = {0.5f, 1.0f};
   plan.tallOffset = {0.0f, -140.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
-  plan.helpWideOffset = {-196.0f, -250.0f};
+  plan.helpWideOffset = {-196.0f, -280.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
   plan.helpTallOffset = {0.0f, -302.0f};
   plan.help = helpSteps();

@@ -122,11 +122,11 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
                              tallSize});
   };
   places.places.push_back({rect, plan.helpWideAnchor, plan.helpWideOffset, plan.helpTallAnchor, plan.helpTallOffset,
-                           {360.0f, 360.0f}, {700.0f, 204.0f}});
-  at(text.transform(), {0.0f, 60.0f}, {336.0f, 220.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
-  at(help.counter->transform(), {0.0f, -62.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
-  at(next.transform(), {85.0f, -128.0f}, {}, {260.0f, 50.0f}, {});
-  at(skip.transform(), {-85.0f, -128.0f}, {}, {260.0f, -50.0f}, {});
+                           {360.0f, 300.0f}, {700.0f, 204.0f}});
+  at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
+  at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
+  at(next.transform(), {85.0f, -98.0f}, {}, {260.0f, 50.0f}, {});
+  at(skip.transform(), {-85.0f, -98.0f}, {}, {260.0f, -50.0f}, {});
 }
 
 }  // namespace
