@@ -46,6 +46,7 @@ void UIShow::Btn_Con() {
 }
 
 void UIShow::GameOver() {
+  services::Records::save();
   GameOverPanel->setActive(true);
   playMusic(true);
   CameraCtr::Instance()->PlayDied();

@@ -1,9 +1,10 @@
 #include "scenes/overlay/help_steps.h"
 
+#include "engine/core/time.h"
 #include "engine/core/world.h"
-#include "engine/input/picking.h"
 #include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "scenes/overlay/game_overlay.h"
 
@@ -16,7 +17,10 @@ void HelpSteps::update() {
     if (!seen() && ready && ready() && overlay->dialog() == GameOverlay::Dialog::None) overlay->openHelp();
     return;
   }
-  pointAtTarget();
+  // Targets hardly move: pointing a few times a second is enough, and spares
+  // the camera search every frame.
+  aimedAgo_ += engine::Time::deltaTime();
+  if (aimedAgo_ >= kAimEvery || engine::Screen::size() != aimedScreen_) pointAtTarget();
 }
 
 void HelpSteps::open() {
@@ -30,6 +34,8 @@ void HelpSteps::showStep() {
   text->text = steps.at(static_cast<std::size_t>(step_)).text;
   counter->text = std::to_string(step_ + 1) + " / " + std::to_string(steps.size());
   nextLabel->text = step_ + 1 < static_cast<int>(steps.size()) ? "Next" : "Done";
+  const std::string& path = steps.at(static_cast<std::size_t>(step_)).target;
+  target_ = path.empty() ? nullptr : engine::World::current().findByPath(path);
   pointAtTarget();
 }
 
@@ -55,17 +61,24 @@ void HelpSteps::hide() {
 }
 
 void HelpSteps::pointAtTarget() {
-  const std::string& path = steps.at(static_cast<std::size_t>(step_)).target;
-  engine::GameObject* target = path.empty() ? nullptr : engine::World::current().findByPath(path);
-  glm::vec2 aim;
-  bool shown = target && target->activeInHierarchy() && engine::Picking::aimPoint(*target, aim);
-  // Objects without a collider are pointed at where they stand.
-  if (target && target->activeInHierarchy() && !shown)
-    if (engine::Camera* camera = engine::Camera::main()) {
-      glm::vec3 at = camera->worldToScreenPoint(target->transform().position());
+  aimedAgo_ = 0.0f;
+  aimedScreen_ = engine::Screen::size();
+  engine::GameObject* target = target_.get();
+  bool shown = target && target->activeInHierarchy();
+  glm::vec2 aim{0.0f};
+  if (shown) {
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&target->transform())) {
+      aim = rect->screenCenter();
+    } else {
+      // Found once a step: searching for the camera every time costs a scan of the scene.
+      if (!camera_) camera_ = engine::Camera::main();
+      auto* collider = target->getComponent<engine::Collider>();
+      glm::vec3 at = camera_ ? camera_->worldToScreenPoint(collider ? collider->worldCenter() : target->transform().position())
+                             : glm::vec3(0.0f, 0.0f, -1.0f);
       aim = glm::vec2(at);
       shown = at.z > 0.0f;
     }
+  }
   marker->gameObject().setActive(shown);
   if (shown) marker->setAnchoredPosition((aim - engine::Screen::size() * 0.5f) / canvas->scaleFactor());
 }

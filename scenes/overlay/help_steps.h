@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -40,13 +41,18 @@ class HelpSteps : public engine::Component {
   void hide();
 
   void update() override;
-  void visitRefs(engine::RefVisitor& v) override { v(overlay)(canvas)(panel)(text)(counter)(nextLabel)(marker); }
+  void visitRefs(engine::RefVisitor& v) override { v(overlay)(canvas)(panel)(text)(counter)(nextLabel)(marker)(target_)(camera_); }
 
  private:
   void showStep();
   void finish();
   void pointAtTarget();
+  static constexpr float kAimEvery = 0.25f;
   int step_ = 0;
+  engine::Ref<engine::GameObject> target_;  // what the step points at, found once
+  engine::Ref<engine::Camera> camera_;
+  float aimedAgo_ = 0.0f;
+  glm::vec2 aimedScreen_{0.0f};
 };
 
 }  // namespace Ormund

@@ -28,6 +28,12 @@ void changed() {
   for (auto& [id, listener] : copy) listener();
 }
 
+// The best power reached since the last save; written once, not on every gain.
+int& unsavedBestPower() {
+  static int best = 0;
+  return best;
+}
+
 std::string winsKey(int difficulty) { return kWinsPrefix + std::to_string(std::clamp(difficulty, 0, kTopDifficulty)); }
 
 void raise(const char* key, int value) {
@@ -45,7 +51,7 @@ int BoardRecords::totalWins() const {
 }
 
 BoardRecords Records::board() {
-  return {engine::Prefs::getInt(kBestPower, 0), engine::Prefs::getInt(kRunsPlayed, 0)};
+  return {std::max(engine::Prefs::getInt(kBestPower, 0), unsavedBestPower()), engine::Prefs::getInt(kRunsPlayed, 0)};
 }
 
 BattleRecords Records::battle() {
@@ -54,17 +60,24 @@ BattleRecords Records::battle() {
 }
 
 void Records::boardRunStarted() {
+  save();
   engine::Prefs::setInt(kRunsPlayed, engine::Prefs::getInt(kRunsPlayed, 0) + 1);
   changed();
 }
 
 void Records::boardPower(int power) {
-  if (power <= engine::Prefs::getInt(kBestPower, 0)) return;
-  engine::Prefs::setInt(kBestPower, power);
+  if (power <= board().bestPower) return;
+  unsavedBestPower() = power;
   changed();
 }
 
+void Records::save() {
+  raise(kBestPower, unsavedBestPower());
+  unsavedBestPower() = 0;
+}
+
 void Records::boardWon(int difficulty) {
+  save();
   engine::Prefs::setInt(winsKey(difficulty), engine::Prefs::getInt(winsKey(difficulty), 0) + 1);
   changed();
 }

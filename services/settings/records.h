@@ -24,7 +24,10 @@ class Records {
   static BattleRecords battle();
 
   static void boardRunStarted();
+  // Power changes often: the best is kept in memory and stored by save().
   static void boardPower(int power);
+  // Stores what is only in memory (at the end of a run and when a scene goes).
+  static void save();
   static void boardWon(int difficulty);
   static void battleRoundWon(int round);
   static void battleRoundLost();

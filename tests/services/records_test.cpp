@@ -47,16 +47,17 @@ TEST_F(RecordsTest, BoardRecordsCountRunsWinsPerDifficultyAndKeepTheBestPower) {
   Records::boardPower(80);  // lower: not a record, nothing told
   Records::boardWon(0);
   Records::boardRunStarted();
+  Records::boardPower(300);  // this run's best, stored as the run ends
   Records::boardWon(1);
   Records::boardWon(1);
   Records::removeListener(id);
   relaunch();
-  EXPECT_EQ(told, 6);
-  EXPECT_EQ(Records::board().bestPower, 120);
+  EXPECT_EQ(told, 7);
+  EXPECT_EQ(Records::board().bestPower, 300);
   EXPECT_EQ(Records::board().runsPlayed, 2);
   EXPECT_EQ(Records::board().winsAt(1), 2);
   EXPECT_EQ(Records::board().totalWins(), 3);
-  EXPECT_EQ(Records::boardSummary(), "最高灵力 120 · 胜场 0:1 1:2 · 局数 2");
+  EXPECT_EQ(Records::boardSummary(), "最高灵力 300 · 胜场 0:1 1:2 · 局数 2");
 }
 
 }  // namespace
