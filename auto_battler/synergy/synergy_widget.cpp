@@ -59,14 +59,13 @@ void SynergyWidget::Setup(SynergyPtr synergy) {
   _synergyIcon->sprite = synergy->icon;
 }
 
+// The count goes on past the last bubble: a synergy can have more kinds of
+// unit than bubbles, and every one of them must be taken off again.
 void SynergyWidget::paint(const std::vector<engine::Ref<engine::Image>>& parts, std::int32_t index, glm::vec4 color) {
-  parts.at(static_cast<std::size_t>(index))->color = color;
+  if (index < static_cast<std::int32_t>(parts.size())) parts.at(static_cast<std::size_t>(index))->color = color;
 }
 
-void SynergyWidget::AddOutline() {
-  if (_currentOutlineIteration >= static_cast<std::int32_t>(outlines.size())) return;
-  paint(outlines, _currentOutlineIteration++, colorOn);
-}
+void SynergyWidget::AddOutline() { paint(outlines, _currentOutlineIteration++, colorOn); }
 
 void SynergyWidget::RemoveOutline() {
   if (_currentOutlineIteration == 0) {
@@ -77,10 +76,7 @@ void SynergyWidget::RemoveOutline() {
   paint(outlines, --_currentOutlineIteration, colorOff);
 }
 
-void SynergyWidget::AddCenterFill() {
-  if (_currentCenterIteration >= static_cast<std::int32_t>(centers.size())) return;
-  paint(centers, _currentCenterIteration++, colorOn);
-}
+void SynergyWidget::AddCenterFill() { paint(centers, _currentCenterIteration++, colorOn); }
 
 void SynergyWidget::RemoveCenterFill() {
   if (_currentCenterIteration == 0) {
