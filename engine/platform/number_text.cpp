@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdlib>
 #include <sstream>
 
 namespace engine {
@@ -35,10 +36,13 @@ bool parseUnsignedNumber(std::string_view text, std::uint64_t& value, std::strin
 }
 
 bool parseRealNumber(std::string_view text, double minimum, double maximum, double& value, std::string& expected) {
-  double read = 0.0;
-  const char* end = text.data() + text.size();
-  auto [stop, error] = std::from_chars(text.data(), end, read, std::chars_format::general);
-  if (!text.empty() && error == std::errc() && stop == end && std::isfinite(read) && read >= minimum && read <= maximum) {
+  // strtod, not from_chars: the web toolchain's library has no floating from_chars. Refuse
+  // what strtod alone would accept beyond plain decimal text: spaces, a leading plus, hex.
+  bool plain = !text.empty() && text.front() != '+' && text.find_first_of(" \t\n\v\f\rxX") == std::string_view::npos;
+  std::string copy(text);
+  char* stop = nullptr;
+  double read = plain ? std::strtod(copy.c_str(), &stop) : 0.0;
+  if (plain && stop == copy.c_str() + copy.size() && std::isfinite(read) && read >= minimum && read <= maximum) {
     value = read;
     return true;
   }
