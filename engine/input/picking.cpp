@@ -52,6 +52,15 @@ void deliver(GameObject* object, void (Component::*hook)(const PointerEvent&), c
     if (Component* c = r.get(); c && c->isActiveAndEnabled() && c->hasStarted()) World::guarded(*c, name, [&] { (c->*hook)(e); });
 }
 
+// An object that appeared this frame has not started: it is entered on the
+// next frame instead of losing the enter for good.
+bool started(const GameObject* object) {
+  if (!object) return true;
+  for (auto& c : object->components())
+    if (c->isActiveAndEnabled() && !c->hasStarted()) return false;
+  return true;
+}
+
 }  // namespace
 
 PickResult Picking::pick(glm::vec2 p) {
@@ -118,7 +127,7 @@ void Picking::process() {
   PointerEvent e{Input::mousePosition(), 0};
   e.touch = input.raw().primaryIsTouch;
   GameObject* now = input.raw().pointerInside || Input::touchCount() > 0 ? pick(e.position).object : nullptr;
-  if (now != hovered_.get()) {
+  if (now != hovered_.get() && started(now)) {
     deliver(hovered_.get(), &Component::onPointerExit, "onPointerExit", e);
     hovered_ = now;
     deliver(now, &Component::onPointerEnter, "onPointerEnter", e);

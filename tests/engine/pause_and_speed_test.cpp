@@ -51,9 +51,11 @@ class PauseAndSpeedTest : public testing_support::HeadlessTest {
     static_cast<RectTransform&>(button.transform()).sizeDelta = {200, 100};
     button.addComponent<Image>();
     button.addComponent<Button>().onClick.addListener([this] { eng().setPaused(false); });
+    button_ = &button;
     frames(1);
   }
   Counter* counter_;
+  GameObject* button_;
 };
 
 TEST_F(PauseAndSpeedTest, APausedGameStandsStillButItsInterfaceStillAnswers) {
@@ -72,6 +74,24 @@ TEST_F(PauseAndSpeedTest, APausedGameStandsStillButItsInterfaceStillAnswers) {
   EXPECT_FALSE(eng().paused());
   seconds(1.0);
   EXPECT_NEAR(counter_->waitedUntil, 1.0, 1.5 / 60.0);
+}
+
+// A menu that opens under a resting pointer (Escape, then a click without
+// moving) still takes the click.
+TEST_F(PauseAndSpeedTest, AControlThatAppearsUnderTheRestingPointerTakesItsClick) {
+  button_->setActive(false);
+  auto& menu = eng().world().createUIObject("Menu", &button_->transform().parent()->gameObject().transform());
+  static_cast<RectTransform&>(menu.transform()).sizeDelta = {200, 100};
+  menu.addComponent<Image>();
+  int clicks = 0;
+  menu.addComponent<Button>().onClick.addListener([&] { ++clicks; });
+  menu.setActive(false);  // never shown yet, so never started
+  movePointer({640, 360});
+  frames(2);
+  menu.setActive(true);
+  frames(1);
+  clickAt({640, 360});
+  EXPECT_EQ(clicks, 1);
 }
 
 TEST_F(PauseAndSpeedTest, FourStepsAFrameRunFourTimesTheGameAndSeeEachPressOnce) {
