@@ -22,6 +22,9 @@ class Routine;
 struct PointerEvent {
   glm::vec2 position{0.0f};
   int button = 0;
+  bool touch = false;        // a finger on a touch screen, not a mouse
+  float heldSeconds = 0.0f;  // on release: how long the press lasted
+  bool releasedOver = true;  // on release: still over the object pressed
 };
 
 // Declares the copy used by instantiate; every concrete component names itself.
@@ -72,6 +75,8 @@ class Component : public Object {
   // whose components say they handle them.
   virtual bool handlesPointer() const { return false; }
   virtual DrawRole drawRole() const { return DrawRole::None; }
+  // Interface that must keep answering while the game is paused says so.
+  virtual bool updatesWhilePaused() const { return false; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
   // Lists the Ref fields so that a copy can point inside its own hierarchy.

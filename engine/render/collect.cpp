@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -54,7 +55,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       }
       case DrawRole::Text3D: {
         auto* text = static_cast<TextMesh*>(comp);
-        if (!text->text.empty()) list.texts3d.push_back({text->text, model, text->characterSize, text->color, text->anchor});
+        if (!text->text.empty()) list.texts3d.push_back({shownText(text->text), model, text->characterSize, text->color, text->anchor});
         break;
       }
       default:
@@ -77,7 +78,7 @@ void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
       list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
     } else if (auto* text = c->drawRole() == DrawRole::Text ? static_cast<Text*>(c.get()) : nullptr;
                text && !text->text.empty()) {
-      list.texts3d.push_back({text->text, model, text->fontSize, text->color * text->tint, text->alignment});
+      list.texts3d.push_back({shownText(text->text), model, text->fontSize, text->color * text->tint, text->alignment});
     }
   }
 }
@@ -100,7 +101,7 @@ void collectScreenElement(const GameObject& go, RenderList& list) {
       UIDraw d;
       d.kind = UIDraw::Kind::Text;
       rect->screenRect(d.min, d.max);
-      d.text = text->text;
+      d.text = shownText(text->text);
       d.fontSize = text->fontSize * rect->lossyScale().y;
       d.color = text->color * text->tint;
       d.align = text->alignment;

@@ -54,6 +54,7 @@ void BuildSounds() {
   auto& effects = music.addComponent<engine::AudioSource>();
   auto& bgm = music.addComponent<engine::AudioSource>();
   bgm.loop = true;
+  bgm.music = true;
   bgm.volume = 0.45f;
   musicCtr.audioSource = effects;
   musicCtr.BgmSource = bgm;

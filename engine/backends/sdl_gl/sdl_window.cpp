@@ -126,20 +126,34 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       switch (event.window.event) {
         case SDL_WINDOWEVENT_ENTER: pointer_.setInside(true); break;
         case SDL_WINDOWEVENT_LEAVE: pointer_.setInside(false); break;
-        case SDL_WINDOWEVENT_HIDDEN:
-        case SDL_WINDOWEVENT_MINIMIZED: hidden_ = true; break;
-        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: input.focusGained = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          input.focusLost = true;
+          hidden_ = true;
+          break;
         case SDL_WINDOWEVENT_RESTORED:
+          input.focusGained = true;
+          hidden_ = false;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
         case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
         default: break;
       }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
+      input.focusLost = true;
+      background_ = true;
+      break;
     case SDL_APP_DIDENTERBACKGROUND:
       background_ = true;
       break;
     case SDL_APP_WILLENTERFOREGROUND:
+      background_ = false;
+      break;
     case SDL_APP_DIDENTERFOREGROUND:
+      input.focusGained = true;
       background_ = false;
       break;
     case SDL_KEYDOWN:
