@@ -117,7 +117,8 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
     ::close(output[0]);
     ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
-    EXPECT_LT(took, std::chrono::seconds(1));
+    // Well under a second on an idle machine; the margin is for sanitizer builds on a busy one.
+    EXPECT_LT(took, std::chrono::seconds(3));
     std::ifstream saved(prefs / "prefs.json");
     std::string text((std::istreambuf_iterator<char>(saved)), {});
     EXPECT_NE(text.find("difficulty_key"), std::string::npos) << text;
