@@ -88,6 +88,8 @@ void Mixer::mix(float* out, int frames, int channels, int sampleRate) {
     const auto& samples = voice.clip->samples;
     const std::size_t count = samples.size();
     const double rateStep = double(voice.clip->sampleRate) / double(sampleRate);
+    // Past the end a looping voice reads from the start, so it needs it all.
+    voice.clip->prepare(std::size_t(voice.position + double(frames) * rateStep) + 2);
     bool alive = true;
     for (int frame = 0; frame < frames && alive; ++frame) {
       // Linear interpolation; a looping voice reads across its seam.

@@ -1,12 +1,8 @@
 #include "engine/audio/synth.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
-#include <condition_variable>
-#include <mutex>
 #include <numbers>
-#include <thread>
 
 namespace engine::synth {
 
@@ -70,32 +66,42 @@ float LowPass::process(float input) {
   return state_;
 }
 
-void addTone(std::vector<float>& out, std::size_t offset, const Tone& tone, std::uint32_t seed, int sampleRate) {
-  const float length = tone.length();
-  const std::size_t count = std::size_t(std::max(0.0f, length) * float(sampleRate));
-  if (out.size() < offset + count) out.resize(offset + count, 0.0f);
+ToneVoice::ToneVoice(const Tone& tone, std::uint32_t seed, int sampleRate)
+    : tone_(tone),
+      sampleRate_(sampleRate),
+      count_(std::size_t(std::max(0.0f, tone.length()) * float(sampleRate))),
+      oscillator_(tone.wave, seed),
+      filter_(tone.cutoffHz, sampleRate),
+      cutoffEnd_(tone.cutoffEndHz > 0.0f ? tone.cutoffEndHz : tone.cutoffHz),
+      startHz_(std::max(tone.startHz, 1.0f)),
+      ratio_(std::max(tone.endHz, 1.0f) / startHz_),
+      cutoffRatio_(tone.cutoffHz > 0.0f ? cutoffEnd_ / tone.cutoffHz : 1.0f) {}
 
-  Oscillator oscillator(tone.wave, seed);
-  LowPass filter(tone.cutoffHz, sampleRate);
-  const bool filtered = tone.cutoffHz > 0.0f;
-  const float cutoffEnd = tone.cutoffEndHz > 0.0f ? tone.cutoffEndHz : tone.cutoffHz;
-  const float startHz = std::max(tone.startHz, 1.0f);
-  const float ratio = std::max(tone.endHz, 1.0f) / startHz;
+void ToneVoice::addNext(float* out, std::size_t count) {
+  const float length = tone_.length();
+  const bool filtered = tone_.cutoffHz > 0.0f;
   // Most notes hold one pitch and one cutoff; pow(1, x) is exactly 1, so
   // skipping it there changes no sample.
-  const bool swept = ratio != 1.0f;
-  const float cutoffRatio = filtered ? cutoffEnd / tone.cutoffHz : 1.0f;
-  const bool cutoffSwept = cutoffRatio != 1.0f;
-  for (std::size_t i = 0; i < count; ++i) {
-    const float t = float(i) / float(sampleRate);
+  const bool swept = ratio_ != 1.0f;
+  const bool cutoffSwept = cutoffRatio_ != 1.0f;
+  const std::size_t end = std::min(count_, next_ + count);
+  for (std::size_t i = next_; i < end; ++i) {
+    const float t = float(i) / float(sampleRate_);
     const float along = length > 0.0f ? t / length : 0.0f;
-    float sample = oscillator.next(swept ? startHz * std::pow(ratio, along) : startHz, sampleRate);
+    float sample = oscillator_.next(swept ? startHz_ * std::pow(ratio_, along) : startHz_, sampleRate_);
     if (filtered) {
-      if (cutoffSwept) filter.setCutoff(tone.cutoffHz * std::pow(cutoffRatio, along));
-      sample = filter.process(sample);
+      if (cutoffSwept) filter_.setCutoff(tone_.cutoffHz * std::pow(cutoffRatio_, along));
+      sample = filter_.process(sample);
     }
-    out[offset + i] += sample * tone.envelope.level(t, tone.held) * tone.volume;
+    *out++ += sample * tone_.envelope.level(t, tone_.held) * tone_.volume;
   }
+  next_ = end;
+}
+
+void addTone(std::vector<float>& out, std::size_t offset, const Tone& tone, std::uint32_t seed, int sampleRate) {
+  ToneVoice voice(tone, seed, sampleRate);
+  if (out.size() < offset + voice.size()) out.resize(offset + voice.size(), 0.0f);
+  voice.addNext(out.data() + offset, voice.size());
 }
 
 void normalize(std::vector<float>& samples, float peak) {
@@ -135,20 +141,16 @@ Tone drumTone(Drum drum, float velocity) {
   return tone;
 }
 
-AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int sampleRate) {
+SongStream::SongStream(const Song& song, float seconds, int sampleRate) : sampleRate_(sampleRate) {
   const float beatSeconds = 60.0f / std::max(song.bpm, 1.0f);
   const float passSeconds = song.lengthBeats * beatSeconds;
   const int passes = std::max(1, int(std::lround(seconds / std::max(passSeconds, 1e-3f))));
-  const std::size_t total = std::size_t(double(passes) * double(passSeconds) * double(sampleRate));
-  const std::size_t passSamples = total / std::size_t(passes);
+  total_ = std::size_t(double(passes) * double(passSeconds) * double(sampleRate));
+  const std::size_t passSamples = total_ / std::size_t(passes);
 
-  struct Placed {
-    Tone tone;
-    std::size_t start;
-  };
-  std::vector<Placed> placed;
   const auto place = [&](const Tone& tone, float beat, int pass) {
-    placed.push_back({tone, std::size_t(pass) * passSamples + std::size_t(beat * beatSeconds * float(sampleRate))});
+    const std::size_t start = std::size_t(pass) * passSamples + std::size_t(beat * beatSeconds * float(sampleRate));
+    placed_.push_back({tone, start, std::size_t(std::max(0.0f, tone.length()) * float(sampleRate))});
   };
   for (int pass = 0; pass < passes; ++pass) {
     for (const Part& part : song.parts) {
@@ -162,50 +164,54 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
     }
     for (const DrumHit& hit : song.drums) place(drumTone(hit.drum, hit.velocity), hit.beat, pass);
   }
+  voices_.resize(placed_.size());
+  wrapped_.resize(placed_.size());
+  for (std::size_t k = 0; k < placed_.size(); ++k)
+    if (placed_[k].start + placed_[k].length > total_) addTone(wrapped_[k], 0, placed_[k].tone, std::uint32_t(k + 1), sampleRate);
+}
 
-  // Tones render on several threads, but are summed one by one in the order
-  // above, so the float sums (and the clip) are the same as on one thread. A
-  // thread may run ahead of the summing by as many tones as there are
-  // buffers. The buffers are made here, once: memory a worker thread frees
-  // would stay with that thread's allocator for the rest of the run.
-  std::vector<float> mixBuffer(total, 0.0f);
-  const std::size_t helpers = std::min<std::size_t>({std::max(1u, std::thread::hardware_concurrency()), 8, placed.size()});
-  std::size_t longest = 0;
-  for (const Placed& p : placed) longest = std::max(longest, std::size_t(std::max(0.0f, p.tone.length()) * float(sampleRate)));
-  std::vector<std::vector<float>> voices(std::max<std::size_t>(helpers, 1));
-  for (std::vector<float>& voice : voices) voice.reserve(longest);
-  std::vector<bool> ready(voices.size(), false);
-  std::atomic<std::size_t> nextTone{0};
-  std::size_t nextToMix = 0;
-  std::mutex mixing;
-  std::condition_variable mixed;
-  const auto work = [&] {
-    for (std::size_t k = nextTone++; k < placed.size(); k = nextTone++) {
-      const std::size_t slot = k % voices.size();
-      {
-        std::unique_lock lock(mixing);
-        mixed.wait(lock, [&] { return k < nextToMix + voices.size(); });
+void SongStream::makeNext(float* out, std::size_t count) {
+  count = std::min(count, total_ - made_);
+  std::fill_n(out, count, 0.0f);
+  const std::size_t from = made_;
+  const std::size_t to = from + count;
+  for (std::size_t k = 0; k < placed_.size(); ++k) {
+    const Placed& p = placed_[k];
+    if (!wrapped_[k].empty()) {
+      // Each time round the loop that the tone reaches, in the order of its samples.
+      for (std::size_t lap = 0; lap * total_ < p.start + p.length; ++lap) {
+        const std::size_t begin = std::max(from + lap * total_, p.start);
+        const std::size_t end = std::min(to + lap * total_, p.start + p.length);
+        for (std::size_t at = begin; at < end; ++at) out[at - lap * total_ - from] += wrapped_[k][at - p.start];
       }
-      voices[slot].clear();
-      addTone(voices[slot], 0, placed[k].tone, std::uint32_t(k + 1), sampleRate);
-      std::lock_guard lock(mixing);
-      ready[slot] = true;
-      for (std::size_t next = nextToMix % voices.size(); ready[next]; next = nextToMix % voices.size()) {
-        const std::vector<float>& voice = voices[next];
-        const std::size_t start = placed[nextToMix].start;
-        for (std::size_t i = 0; i < voice.size(); ++i) mixBuffer[(start + i) % total] += voice[i];
-        ready[next] = false;
-        ++nextToMix;
-      }
-      mixed.notify_all();
+      continue;
     }
-  };
-  std::vector<std::thread> threads;
-  for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
-  work();
-  for (std::thread& thread : threads) thread.join();
-  normalize(mixBuffer, 0.7f);
-  return makeClip(std::move(name), std::move(mixBuffer), sampleRate);
+    if (p.start >= to || p.start + p.length <= from) continue;
+    if (!voices_[k]) voices_[k] = std::make_unique<ToneVoice>(p.tone, std::uint32_t(k + 1), sampleRate_);
+    ToneVoice& voice = *voices_[k];
+    const std::size_t begin = std::max(from, p.start);
+    voice.addNext(out + (begin - from), std::min(to, p.start + p.length) - begin);
+    if (voice.made() == voice.size()) voices_[k].reset();
+  }
+  made_ = to;
+}
+
+AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int sampleRate) {
+  auto stream = std::make_shared<SongStream>(song, seconds, sampleRate);
+  auto clip = std::make_shared<AudioClip>();
+  clip->name = std::move(name);
+  clip->sampleRate = sampleRate;
+  clip->samples.assign(stream->size(), 0.0f);
+  if (song.gain > 0.0f) {
+    clip->streamFrom([stream, gain = song.gain](float* out, std::size_t count) {
+      stream->makeNext(out, count);
+      for (std::size_t i = 0; i < count; ++i) out[i] *= gain;
+    });
+    return clip;
+  }
+  stream->makeNext(clip->samples.data(), clip->samples.size());
+  normalize(clip->samples, 0.7f);
+  return clip;
 }
 
 }  // namespace engine::synth

@@ -4,6 +4,7 @@
 // same inputs always give the same samples.
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -78,6 +79,28 @@ struct Tone {
   float length() const { return (held > envelope.attack ? held : envelope.attack) + envelope.release; }
 };
 
+// A tone made a stretch at a time; the stretches add up to the samples addTone gives.
+class ToneVoice {
+ public:
+  ToneVoice(const Tone& tone, std::uint32_t seed, int sampleRate);
+  std::size_t size() const { return count_; }
+  std::size_t made() const { return next_; }
+  // Adds the next `count` samples (fewer at the tone's end) into `out`.
+  void addNext(float* out, std::size_t count);
+
+ private:
+  Tone tone_;
+  int sampleRate_;
+  std::size_t count_;
+  std::size_t next_ = 0;
+  Oscillator oscillator_;
+  LowPass filter_;
+  float cutoffEnd_;
+  float startHz_;
+  float ratio_;
+  float cutoffRatio_;
+};
+
 // Adds `tone` into `out` from sample `offset` on, growing `out` when needed.
 void addTone(std::vector<float>& out, std::size_t offset, const Tone& tone,
              std::uint32_t seed = 1, int sampleRate = kSampleRate);
@@ -115,6 +138,10 @@ struct Song {
   float lengthBeats = 16.0f;  // one pass of the pattern
   std::vector<Part> parts{};
   std::vector<DrumHit> drums{};
+  // 0 scales the track so its loudest sample is 0.7, which needs all of it
+  // made up front. Otherwise the parts' sum is scaled by this and the track
+  // is made as it plays.
+  float gain = 0.0f;
 };
 
 // The drum sound `hit` makes, as a tone.
@@ -122,7 +149,33 @@ Tone drumTone(Drum drum, float velocity);
 
 // Renders the pattern repeated a whole number of times to about `seconds`
 // (at least once). Notes that ring past the end wrap round to the start, so
-// the clip loops without a seam.
+// the clip loops without a seam. With a gain set the clip is streamed.
 AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int sampleRate = kSampleRate);
+
+// A song's unscaled sum, made front to back a stretch at a time. Every sample
+// adds its tones in one fixed order, so any split of the stretches gives the
+// same floats.
+class SongStream {
+ public:
+  SongStream(const Song& song, float seconds, int sampleRate);
+  std::size_t size() const { return total_; }
+  // Writes the next `count` samples (zeroing `out` first).
+  void makeNext(float* out, std::size_t count);
+
+ private:
+  struct Placed {
+    Tone tone;
+    std::size_t start;
+    std::size_t length;
+  };
+  std::vector<Placed> placed_;  // in summing order
+  std::size_t total_ = 0;
+  std::size_t made_ = 0;
+  int sampleRate_;
+  // By placed index: a sounding tone, or (for one that rings past the end,
+  // whose tail is heard first) the whole tone made up front.
+  std::vector<std::unique_ptr<ToneVoice>> voices_;
+  std::vector<std::vector<float>> wrapped_;
+};
 
 }  // namespace engine::synth

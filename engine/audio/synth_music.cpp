@@ -43,6 +43,7 @@ Song tableSong() {
                         phrase({{64, 8}, {64, 8}, {65, 8}, {62, 8}})});
   append(song.drums, every(0.0f, 4.0f, 32.0f, Drum::Kick, 0.35f));
   append(song.drums, every(1.0f, 2.0f, 32.0f, Drum::HiHat, 0.4f));
+  song.gain = 0.541759312f;
   return song;
 }
 
@@ -66,6 +67,7 @@ Song battleSong() {
   append(song.drums, every(0.0f, 1.0f, 16.0f, Drum::Kick, 0.8f));
   append(song.drums, every(1.0f, 2.0f, 16.0f, Drum::Snare, 0.8f));
   append(song.drums, every(0.5f, 1.0f, 16.0f, Drum::HiHat, 0.6f));
+  song.gain = 0.470273674f;
   return song;
 }
 
@@ -81,11 +83,14 @@ Song defeatSong() {
   song.parts.push_back({{.wave = Wave::Triangle, .envelope = {0.6f, 0.5f, 0.7f, 1.2f}, .volume = 0.15f},
                         phrase({{60, 4}, {60, 4}, {62, 4}, {59, 4}})});
   append(song.drums, every(0.0f, 4.0f, 16.0f, Drum::Kick, 0.45f));
+  song.gain = 0.672347009f;
   return song;
 }
 
 }  // namespace
 
+// Each song's gain puts its loudest sample at 0.7, as normalising the whole
+// track would; a fixed gain lets the track be made as it plays.
 AudioClipPtr music(MusicStyle style, float seconds) {
   switch (style) {
     case MusicStyle::Table: return renderSong(tableSong(), seconds, "music_table");

@@ -71,6 +71,26 @@ TEST(Mixer, LoopingVoiceWrapsUntilStopped) {
   for (float sample : mixFrames(mixer, 3)) EXPECT_EQ(sample, 0.0f);
 }
 
+TEST(Mixer, StreamedClipIsMadeAsItPlaysAndSoundsLikeTheWholeClip) {
+  constexpr std::size_t kLength = 30000;  // a few of the clip's making stretches
+  const auto valueAt = [](std::size_t i) { return float(i % 100) / 1000.0f; };
+  std::vector<float> whole(kLength);
+  for (std::size_t i = 0; i < kLength; ++i) whole[i] = valueAt(i);
+  auto streamed = std::make_shared<AudioClip>();
+  streamed->samples.assign(kLength, 0.0f);
+  streamed->streamFrom([&, next = std::size_t(0)](float* out, std::size_t count) mutable {
+    for (std::size_t i = 0; i < count; ++i) out[i] = valueAt(next++);
+  });
+
+  Mixer fromWhole, fromStream;
+  fromWhole.play(clipOf(whole), 1.0f, true);
+  fromStream.play(streamed, 1.0f, true);
+  EXPECT_EQ(mixFrames(fromStream, 500), mixFrames(fromWhole, 500));
+  EXPECT_EQ(streamed->samples.back(), 0.0f) << "made far ahead of the play position";
+  // On past the end and round the loop.
+  for (int frames : {20000, 20000}) EXPECT_EQ(mixFrames(fromStream, frames), mixFrames(fromWhole, frames));
+}
+
 TEST(Mixer, StopLeavesOtherVoicesPlaying) {
   Mixer mixer;
   const int kept = mixer.play(clipOf({0.1f}), 1.0f, true);

@@ -111,8 +111,8 @@ TEST(Song, LengthIsAWholeNumberOfPassesNearTheRequest) {
   EXPECT_GT(peak(std::vector<float>(clip->samples.begin() + 2000, clip->samples.begin() + 8000)), 0.0f);
 }
 
-TEST(Song, TonesRenderedOnManyThreadsSumAsIfOneAfterAnother) {
-  // Long and short notes mixed, so that the threads finish out of order.
+TEST(Song, StreamedInAnyStretchesOrWholeTheTonesSumInOneOrder) {
+  // Long and short notes mixed, some ringing past the end into the start.
   Song song{.bpm = 240.0f, .lengthBeats = 16.0f, .parts = {{{.wave = Wave::Noise, .cutoffHz = 900.0f}, {}}}};
   for (int i = 0; i < 48; ++i) song.parts[0].notes.push_back({float(i) / 3.0f, i % 5 == 0 ? 12.0f : 0.2f, 40 + i, 1.0f});
   const float beatSeconds = 60.0f / song.bpm;
@@ -128,8 +128,17 @@ TEST(Song, TonesRenderedOnManyThreadsSumAsIfOneAfterAnother) {
     const std::size_t start = std::size_t(note.beat * beatSeconds * float(kSampleRate));
     for (std::size_t i = 0; i < voice.size(); ++i) expected[(start + i) % total] += voice[i];
   }
+  const float gain = 0.7f / peak(expected);
   normalize(expected, 0.7f);
-  EXPECT_EQ(renderSong(song, 4.0f, "threads")->samples, expected);
+  EXPECT_EQ(renderSong(song, 4.0f, "whole")->samples, expected);
+
+  song.gain = gain;
+  const AudioClipPtr streamed = renderSong(song, 4.0f, "streamed");
+  ASSERT_EQ(streamed->samples.size(), expected.size());
+  EXPECT_EQ(streamed->samples[total - 1], 0.0f) << "made before it was needed";
+  for (std::size_t upTo : {std::size_t(1), std::size_t(12345), std::size_t(12346), total / 2, total - 3, total})
+    streamed->prepare(upTo);
+  EXPECT_EQ(streamed->samples, expected);
 }
 
 TEST(Recipes, EverySoundIsDeterministicAudibleAndWithinFullScale) {
@@ -162,13 +171,18 @@ TEST(Recipes, MusicTracksAreLongDistinctAndDeterministic) {
   const auto defeat = sounds::music(sounds::MusicStyle::Defeat, 30.0f);
   const auto battle = sounds::music(sounds::MusicStyle::Battle, 30.0f);
   for (const auto& track : {table, defeat, battle}) {
+    track->prepareAll();
     EXPECT_NEAR(track->length(), 30.0f, 10.0f) << track->name;
+    // A song changed without its gain would play too loud or too soft.
+    EXPECT_NEAR(peak(track->samples), 0.7f, 0.05f) << track->name;
     EXPECT_GT(rms(track->samples, 0), 0.05f) << track->name;
     EXPECT_LE(peak(track->samples), 1.0f) << track->name;
   }
   EXPECT_NE(table->name, defeat->name);
   EXPECT_NE(table->samples.size(), defeat->samples.size());
-  EXPECT_EQ(sounds::music(sounds::MusicStyle::Defeat, 30.0f)->samples, defeat->samples);
+  const auto again = sounds::music(sounds::MusicStyle::Defeat, 30.0f);
+  again->prepareAll();
+  EXPECT_EQ(again->samples, defeat->samples);
 }
 
 }  // namespace
