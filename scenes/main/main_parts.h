@@ -29,6 +29,8 @@ struct Layout {
   static constexpr glm::vec3 kFlightPeak{1.6f, 2.6f, 0.2f};
   static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
   static constexpr int kPrepareSlots = 6;
+  static constexpr float kPrepareSpacing = 0.9f;
+  static constexpr float kOfferSpacing = 0.95f;
   static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
   static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, 2.6f};
   static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};
