@@ -12,6 +12,10 @@ void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec
   placements.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tall, tallSize});
 }
 
+void AspectLayout::addTallFont(engine::Text& text, float tallSize) {
+  fonts.push_back({&text, text.fontSize, tallSize});
+}
+
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
@@ -21,6 +25,7 @@ void AspectLayout::update() {
     p.rect->setAnchoredPosition(tall ? p.tall : p.wide);
     p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
   }
+  for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
   float aspect = screen.x / screen.y;
   float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
   camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
@@ -39,6 +44,7 @@ void AspectLayout::aim(const View& view) {
 void AspectLayout::visitRefs(engine::RefVisitor& v) {
   v(canvas)(camera);
   for (Placement& p : placements) v(p.rect);
+  for (FontPlacement& f : fonts) v(f.text);
 }
 
 AspectLayout& ScreenCanvas(engine::Camera& camera) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Ormund {
@@ -33,9 +34,16 @@ class AspectLayout : public engine::Component {
   std::vector<Placement> placements;
   bool posesCamera = false;
   View wideView, tallView;
+  struct FontPlacement {
+    engine::Ref<engine::Text> text;
+    float wide = 0.0f, tall = 0.0f;
+  };
+  std::vector<FontPlacement> fonts;
 
   // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
   void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
+  // Keeps the text's size for a wide screen and gives it another on a tall one.
+  void addTallFont(engine::Text& text, float tallSize);
 
   void start() override { update(); }
   void update() override;

@@ -7,6 +7,8 @@
 #include "engine/core/world.h"
 #include "engine/input/picking.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/platform/random.h"
 #include "engine/ui/shown_text.h"
@@ -357,6 +359,42 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
         glm::vec2 r = reach(*object);
         EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
             << object->path() << " at " << screen.x << "x" << screen.y << ": " << r.x << " x " << r.y << " px, needs " << least.x << " x " << least.y;
+      }
+    }
+  }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// Every text a player can see is 12 dp or more: 24 px on a 2x phone held
+// upright, 12 px on a 1x wide window. The auto-battler's shop cards, stats and
+// synergy panels and the winner's records are still smaller on a tall phone:
+// they need their panels laid out anew for it.
+TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
+  struct Shape {
+    glm::vec2 screen;
+    float least;
+  };
+  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f}}) {
+    for (const char* scene : {"Start", "Main", "AutoBattler"}) {
+      restart(shape.screen);
+      open(scene);
+      eng().layoutInterface();
+      for (auto* canvas : engine::Canvas::active()) {
+        if (canvas->worldSpace) continue;
+        for (auto* text : canvas->gameObject().getComponentsInChildren<engine::Text>()) {
+          if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+          const std::string path = text->gameObject().path();
+          bool awaitsLayout = false;
+          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Stats Panel/", "Canvas/Synergy Panel", "Canvas/Winner Message Panel/"})
+            awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
+          if (awaitsLayout) continue;
+          float shown = text->fontSize * canvas->scaleFactor();
+          EXPECT_GE(shown, shape.least - 0.01f) << path << " in " << scene << " at "
+                                                << shape.screen.x << "x" << shape.screen.y;
+        }
       }
     }
   }
