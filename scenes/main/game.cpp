@@ -11,7 +11,8 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& game = world.createObject("Game");
   auto& gameMgr = game.addComponent<GameMgr>();
   gameMgr.AllChessPrefab = pieceTemplates;
-  engine::GameObject& mouth = world.createObject("UrnMouth", &game.transform());
+  // Under the urn, so the pieces still leave from its mouth where the screen's shape puts it.
+  engine::GameObject& mouth = world.createObject("UrnMouth", &world.findByPath("Urn")->transform());
   mouth.transform().setPosition(Layout::kUrnMouth);
   engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
   peak.transform().setPosition(Layout::kFlightPeak);
