@@ -71,6 +71,7 @@ void ChessCtr::Refresh() {
   Look look = lookOf(chessState);
   // A flying piece would take presses meant for the cells it passes over.
   Box_Collider->setEnabled(look.collider && !flying_);
+  Box_Collider->size = chessState == ChessState::OnTheChessboard ? boardTouchSize : boxTouchSize;
   SetVisible(SelectEffect, look.selectMark);
   TMP->gameObject().setActive(look.powerText);
   if (look.releaseCell) ReleaseNode();

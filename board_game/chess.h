@@ -25,6 +25,9 @@ class ChessCtr : public LifeAttributes {
   SkillType skillType = SkillType::None;
   ChessState chessState = ChessState::None;
   engine::Ref<engine::BoxCollider> Box_Collider;
+  // A finger's width in the box; on the board no wider than a cell, so a
+  // placed piece never takes a press meant for its neighbour.
+  glm::vec3 boxTouchSize{0.5f}, boardTouchSize{0.5f};
   engine::Ref<engine::GameObject> SelectEffect;
   engine::Ref<engine::TextMesh> TMP;
   engine::Ref<NodeCtr> Node;

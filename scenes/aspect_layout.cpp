@@ -12,6 +12,14 @@ void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec
   placements.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tall, tallSize});
 }
 
+void AspectLayout::addTallFont(engine::Text& text, float tallSize) {
+  fonts.push_back({&text, text.fontSize, tallSize});
+}
+
+void AspectLayout::addTallSpot(engine::Transform& object, glm::vec3 tall) {
+  spots.push_back({&object, object.position(), tall});
+}
+
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
@@ -21,6 +29,10 @@ void AspectLayout::update() {
     p.rect->setAnchoredPosition(tall ? p.tall : p.wide);
     p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
   }
+  for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
+  if (placedTall_ != int(tall))
+    for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
+  placedTall_ = int(tall);
   float aspect = screen.x / screen.y;
   float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
   camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
@@ -39,6 +51,8 @@ void AspectLayout::aim(const View& view) {
 void AspectLayout::visitRefs(engine::RefVisitor& v) {
   v(canvas)(camera);
   for (Placement& p : placements) v(p.rect);
+  for (FontPlacement& f : fonts) v(f.text);
+  for (Spot& s : spots) v(s.object);
 }
 
 AspectLayout& ScreenCanvas(engine::Camera& camera) {

@@ -8,6 +8,7 @@
 
 #include "engine/render/camera.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 namespace Ormund {
@@ -33,9 +34,23 @@ class AspectLayout : public engine::Component {
   std::vector<Placement> placements;
   bool posesCamera = false;
   View wideView, tallView;
+  struct FontPlacement {
+    engine::Ref<engine::Text> text;
+    float wide = 0.0f, tall = 0.0f;
+  };
+  std::vector<FontPlacement> fonts;
+  struct Spot {
+    engine::Ref<engine::Transform> object;
+    glm::vec3 wide{0.0f}, tall{0.0f};
+  };
+  // Props moved aside on a tall screen, so the board can fill its width.
+  std::vector<Spot> spots;
 
   // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
   void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
+  // Keeps the text's size for a wide screen and gives it another on a tall one.
+  void addTallFont(engine::Text& text, float tallSize);
+  void addTallSpot(engine::Transform& object, glm::vec3 tall);
 
   void start() override { update(); }
   void update() override;
@@ -43,6 +58,8 @@ class AspectLayout : public engine::Component {
 
  private:
   void aim(const View& view);
+  // Only when the shape changes: a prop's own shake must not be undone.
+  int placedTall_ = -1;
 };
 
 // A screen canvas whose layout follows the shape of the screen.

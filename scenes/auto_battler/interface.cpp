@@ -69,6 +69,9 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
                               kGoldColor, TextAlign::MiddleRight);
+  // Reaches past the card's edges, into the gaps above and below it, so the
+  // card is a finger tall on a tall phone, where the canvas shrinks it.
+  UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, {164.0f, 124.0f}, glm::vec4(0.0f), Pointer::Blocks);
   slot.addComponent<ShopSlot>().SetTexts(&icon, &name, &originClass, &cost);
   return slot;
 }
@@ -173,14 +176,16 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetShopSlotGrid(&grid.transform());
   ui.SetShopSlotPrefab(ShopSlotTemplate());
 
-  built.startButton = ControlButton("Start Round Button", root, {-12.0f, 150.0f}, {170.0f, 56.0f}, "Start Round",
+  // Two by two, each a finger tall (100 units are 100 pixels on a 1280 x 720 screen).
+  const glm::vec2 control{136.0f, 100.0f};
+  built.startButton = ControlButton("Start Round Button", root, {-12.0f, 8.0f}, control, "Start Round",
                                     {0.2f, 0.55f, 0.25f, 1.0f});
   built.rerollButton =
-      ControlButton("Reroll Button", root, {-12.0f, 80.0f}, {170.0f, 60.0f}, "Reroll (2)", {0.25f, 0.3f, 0.5f, 1.0f});
-  built.buyExperienceButton = ControlButton("Buy Experience Button", root, {-12.0f, 8.0f}, {170.0f, 64.0f},
+      ControlButton("Reroll Button", root, {-156.0f, 8.0f}, control, "Reroll (2)", {0.25f, 0.3f, 0.5f, 1.0f});
+  built.buyExperienceButton = ControlButton("Buy Experience Button", root, {-12.0f, 116.0f}, control,
                                             "Buy 4 XP (5)", {0.45f, 0.3f, 0.55f, 1.0f});
   built.shopButton =
-      ControlButton("Shop Button", root, {-12.0f, 214.0f}, {170.0f, 44.0f}, "Shop", {0.3f, 0.3f, 0.34f, 1.0f});
+      ControlButton("Shop Button", root, {-156.0f, 116.0f}, control, "Shop", {0.3f, 0.3f, 0.34f, 1.0f});
 
   // The red lives in the sprite: the trash tints its image white when the pointer leaves.
   ui.TrashPanel() = MenuPanel("Trash Panel", root, kLeft, kLeft, {10.0f, -40.0f}, {-500.0f, -40.0f}, {180.0f, 300.0f},

@@ -25,6 +25,8 @@ struct Layout {
   static constexpr glm::vec3 kCameraPosition{0.0f, 48.0f, -36.0f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 7.0f};
   static constexpr float kTileSize = 4.7f;
+  // Short of the board's first row, which starts 5.5 units in front of the bench.
+  static constexpr float kBenchTouchDepth = 8.0f;
 };
 
 // The interface objects other parts of the scene point at.

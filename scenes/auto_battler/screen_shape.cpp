@@ -43,6 +43,17 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, *ui.StatsPanel().hiddenPosition, {500.0f, 550.0f});
   Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f});
 
+  // 30 units are 24 pixels (12 dp) on a 720 x 1280 phone.
+  const float readable = 30.0f;
+  engine::Transform& root = canvas.transform();
+  for (const char* text : {"Top Bar/Round Text", "Top Bar/Level Text", "Top Bar/Exp Text", "Top Bar/Gold Label",
+                           "Top Bar/Gold Text", "Army Count Display/Army Count Text", "Start Round Button/Label",
+                           "Reroll Button/Label", "Buy Experience Button/Label", "Shop Button/Label",
+                           "Trash Panel/Sell Label"})
+    if (engine::Transform* found = root.find(text)) layout.addTallFont(*found->gameObject().getComponent<engine::Text>(), readable);
+  engine::RectTransform& sell = Rect(root.find("Trash Panel/Sell Label")->gameObject());
+  Tall(layout, sell, sell.anchoredPosition(), sell.sizeDelta + glm::vec2(0.0f, 16.0f));
+
   canvas.addComponent<PanelSnap>().ui = &ui;
 }
 

@@ -1,5 +1,6 @@
 // The 3D half of the scene: camera, light, board and bench roots, tile, unit,
 // projectile and health bar templates.
+#include "auto_battler/chess_board_manager.h"
 #include "auto_battler/chess_board_tile.h"
 #include "auto_battler/prefab_database.h"
 #include "engine/core/world.h"
@@ -71,7 +72,11 @@ void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
 engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color) {
   engine::GameObject& tile = world().createTemplate(name);
   auto& collider = tile.addComponent<engine::BoxCollider>();
-  collider.size = {Layout::kTileSize, 0.4f, Layout::kTileSize};
+  // The whole pitch, gaps included, so a finger between two tiles still lands on
+  // one; the bench has no row behind it or near in front, so it reaches deeper.
+  const float pitch = ChessBoardManager::TileSpacing - 0.02f;
+  const bool bench = static_cast<ChessBoardTile::TileCategory>(kind) == ChessBoardTile::TileCategory::Bench;
+  collider.size = {pitch, 0.4f, bench ? Layout::kBenchTouchDepth : pitch};
   Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.0f, 0.0f},
         {Layout::kTileSize, 0.4f, Layout::kTileSize}, color);
   engine::GameObject& highlight = Shape("Highlight", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.22f, 0.0f},

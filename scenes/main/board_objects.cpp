@@ -44,11 +44,14 @@ engine::GameObject& BuildPowerNumber() {
 void BuildBoard() {
   engine::World& world = engine::World::current();
   engine::GameObject& cell = world.createTemplate("Cell");
-  cell.transform().setLocalScale({0.56f, 0.06f, 0.56f});
+  const float side = 0.56f;
+  cell.transform().setLocalScale({side, 0.06f, side});
   auto& look = cell.addComponent<engine::MeshRenderer>();
   look.mesh = engine::MeshKind::Box;
   look.setColor(Rgb(0x9a94c0));
-  boxCollider(cell, glm::vec3(1.0f));
+  // The whole pitch, gaps included, so a finger between two cells still lands on one.
+  const float pitch = (Layout::kCellInterval - 0.01f) / side;
+  boxCollider(cell, {pitch, 1.0f, pitch});
   auto& node = cell.addComponent<NodeCtr>();
   node.rend = look;
   node.ChangeColor = Rgb(0xb8f0a0);
@@ -99,9 +102,10 @@ void BuildDrawMachine() {
   Shape("Arch", engine::MeshKind::Box, {0.0f, 0.5f, 0.45f}, {2.9f, 1.2f, 0.1f}, Rgb(0x5a2a1a), &body.transform());
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& slot = world.createObject("RewardSlot " + std::to_string(i + 1), &body.transform());
-    slot.transform().setLocalPosition({-0.95f + 0.95f * float(i), 0.0f, 0.0f});
+    slot.transform().setLocalPosition({Layout::kOfferSpacing * float(i - 1), 0.0f, 0.0f});
     Shape("Cushion", engine::MeshKind::Cylinder, {0.0f, -0.1f, 0.0f}, {0.7f, 0.05f, 0.7f}, Rgb(0xa03040), &slot.transform());
-    boxCollider(slot, {0.8f, 0.8f, 0.8f}, {0.0f, 0.2f, 0.0f});
+    // As wide as the spacing allows and deeper than the cushion, for a finger.
+    boxCollider(slot, {Layout::kOfferSpacing - 0.02f, 1.0f, 1.2f}, {0.0f, 0.3f, 0.0f});
     auto& reward = slot.addComponent<RewardCtr>();
     engine::GameObject& seat = world.createObject("Seat", &slot.transform());
     seat.transform().setLocalPosition({0.0f, 0.18f, 0.0f});

@@ -11,7 +11,8 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& game = world.createObject("Game");
   auto& gameMgr = game.addComponent<GameMgr>();
   gameMgr.AllChessPrefab = pieceTemplates;
-  engine::GameObject& mouth = world.createObject("UrnMouth", &game.transform());
+  // Under the urn, so the pieces still leave from its mouth where the screen's shape puts it.
+  engine::GameObject& mouth = world.createObject("UrnMouth", &world.findByPath("Urn")->transform());
   mouth.transform().setPosition(Layout::kUrnMouth);
   engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
   peak.transform().setPosition(Layout::kFlightPeak);
@@ -22,10 +23,13 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& box = Shape("WoodenBox", engine::MeshKind::Box, Layout::kBox + glm::vec3(0, 0.15f, 0),
                                   {5.6f, 0.3f, 1.1f}, Rgb(0x8a5a30));
   box.addComponent<CubeCtr>();
-  box.addComponent<engine::BoxCollider>();
+  // The front rim: the pieces' touch areas cover the rest once the box fills.
+  auto& rim = box.addComponent<engine::BoxCollider>();
+  rim.size = {1.0f, 1.0f, 0.2f};
+  rim.center = {0.0f, 0.0f, -0.4f};
   for (int i = 0; i < Layout::kPrepareSlots; ++i) {
     engine::GameObject& slot = world.createObject("Slot " + std::to_string(i + 1));
-    slot.transform().setPosition(Layout::kBox + glm::vec3(-2.25f + 0.9f * float(i), 0.52f, 0.0f));
+    slot.transform().setPosition(Layout::kBox + glm::vec3(Layout::kPrepareSpacing * (float(i) - 2.5f), 0.52f, 0.0f));
     Shape("Hollow", engine::MeshKind::Cylinder, {0.0f, -0.2f, 0.0f}, {0.62f, 0.02f, 0.62f}, Rgb(0x4a2a14), &slot.transform());
     gameMgr.AllPrepareGrid.push_back({PrepareGridState::Empty, slot.transform()});
   }

@@ -44,6 +44,9 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   layout.posesCamera = true;
   layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
   layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget};
+  layout.addTallSpot(world.findByPath("Urn")->transform(), Layout::kTallUrn);
+  layout.addTallSpot(world.findByPath("Bell")->transform(), Layout::kTallBell);
+  layout.addTallSpot(world.findByPath("DrawMachine")->transform(), Layout::kTallMachineShift);
   engine::Transform& canvas = layout.transform();
 
   engine::GameObject& display = world.createObject("Display");

@@ -18,9 +18,14 @@ struct Layout {
   static constexpr glm::vec3 kCameraPosition{0.0f, 8.4f, -6.4f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 0.7f};
   // A phone looks down more steeply, so the table's depth fills its height.
-  static constexpr glm::vec3 kTallCameraPosition{-0.5f, 7.5f, -4.4f};
-  static constexpr glm::vec3 kTallCameraTarget{-0.5f, 0.0f, 2.2f};
-  static constexpr float kTallHorizontalFov = 60.0f;
+  static constexpr glm::vec3 kTallCameraPosition{0.0f, 9.0f, -5.2f};
+  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 1.8f};
+  static constexpr float kTallHorizontalFov = 40.0f;
+  // On a tall screen the urn and the bell stand right of the cloth and the
+  // offers come in beyond it, inside the box's width.
+  static constexpr glm::vec3 kTallUrn{2.2f, 0.0f, 2.4f};
+  static constexpr glm::vec3 kTallBell{2.2f, 0.0f, -1.9f};
+  static constexpr glm::vec3 kTallMachineShift{1.9f, 0.0f, 1.6f};
   static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
   static constexpr float kCellInterval = 0.62f;
   static constexpr glm::vec3 kPieceOffset{0.0f, 0.28f, 0.0f};
@@ -29,6 +34,8 @@ struct Layout {
   static constexpr glm::vec3 kFlightPeak{1.6f, 2.6f, 0.2f};
   static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
   static constexpr int kPrepareSlots = 6;
+  static constexpr float kPrepareSpacing = 0.9f;
+  static constexpr float kOfferSpacing = 0.95f;
   static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
   static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, 2.6f};
   static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};

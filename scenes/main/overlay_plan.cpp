@@ -50,7 +50,7 @@ void BuildOverlayAndRecords() {
   plan.helpWideAnchor = {1.0f, 0.0f};
   plan.helpWideOffset = {-196.0f, 250.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
-  plan.helpTallOffset = {0.0f, -475.0f};
+  plan.helpTallOffset = {0.0f, -315.0f};
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_board_game";
   plan.helpReady = playing;

@@ -25,9 +25,11 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   chess.skillType = kind.skills;
   chess.chessState = ChessState::None;
   auto& collider = piece.addComponent<engine::BoxCollider>();
-  collider.size = {0.5f, 0.5f, 0.5f};
   collider.center = {0.0f, 0.1f, 0.0f};
   chess.Box_Collider = collider;
+  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.7f};
+  chess.boardTouchSize = {Layout::kCellInterval - 0.02f, 0.5f, Layout::kCellInterval - 0.02f};
+  collider.size = chess.boxTouchSize;
   piece.addComponent<engine::AudioSource>();
 
   Shape("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, bodyScale(kind.mesh), kind.color, &piece.transform());

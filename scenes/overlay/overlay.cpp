@@ -104,7 +104,7 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   engine::Text& text = Caption("Text", t, {0.0f, 40.0f}, {340.0f, 200.0f}, "", 24.0f);
   text.alignment = engine::TextAlign::UpperLeft;
   help.text = text;
-  help.counter = Caption("Counter", t, {0.0f, 0.0f}, {120.0f, 40.0f}, "", 22.0f, Rgb(0xc9a27a));
+  help.counter = Caption("Counter", t, {0.0f, 0.0f}, {120.0f, 40.0f}, "", 24.0f, Rgb(0xc9a27a));
   engine::Button& next = Control("Next", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Next", [&help] { help.next(); });
   engine::Button& skip = Control("Skip", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Skip", [&help] { help.skip(); });
   help.nextLabel = next.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();

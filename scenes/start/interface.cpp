@@ -31,7 +31,7 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
                                 kButtonSize - glm::vec2(8.0f), face, Pointer::PassesThrough);
   UiText("Label", object.transform(), kCentre, kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title, 46.0f, kParchment,
          kMiddle);
-  UiText("Subtitle", object.transform(), kCentre, kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, 22.0f,
+  UiText("Subtitle", object.transform(), kCentre, kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, 24.0f,
          Rgb(0xc9a27a), kMiddle);
   auto& button = object.addComponent<engine::Button>();
   button.targetGraphic = &fill;
@@ -74,7 +74,7 @@ void BuildInterface(engine::Camera& camera) {
          26.0f, Rgb(0xc9a27a), kMiddle);
   // Above the controls: the line under each control is its game's records.
   engine::Text& hint = UiText("Hint", root, kBottom, kCentre, {0.0f, 232.0f}, {700.0f, 30.0f},
-                              "tap the monster to see it move", 22.0f, Rgb(0xc9a27a, 0.8f), kMiddle);
+                              "tap the monster to see it move", 24.0f, Rgb(0xc9a27a, 0.8f), kMiddle);
 
   auto& login = canvas.addComponent<LoginCtr>();
   engine::Button& start =
@@ -85,8 +85,8 @@ void BuildInterface(engine::Camera& camera) {
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
-  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, 20.0f);
-  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, 20.0f);
+  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
+  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;

@@ -4,7 +4,11 @@
 #include "auto_battler/game_manager.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/input/picking.h"
 #include "engine/ui/button.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/platform/random.h"
 #include "engine/ui/shown_text.h"
@@ -263,6 +267,136 @@ TEST_F(OverlayTest, EveryOverlayControlIsAFingerWideOnBothPhoneShapes) {
     run("click Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave");
     if (dialog() == "confirm_leave") measure();
     EXPECT_GT(checked, 10);
+  }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+namespace {
+
+// How far a finger can stray from an object's aim point, across and up, and
+// still press that object rather than a neighbour or nothing.
+glm::vec2 reach(engine::GameObject& object) {
+  glm::vec2 centre;
+  if (!engine::Picking::aimPoint(object, centre)) return glm::vec2(0.0f);
+  auto span = [&](glm::vec2 step) {
+    float total = 0.0f;
+    for (float sign : {-1.0f, 1.0f})
+      for (float d = 0.5f; d < 400.0f && engine::Picking::pick(centre + sign * d * step).object == &object; d += 1.0f)
+        total += 1.0f;
+    return total;
+  };
+  return {span({1.0f, 0.0f}), span({0.0f, 1.0f})};
+}
+
+std::vector<engine::GameObject*> objectsNamed(const std::string& prefix) {
+  std::vector<engine::GameObject*> found;
+  for (auto* t : engine::World::current().findObjectsOfType<engine::Transform>())
+    if (t->gameObject().activeInHierarchy() && t->gameObject().path().rfind(prefix, 0) == 0 &&
+        t->gameObject().path().find('/', prefix.size()) == std::string::npos)
+      found.push_back(&t->gameObject());
+  return found;
+}
+
+// Screen distance to the nearest object of the group across (x) and up (y):
+// a touch area may grow only until it meets its neighbour's.
+glm::vec2 spacing(engine::GameObject& object, const std::vector<engine::GameObject*>& group) {
+  glm::vec2 nearest(1e9f), at, other;
+  engine::Picking::aimPoint(object, at);
+  for (engine::GameObject* o : group) {
+    if (o == &object || !engine::Picking::aimPoint(*o, other)) continue;
+    glm::vec2 d = glm::abs(other - at);
+    if (d.y < d.x * 0.5f) nearest.x = std::min(nearest.x, d.x);
+    if (d.x < d.y * 0.5f) nearest.y = std::min(nearest.y, d.y);
+  }
+  return nearest;
+}
+
+}  // namespace
+
+// Pieces in the box, cells, offers, the bell, shop cards, tiles and controls:
+// a finger wide on a phone held either way, or, where neighbours are closer
+// than that (the auto-battler's eight tiles a row, the board game's cells),
+// as wide as the spacing lets them be.
+TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneShapes) {
+  struct Target {
+    std::string scene, prefix;
+  };
+  const std::vector<Target> targets = {
+      {"AutoBattler", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot "},
+      {"AutoBattler", "Bench/Bench Tile "},
+      {"AutoBattler", "Canvas/Start Round Button"},
+      {"AutoBattler", "Canvas/Reroll Button"},
+      {"AutoBattler", "Canvas/Buy Experience Button"},
+      {"AutoBattler", "Canvas/Shop Button"},
+      {"AutoBattler", "Chess Board/Player Tile "},
+      {"Main", "Bell"},
+      {"Main", "Board/Cell "},
+      {"Main", "Piece "},
+      {"Main", "DrawMachine/Body/RewardSlot "},
+  };
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    std::string scene;
+    for (const Target& target : targets) {
+      if (target.scene != scene) {
+        restart(screen);
+        open(scene = target.scene);
+        skipHelp();
+        if (scene == "Main") run("click Canvas/MainPanel/StartButton\nframes 60");
+        eng().layoutInterface();
+      }
+      auto objects = objectsNamed(target.prefix);
+      EXPECT_FALSE(objects.empty()) << target.prefix;
+      // The group's closest spacing holds for all of it: a cell alone on its
+      // row may get a neighbour as the board grows.
+      glm::vec2 closest(1e9f);
+      for (engine::GameObject* object : objects) closest = glm::min(closest, spacing(*object, objects));
+      for (engine::GameObject* object : objects) {
+        // Perspective narrows a far row below the closest spacing.
+        glm::vec2 least = glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
+        glm::vec2 r = reach(*object);
+        EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
+            << object->path() << " at " << screen.x << "x" << screen.y << ": " << r.x << " x " << r.y << " px, needs " << least.x << " x " << least.y;
+      }
+    }
+  }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// Every text a player can see is 12 dp or more: 24 px on a 2x phone held
+// upright, 12 px on a 1x wide window. The auto-battler's shop cards, stats and
+// synergy panels and the winner's records are still smaller on a tall phone:
+// they need their panels laid out anew for it.
+TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
+  struct Shape {
+    glm::vec2 screen;
+    float least;
+  };
+  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f}}) {
+    for (const char* scene : {"Start", "Main", "AutoBattler"}) {
+      restart(shape.screen);
+      open(scene);
+      eng().layoutInterface();
+      for (auto* canvas : engine::Canvas::active()) {
+        if (canvas->worldSpace) continue;
+        for (auto* text : canvas->gameObject().getComponentsInChildren<engine::Text>()) {
+          if (!text->isActiveAndEnabled() || text->text.empty()) continue;
+          const std::string path = text->gameObject().path();
+          bool awaitsLayout = false;
+          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Stats Panel/", "Canvas/Synergy Panel", "Canvas/Winner Message Panel/"})
+            awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
+          if (awaitsLayout) continue;
+          float shown = text->fontSize * canvas->scaleFactor();
+          EXPECT_GE(shown, shape.least - 0.01f) << path << " in " << scene << " at "
+                                                << shape.screen.x << "x" << shape.screen.y;
+        }
+      }
+    }
   }
 }
 
