@@ -13,6 +13,7 @@ struct Options {
   std::optional<long> frames;
   std::string screenshot;
   std::string script;
+  std::string audioOut;
   int width = 1280;
   int height = 720;
   int msaa = 0;

@@ -1,5 +1,6 @@
 #include "auto_battler/shop_slot.h"
 
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/scene_lookup.h"
@@ -51,6 +52,7 @@ void ShopSlot::OnPurchase() {
       return;
     }
     if (_benchManagerScript->AddNewPawnToBench(_pawn, _goldCost)) {
+      BattleFeedback::Report(BattleCue::Purchase);
       Clear();
       return;
     }

@@ -75,6 +75,7 @@ void Engine::step() {
   scheduler_.runEndOfFrame();
   world_.flushDestroyed();
   scenes_.process();
+  if (audio_) audio_->elapse(dt);
 
   if (Application::quitRequested()) {
     shutDown();

@@ -63,6 +63,9 @@ class AudioDevice {
   virtual void stop(int voice) = 0;
   virtual bool isPlaying(int voice) const = 0;
   virtual void setMasterVolume(float volume) = 0;
+  // Game time has moved on by `seconds`; a device that records the mix writes
+  // that much of it.
+  virtual void elapse(float /*seconds*/) {}
 };
 
 }  // namespace engine

@@ -70,6 +70,7 @@ void BuildUrn() {
   auto& urnCtr = urn.addComponent<GumballCtr>();
   auto& rattle = urn.addComponent<engine::AudioSource>();
   rattle.clip = engine::sounds::rattle();
+  rattle.volume = 0.4f;
   urnCtr.audioSource = rattle;
   boxCollider(urn, {1.3f, 1.6f, 1.3f}, {0.0f, 0.8f, 0.0f});
   Shape("Belly", engine::MeshKind::Sphere, {0.0f, 0.6f, 0.0f}, {1.2f, 1.1f, 1.2f}, Rgb(0x3a6b5a), &urn.transform());
@@ -83,6 +84,7 @@ void BuildDrawMachine() {
   auto& drawCtr = machine.addComponent<DrawCtr>();
   auto& voice = machine.addComponent<engine::AudioSource>();
   drawCtr.audioSource = voice;
+  voice.volume = 0.45f;
   drawCtr.GoClip = engine::sounds::whoosh();
   drawCtr.ToClip = drawCtr.GoClip;
   engine::GameObject& out = world.createObject("RestPoint", &machine.transform());
@@ -117,6 +119,7 @@ void BuildEnemy() {
   auto& enemyCtr = enemy.addComponent<EnemyCtr>();
   auto& roar = enemy.addComponent<engine::AudioSource>();
   roar.clip = engine::sounds::scream();
+  roar.volume = 0.55f;
   enemyCtr.audioSource = roar;
   boxCollider(enemy, {1.6f, 2.6f, 1.2f}, {0.0f, 1.3f, 0.0f});
 
@@ -164,6 +167,7 @@ void BuildBell() {
   auto& bellCtr = bell.addComponent<SettlementButtonCtr>();
   auto& ring = bell.addComponent<engine::AudioSource>();
   bellCtr.audioSource = ring;
+  ring.volume = 0.6f;
   bellCtr.myAudioClip = engine::sounds::bell();
   boxCollider(bell, {1.1f, 1.5f, 1.1f}, {0.0f, 0.75f, 0.0f});
   Shape("Stand", engine::MeshKind::Cylinder, {0.0f, 0.05f, 0.0f}, {1.0f, 0.1f, 1.0f}, Rgb(0x3a2a1a), &bell.transform());

@@ -28,7 +28,7 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   collider.size = {0.5f, 0.5f, 0.5f};
   collider.center = {0.0f, 0.1f, 0.0f};
   chess.Box_Collider = collider;
-  piece.addComponent<engine::AudioSource>();
+  piece.addComponent<engine::AudioSource>().volume = 0.45f;
 
   Shape("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, bodyScale(kind.mesh), kind.color, &piece.transform());
 

@@ -54,7 +54,10 @@ void BuildSounds() {
   auto& effects = music.addComponent<engine::AudioSource>();
   auto& bgm = music.addComponent<engine::AudioSource>();
   bgm.loop = true;
-  bgm.volume = 0.45f;
+  // Music under the effects, and effects low enough that a draw, a rattle and
+  // the landings of one turn sum below full scale.
+  bgm.volume = 0.26f;
+  effects.volume = 0.5f;
   musicCtr.audioSource = effects;
   musicCtr.BgmSource = bgm;
   musicCtr.myAudioClip = clips().drop;

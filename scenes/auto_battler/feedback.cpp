@@ -1,0 +1,65 @@
+// The auto-battler's sounds and music, synthesised like the board game's, and
+// the hub that plays them when the game reports a moment.
+#include "auto_battler/battle_feedback.h"
+#include "engine/audio/synth_recipes.h"
+#include "engine/core/world.h"
+#include "scenes/auto_battler/parts.h"
+
+namespace Ormund::battle_scene {
+
+namespace {
+
+// Synthesised once per process: music takes a while to make.
+struct Clips {
+  engine::AudioClipPtr spend = engine::sounds::spend();
+  engine::AudioClipPtr coin = engine::sounds::coin();
+  engine::AudioClipPtr place = engine::sounds::place();
+  engine::AudioClipPtr shoot = engine::sounds::shoot();
+  engine::AudioClipPtr hit = engine::sounds::hit();
+  engine::AudioClipPtr fall = engine::sounds::fall();
+  engine::AudioClipPtr horn = engine::sounds::horn();
+  engine::AudioClipPtr fanfare = engine::sounds::fanfare();
+  engine::AudioClipPtr lament = engine::sounds::lament();
+  engine::AudioClipPtr upgrade = engine::sounds::upgrade();
+  engine::AudioClipPtr chime = engine::sounds::chime();
+  engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
+};
+
+const Clips& clips() {
+  static const Clips made;
+  return made;
+}
+
+}  // namespace
+
+BattleFeedback& BuildFeedback() {
+  engine::GameObject& holder = engine::World::current().createObject("Feedback");
+  auto& feedback = holder.addComponent<BattleFeedback>();
+  auto& effects = holder.addComponent<engine::AudioSource>();
+  feedback.source = effects;
+  auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
+    feedback.sounds[std::size_t(cue)] = {clip, volume};
+  };
+  const Clips& c = clips();
+  // Fight sounds come many a second, so they sit under the shop's and the round's.
+  set(BattleCue::Purchase, c.spend, 0.7f);
+  set(BattleCue::Sale, c.coin, 0.6f);
+  set(BattleCue::Placement, c.place, 0.7f);
+  set(BattleCue::Shot, c.shoot, 0.22f);
+  set(BattleCue::Hit, c.hit, 0.3f);
+  set(BattleCue::Death, c.fall, 0.5f);
+  set(BattleCue::RoundStart, c.horn, 0.6f);
+  set(BattleCue::RoundWon, c.fanfare, 0.6f);
+  set(BattleCue::RoundLost, c.lament, 0.6f);
+  set(BattleCue::Combine, c.upgrade, 0.7f);
+  set(BattleCue::SynergyLit, c.chime, 0.5f);
+
+  auto& music = holder.addComponent<engine::AudioSource>();
+  music.clip = c.music;
+  music.loop = true;
+  music.volume = 0.4f;
+  music.playOnAwake = true;
+  return feedback;
+}
+
+}  // namespace Ormund::battle_scene
