@@ -77,6 +77,7 @@ void AutoAttack::LaunchAttack() {
       engine::Ref<Projectile>(shot.getComponent<Projectile>())
           ->Setup(target->transform(), _targetingScript->TargetHealthScript(), CalculateDamage());
     } else {
+      BattleFeedback::Report(BattleCue::Swing, &gameObject());
       _targetingScript->TargetHealthScript()->TakeDamage(CalculateDamage());
     }
   }

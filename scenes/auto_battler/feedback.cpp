@@ -4,6 +4,7 @@
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/unit_figure.h"
 
 namespace Ormund::battle_scene {
 
@@ -30,6 +31,22 @@ const Clips& clips() {
   return made;
 }
 
+UnitFigure* figureOf(engine::GameObject* unit) { return unit ? unit->getComponent<UnitFigure>() : nullptr; }
+
+void show(BattleCue cue, engine::GameObject* unit, int) {
+  UnitFigure* figure = figureOf(unit);
+  switch (cue) {
+    case BattleCue::Swing:
+    case BattleCue::Shot:
+      if (figure) figure->attack();
+      break;
+    case BattleCue::Hit:
+      if (figure) figure->hit();
+      break;
+    default: break;
+  }
+}
+
 }  // namespace
 
 BattleFeedback& BuildFeedback() {
@@ -37,6 +54,7 @@ BattleFeedback& BuildFeedback() {
   auto& feedback = holder.addComponent<BattleFeedback>();
   auto& effects = holder.addComponent<engine::AudioSource>();
   feedback.source = effects;
+  feedback.show = show;
   auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
     feedback.sounds[std::size_t(cue)] = {clip, volume};
   };

@@ -1,5 +1,8 @@
 // The screen interface: texts, the shop, controls, and the panels that jump
 // between their shown and hidden markers.
+#include <tuple>
+#include <vector>
+
 #include "auto_battler/game_manager.h"
 #include "auto_battler/menu_object.h"
 #include "auto_battler/shop_slot.h"
@@ -52,15 +55,26 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   // A near-black band under the name: the rare blue and the epic purple are too dark for the slot's slate.
   UiImage("Header", t, {0.5f, 1.0f}, {0.0f, 0.0f}, {164.0f, 52.0f}, {0.03f, 0.035f, 0.05f, 1.0f}, {0.5f, 1.0f});
   engine::Image& icon = UiImage("Icon", t, {0.0f, 1.0f}, {8.0f, -8.0f}, {44.0f, 44.0f}, glm::vec4(1.0f), {0.0f, 1.0f});
-  engine::Text& name = UiText("Name", t, {0.5f, 1.0f}, {24.0f, -30.0f}, {110.0f, 40.0f}, "", 18.0f, TextAlign::MiddleLeft);
+  engine::Text& name = UiText("Name", t, {0.5f, 1.0f}, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, TextAlign::MiddleLeft);
   engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f);
   originClass.color = {0.8f, 0.82f, 0.88f, 1.0f};
   engine::Text& cost = UiText("Cost", t, {1.0f, 0.0f}, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f, TextAlign::MiddleRight);
   Rect(cost.gameObject()).pivot = {1.0f, 0.0f};
   cost.color = kGoldColor;
+  // The card's frame and the stripe under its header take the offer's quality colour.
+  std::vector<engine::Ref<engine::Image>> marks;
+  const glm::vec2 size = Rect(slot).sizeDelta;
+  for (const auto& [anchor, pivot, edge] : {std::tuple{glm::vec2(0.5f, 1.0f), glm::vec2(0.5f, 1.0f), glm::vec2(size.x, 3.0f)},
+                                            std::tuple{glm::vec2(0.5f, 0.0f), glm::vec2(0.5f, 0.0f), glm::vec2(size.x, 3.0f)},
+                                            std::tuple{glm::vec2(0.0f, 0.5f), glm::vec2(0.0f, 0.5f), glm::vec2(3.0f, size.y)},
+                                            std::tuple{glm::vec2(1.0f, 0.5f), glm::vec2(1.0f, 0.5f), glm::vec2(3.0f, size.y)}})
+    marks.emplace_back(UiImage("Frame", t, anchor, {0.0f, 0.0f}, edge, glm::vec4(0.0f), pivot));
+  marks.emplace_back(UiImage("Quality Stripe", t, {0.5f, 1.0f}, {0.0f, -52.0f}, {size.x, 2.0f}, glm::vec4(0.0f), {0.5f, 1.0f}));
   for (engine::Image* image : slot.getComponentsInChildren<engine::Image>(true))
     if (image != &background) image->raycastTarget = false;
-  slot.addComponent<ShopSlot>().SetTexts(&icon, &name, &originClass, &cost);
+  auto& offer = slot.addComponent<ShopSlot>();
+  offer.SetTexts(&icon, &name, &originClass, &cost);
+  offer.SetQualityMarks(std::move(marks));
   return slot;
 }
 
