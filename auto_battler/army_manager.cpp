@@ -122,6 +122,7 @@ void ArmyManager::EndCombatForAllActivePawns() {
   for (const auto& unit : _playerRoundStartRoster) {
     if (!unit) continue;
     UnitPart<Status>(unit).EndCombat();
+    // Health is reset only with the board, so a buffed unit may read "750 / 560" until then: kept.
     UnitPart<Pawn>(unit).ClearSynergyBonuses();
   }
 }

@@ -73,6 +73,7 @@ bool BenchManager::SendActivePawnToBench(engine::Ref<engine::GameObject> pawn) {
 void BenchManager::CheckForCombination(PawnStatsPtr pawnStats) {
   if (!pawnStats || !pawnStats->upgradedPawn) return;
   PawnList candidates;
+  // Only bench units count: copies on the board never combine, as the game has always played.
   for (const auto& tile : _benchSlotScripts) {
     if (!tile || !tile->HasActivePawn()) continue;
     if (UnitPart<Pawn>(tile->ActivePawn()).Stats() == pawnStats) candidates.push_back(tile->ActivePawn());

@@ -166,6 +166,7 @@ void GameManager::FillShop() {
   for (auto& offer : lineUp)
     offer = pawns.at(static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(pawns.size()))));
   _UIManager->DisplayNewShopLineUp(lineUp);
+  // Also in combat, so a reroll mid-round reopens the shop: kept as the game plays.
   _UIManager->OpenShopMenu();
 }
 

@@ -111,6 +111,7 @@ engine::Routine GameMgr::DrawChess_IE(int Count) {
     }
     int slot = FindEmptyPrepareGrid();
     if (slot < 0) {
+      // The search has logged this line already; the second one is kept.
       engine::Log::info("准备区满了");
       UIShow::Instance()->SetDesc("准备区满了");
       co_return;

@@ -27,6 +27,7 @@ void ChessCtr::Skill(NodeCtr& node) {
     ChessList front = board->GetAdjacentChesses(node, kFront);
     int roll = engine::Random::range(0, 100);
     if (!front.empty() && front.front()) {
+      // 81 chances in 100, not the 50 % the description promises: the game has always played so.
       if (roll <= 80) {
         shatter(*front.front());
         gain(*this, Hp);
@@ -60,6 +61,7 @@ void ChessCtr::Skill(NodeCtr& node) {
 
   if (HasSkill(skillType, SkillType::Skill5)) startRoutine("Skill_5", Skill_5(cell));
 
+  // At most Hp - 1, though the description names Hp as the top figure: kept as the game plays.
   if (HasSkill(skillType, SkillType::Skill6)) gain(*this, Hp <= 1 ? 1 : engine::Random::range(1, Hp));
 
   if (HasSkill(skillType, SkillType::Skill7)) {

@@ -6,8 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/platform/resources.h"
 #include "scenes/auto_battler/battle_data.h"
 
 namespace Ormund {
@@ -51,15 +50,7 @@ void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& 
 // Moves the controls and panels for a tall phone screen and back.
 void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
 
-// Small shared helpers.
-engine::RectTransform& Rect(engine::GameObject& object);
-engine::GameObject& UiBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, glm::vec2 pivot = glm::vec2(0.5f));
-engine::Image& UiImage(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size, glm::vec4 color, glm::vec2 pivot = glm::vec2(0.5f));
-engine::Text& UiText(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size, const std::string& text, float fontSize,
-                     engine::TextAlign align = engine::TextAlign::MiddleCenter);
+// Sprites drawn in code.
 // A flat round icon of one colour, as a sprite.
 engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring);
 // A plain rectangle of one colour, as a sprite an image can tint.

@@ -4,9 +4,10 @@
 // whole board and bench.
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
+#include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/panel_snap.h"
 #include "scenes/auto_battler/parts.h"
-#include "scenes/start/aspect_layout.h"
+#include "scenes/interface_kit.h"
 
 namespace Ormund::battle_scene {
 namespace {
@@ -14,8 +15,7 @@ namespace {
 // Keeps a rectangle's authored wide placement and gives it a tall one.
 void Tall(AspectLayout& layout, engine::Transform& transform, glm::vec2 position, glm::vec2 size = glm::vec2(-1.0f)) {
   engine::RectTransform& rect = Rect(transform.gameObject());
-  layout.placements.push_back(
-      {&rect, rect.anchoredPosition(), rect.sizeDelta, position, size.x < 0.0f ? rect.sizeDelta : size});
+  layout.addTall(rect, position, size.x < 0.0f ? rect.sizeDelta : size);
 }
 
 }  // namespace

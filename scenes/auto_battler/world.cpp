@@ -7,9 +7,9 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/visuals.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/interface_kit.h"
 #include "scenes/shapes.h"
 #include "auto_battler/units/auto_attack.h"
 #include "auto_battler/units/health_and_mana.h"
@@ -125,17 +125,18 @@ void BuildHealthBars(PrefabDatabase& database) {
     rect.sizeDelta = {46.0f, 14.0f};
     // Grander units stand taller, so their bars float higher.
     rect.pivot = {0.5f, -4.5f - 1.2f * float(stars - 1)};
-    bar.addComponent<engine::Image>().color = {0.05f, 0.05f, 0.05f, 0.6f};
+    // The bars only show: presses fall through to the board under them.
+    const Pointer through = Pointer::PassesThrough;
+    AddImage(bar, {0.05f, 0.05f, 0.05f, 0.6f}, through);
     bar.addComponent<HealthBar>();
-    UiImage("Health", &bar.transform(), {0.0f, 1.0f}, {0.0f, 0.0f}, {46.0f, 8.0f}, {0.85f, 0.15f, 0.15f, 1.0f},
-            {0.0f, 1.0f});
-    UiImage("Mana", &bar.transform(), {0.0f, 1.0f}, {0.0f, -9.0f}, {46.0f, 4.0f}, {0.25f, 0.5f, 1.0f, 1.0f},
-            {0.0f, 1.0f});
-    engine::GameObject& starRow = UiBox("Stars", &bar.transform(), {0.5f, 1.0f}, {0.0f, 9.0f}, {40.0f, 9.0f});
+    const glm::vec2 topLeft{0.0f, 1.0f}, centre{0.5f, 0.5f};
+    const glm::vec4 red{0.85f, 0.15f, 0.15f, 1.0f}, blue{0.25f, 0.5f, 1.0f, 1.0f};
+    UiImage("Health", bar.transform(), topLeft, topLeft, {0.0f, 0.0f}, {46.0f, 8.0f}, red, through);
+    UiImage("Mana", bar.transform(), topLeft, topLeft, {0.0f, -9.0f}, {46.0f, 4.0f}, blue, through);
+    engine::GameObject& starRow = UiBox("Stars", bar.transform(), {0.5f, 1.0f}, centre, {0.0f, 9.0f}, {40.0f, 9.0f});
     for (int i = 0; i < stars; ++i)
-      UiImage("Star " + std::to_string(i), &starRow.transform(), {0.5f, 0.5f}, {(i - (stars - 1) / 2.0f) * 11.0f, 0.0f},
-              {8.0f, 8.0f}, {1.0f, 0.85f, 0.2f, 1.0f});
-    for (engine::Image* image : bar.getComponentsInChildren<engine::Image>(true)) image->raycastTarget = false;
+      UiImage("Star " + std::to_string(i), starRow.transform(), centre, centre,
+              {(i - (stars - 1) / 2.0f) * 11.0f, 0.0f}, {8.0f, 8.0f}, {1.0f, 0.85f, 0.2f, 1.0f}, through);
     *slots[stars - 1] = bar;
   }
 }

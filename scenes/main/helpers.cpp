@@ -18,8 +18,4 @@ engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::v
   return Ormund::Shape(name, parent, mesh, position, scale, color);
 }
 
-glm::vec4 Rgb(int hex) {
-  return {float((hex >> 16) & 0xff) / 255.0f, float((hex >> 8) & 0xff) / 255.0f, float(hex & 0xff) / 255.0f, 1.0f};
-}
-
 }  // namespace Ormund::main_scene

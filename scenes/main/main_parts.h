@@ -9,6 +9,7 @@
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
+#include "scenes/colour.h"
 
 namespace Ormund::main_scene {
 
@@ -59,6 +60,5 @@ void BuildAutomation();
 // Small shared helpers.
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
                           glm::vec4 color, engine::Transform* parent = nullptr);
-glm::vec4 Rgb(int hex);
 
 }  // namespace Ormund::main_scene

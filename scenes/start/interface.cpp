@@ -3,7 +3,8 @@
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
-#include "scenes/start/aspect_layout.h"
+#include "scenes/aspect_layout.h"
+#include "scenes/interface_kit.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
 
@@ -15,6 +16,7 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kBottom{0.5f, 0.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
 constexpr glm::vec2 kButtonSize{520.0f, 150.0f};
+constexpr engine::TextAlign kMiddle = engine::TextAlign::MiddleCenter;
 const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec4 kParchment = Rgb(0xe8d5b0);
 
@@ -22,11 +24,14 @@ const glm::vec4 kParchment = Rgb(0xe8d5b0);
 // presses, the layout places it.
 engine::Button& GameButton(const std::string& name, engine::Transform& parent, const std::string& title,
                            const std::string& subtitle, glm::vec4 face, engine::AudioSource& sounds) {
-  engine::GameObject& object = UIBox(name, parent, kBottom, {0.0f, 0.0f}, kButtonSize);
-  object.addComponent<engine::Image>().color = Rgb(0xb08a4a);
-  engine::Image& fill = Panel("Face", object.transform(), kCentre, {0.0f, 0.0f}, kButtonSize - glm::vec2(8.0f), face);
-  Label("Label", object.transform(), kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title, 46.0f, kParchment);
-  Label("Subtitle", object.transform(), kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, 22.0f, Rgb(0xc9a27a));
+  engine::GameObject& object = UiBox(name, parent, kBottom, kCentre, {0.0f, 0.0f}, kButtonSize);
+  AddImage(object, Rgb(0xb08a4a), Pointer::Blocks);
+  engine::Image& fill = UiImage("Face", object.transform(), kCentre, kCentre, {0.0f, 0.0f},
+                                kButtonSize - glm::vec2(8.0f), face, Pointer::PassesThrough);
+  UiText("Label", object.transform(), kCentre, kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title, 46.0f, kParchment,
+         kMiddle);
+  UiText("Subtitle", object.transform(), kCentre, kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, 22.0f,
+         Rgb(0xc9a27a), kMiddle);
   auto& button = object.addComponent<engine::Button>();
   button.targetGraphic = &fill;
   auto& click = object.addComponent<PressClick>();
@@ -37,11 +42,11 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
 
 // Dark bands behind the title and the controls keep the text readable over the table.
 engine::RectTransform& Band(const std::string& name, engine::Transform& canvas, float edge, float height) {
-  engine::Image& band = Panel(name, canvas, {0.5f, edge}, {0.0f, 0.0f}, {0.0f, height}, Rgb(0x0b0705, 0.72f));
+  engine::Image& band = UiImage(name, canvas, {0.5f, edge}, {0.5f, edge}, {0.0f, 0.0f}, {0.0f, height},
+                                Rgb(0x0b0705, 0.72f), Pointer::PassesThrough);
   engine::RectTransform& rect = Rect(band.gameObject());
   rect.anchorMin = {0.0f, edge};
   rect.anchorMax = {1.0f, edge};
-  rect.pivot = {0.5f, edge};
   return rect;
 }
 
@@ -62,11 +67,11 @@ void BuildInterface(engine::Camera& camera) {
   engine::Transform& root = canvas.transform();
   Band("TitleBand", root, 1.0f, 210.0f);
   engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 250.0f);
-  Label("Title", root, kTop, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold);
-  Label("Tagline", root, kTop, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight", 26.0f,
-        Rgb(0xc9a27a));
-  Label("Hint", root, kBottom, {0.0f, 34.0f}, {700.0f, 30.0f}, "tap the monster to see it move", 22.0f,
-        Rgb(0xc9a27a, 0.8f));
+  UiText("Title", root, kTop, kCentre, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold, kMiddle);
+  UiText("Tagline", root, kTop, kCentre, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight",
+         26.0f, Rgb(0xc9a27a), kMiddle);
+  UiText("Hint", root, kBottom, kCentre, {0.0f, 34.0f}, {700.0f, 30.0f}, "tap the monster to see it move", 22.0f,
+         Rgb(0xc9a27a, 0.8f), kMiddle);
 
   auto& login = canvas.addComponent<LoginCtr>();
   engine::Button& start =

@@ -21,6 +21,7 @@ void appendInnerText(const pugi::xml_node& node, std::string& out) {
 }  // namespace
 
 std::string CommandMethod::ListToJson(std::span<const int> data) {
+  // An empty list gives "[" alone: kept, callers may rely on it.
   std::string text = "[";
   for (std::size_t i = 0; i < data.size(); ++i) {
     text += std::to_string(data[i]);

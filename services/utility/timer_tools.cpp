@@ -76,6 +76,7 @@ std::int64_t TimerTools::GetNowTime() { return localWallSeconds(std::time(nullpt
 
 int TimerTools::GetSecondInterval(std::int64_t timestapMax, std::int64_t timestapMin) {
   constexpr double intLimit = 2147483648.0;
+  // Through a float on purpose: gaps above 2^24 s lose precision, as they always have.
   const double difference = static_cast<float>(timestapMax - timestapMin);
   if (difference >= intLimit) return INT_MAX;
   if (difference < -intLimit) return INT_MIN;

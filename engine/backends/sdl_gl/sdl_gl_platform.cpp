@@ -6,10 +6,11 @@
 #include <SDL2/SDL_ttf.h>
 
 #include "engine/backends/sdl_gl/font_finder.h"
-#include "engine/backends/sdl_gl/gl_loader.h"
-#include "engine/backends/sdl_gl/gl_renderer.h"
+#include "engine/backends/gl/gl_loader.h"
+#include "engine/backends/gl/gl_renderer.h"
 #include "engine/backends/sdl_gl/sdl_audio_device.h"
 #include "engine/backends/sdl_gl/sdl_window.h"
+#include "engine/backends/sdl_gl/ttf_fonts.h"
 
 namespace engine {
 
@@ -59,14 +60,15 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     error += "; run with --headless to play without a display";
     return nullptr;
   }
-  if (!gl::loadFunctions(error)) return nullptr;
+  if (!gl::loadFunctions(SDL_GL_GetProcAddress, error)) return nullptr;
   std::optional<std::string> fontPath = font.get();
   if (!fontPath) {
     error = fontError;
     return nullptr;
   }
   platform->fontPath_ = *fontPath;
-  platform->renderer_ = GlRenderer::create(platform->window_->handle(), platform->fontPath_, options.msaaSamples, error);
+  platform->renderer_ = GlRenderer::create(*platform->window_, std::make_unique<TtfFonts>(platform->fontPath_),
+                                           options.msaaSamples, error);
   if (!platform->renderer_) return nullptr;
   platform->audio_ = SdlAudioDevice::open(options.audio);
   return platform;

@@ -4,7 +4,9 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backends/sdl_gl/launch_clock.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
+#include "engine/platform/log.h"
 
 namespace engine {
 
@@ -67,6 +69,14 @@ glm::ivec2 SdlWindow::size() const {
   glm::ivec2 pixels(0);
   SDL_GL_GetDrawableSize(window_, &pixels.x, &pixels.y);
   return pixels;
+}
+
+void SdlWindow::present() {
+  SDL_GL_SwapWindow(window_);
+  if (!presented_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
+    Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch");
+  }
+  presented_ = true;
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/backends/gl/gl_context.h"
 #include "engine/platform/backends.h"
 
 struct SDL_Window;
@@ -16,7 +17,7 @@ namespace engine {
 
 struct SdlGlOptions;
 
-class SdlWindow final : public Window {
+class SdlWindow final : public Window, public GlContext {
  public:
   // Null with `error` set when no window or no GL 3.3 context can be made.
   static std::unique_ptr<SdlWindow> create(const SdlGlOptions& options, std::string& error);
@@ -28,8 +29,8 @@ class SdlWindow final : public Window {
   glm::ivec2 size() const override;
   void toggleFullscreen() override;
   double now() const override;
-
-  SDL_Window* handle() const { return window_; }
+  glm::ivec2 drawableSize() const override { return size(); }
+  void present() override;
 
  private:
   struct Touch {
@@ -56,6 +57,7 @@ class SdlWindow final : public Window {
   glm::vec2 pointer_{0.0f};
   bool pointerInside_ = false;
   bool held_[3] = {false, false, false};
+  bool presented_ = false;
 };
 
 }  // namespace engine

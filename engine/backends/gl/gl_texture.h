@@ -2,7 +2,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/backends/sdl_gl/gl_loader.h"
+#include "engine/backends/gl/gl_loader.h"
 
 namespace engine {
 

@@ -2,7 +2,7 @@
 // Collects copies of one mesh on the CPU and draws them in one instanced call.
 #include <vector>
 
-#include "engine/backends/sdl_gl/gl_mesh.h"
+#include "engine/backends/gl/gl_mesh.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/mesh_batch.h"
+#include "engine/backends/gl/mesh_batch.h"
 
 namespace engine {
 

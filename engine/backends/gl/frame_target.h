@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/backends/sdl_gl/gl_loader.h"
+#include "engine/backends/gl/gl_loader.h"
 
 namespace engine {
 

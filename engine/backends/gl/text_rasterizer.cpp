@@ -1,9 +1,6 @@
-#include "engine/backends/sdl_gl/text_rasterizer.h"
+#include "engine/backends/gl/text_rasterizer.h"
 
 #include <algorithm>
-
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 #include "engine/ui/rich_text.h"
 
@@ -96,39 +93,32 @@ char32_t decode(std::string_view text, std::size_t& i) {
 
 }  // namespace
 
-TextRasterizer::TextRasterizer(std::string fontPath) : path_(std::move(fontPath)) {}
+TextRasterizer::TextRasterizer(std::unique_ptr<FontSource> fonts) : source_(std::move(fonts)) {}
 
-TextRasterizer::~TextRasterizer() {
-  for (auto& [size, font] : fonts_) TTF_CloseFont(font);
-}
+bool TextRasterizer::check(std::string& error) { return face(16, error) != nullptr; }
 
-bool TextRasterizer::check(std::string& error) {
-  if (font(16)) return true;
-  error = "cannot open the font " + path_ + ": " + TTF_GetError();
-  return false;
-}
-
-TTF_Font* TextRasterizer::font(int pixelSize) {
+const FontFace* TextRasterizer::face(int pixelSize, std::string& error) {
   pixelSize = std::clamp(pixelSize, 4, 512);
-  auto found = fonts_.find(pixelSize);
-  if (found != fonts_.end()) return found->second;
-  TTF_Font* opened = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
-  if (opened) fonts_[pixelSize] = opened;
-  return opened;
+  auto found = faces_.find(pixelSize);
+  if (found != faces_.end()) return found->second.get();
+  std::unique_ptr<FontFace> opened = source_->open(pixelSize, error);
+  if (!opened) return nullptr;
+  return faces_.emplace(pixelSize, std::move(opened)).first->second.get();
 }
 
 TextLayout TextRasterizer::layout(std::string_view richText, int pixelSize, const glm::vec4& color, int wrapWidth,
                                   int align, GlyphAtlas& atlas) {
   TextLayout text;
-  TTF_Font* face = font(pixelSize);
+  std::string error;
+  const FontFace* face = this->face(pixelSize, error);
   if (!face) return text;
   pixelSize = std::clamp(pixelSize, 4, 512);
   std::vector<Token> tokens = tokenize(richText, color);
   for (Token& token : tokens) {
-    if (!token.newline) TTF_SizeUTF8(face, token.text.c_str(), &token.width, nullptr);
+    if (!token.newline) token.width = face->textWidth(token.text);
   }
   const std::vector<Line> lines = breakLines(tokens, wrapWidth);
-  text.lineHeight = TTF_FontLineSkip(face);
+  text.lineHeight = face->lineSkip();
   for (const Line& line : lines) text.width = std::max(text.width, lineWidth(line));
   text.height = text.lineHeight * int(lines.size());
   if (text.width == 0) return text;
@@ -154,8 +144,8 @@ TextLayout TextRasterizer::layout(std::string_view richText, int pixelSize, cons
         const std::string& part = line[last].token->text;
         for (std::size_t i = 0; i < part.size();) {
           const char32_t c = decode(part, i);
-          if (previous) pen += TTF_GetFontKerningSizeGlyphs32(face, previous, c);
-          const AtlasGlyph& glyph = atlas.glyph(face, pixelSize, c);
+          if (previous) pen += face->kerning(previous, c);
+          const AtlasGlyph& glyph = atlas.glyph(*face, pixelSize, c);
           run.push_back({&glyph, pen + glyph.left});
           reach = std::min(reach, pen + glyph.left);
           pen += glyph.advance;

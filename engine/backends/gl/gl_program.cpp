@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/gl_program.h"
+#include "engine/backends/gl/gl_program.h"
 
 namespace engine {
 
@@ -53,11 +53,36 @@ bool GlProgram::build(std::string_view vertexBody, std::string_view fragmentBody
   gl::DeleteShader(fragment);
   GLint ok = GL_FALSE;
   gl::GetProgramiv(id_, GL_LINK_STATUS, &ok);
-  if (ok == GL_TRUE) return true;
+  if (ok == GL_TRUE) {
+    findUniforms();
+    return true;
+  }
   char log[1024] = {};
   gl::GetProgramInfoLog(id_, sizeof log, nullptr, log);
   error = std::string("shader link: ") + log;
   return false;
+}
+
+void GlProgram::findUniforms() {
+  GLint count = 0;
+  gl::GetProgramiv(id_, GL_ACTIVE_UNIFORMS, &count);
+  for (GLint i = 0; i < count; ++i) {
+    char name[256] = {};
+    GLsizei length = 0;
+    GLint size = 0;
+    GLenum type = 0;
+    gl::GetActiveUniform(id_, GLuint(i), sizeof name, &length, &size, &type, name);
+    std::string bare(name, std::size_t(length));
+    if (const std::size_t bracket = bare.find('['); bracket != std::string::npos) bare.resize(bracket);
+    uniforms_.emplace_back(bare, gl::GetUniformLocation(id_, name));
+  }
+}
+
+GLint GlProgram::uniform(std::string_view name) const {
+  for (const auto& [known, location] : uniforms_) {
+    if (known == name) return location;
+  }
+  return -1;
 }
 
 }  // namespace engine

@@ -1,9 +1,13 @@
 #pragma once
-// The OpenGL entry points the renderer uses, loaded at run time through SDL.
-// Only functions that OpenGL ES 3.0 also has are listed.
+// The OpenGL entry points the renderer uses, loaded at run time through the
+// platform's lookup. Only functions that OpenGL ES 3.0 also has are listed.
 #include <string>
 
+#ifdef ORMUND_GLES
+#include <GLES3/gl3.h>
+#else
 #include <GL/glcorearb.h>
+#endif
 
 namespace engine::gl {
 
@@ -47,6 +51,7 @@ namespace engine::gl {
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                      \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                        \
+  X(PFNGLGETACTIVEUNIFORMPROC, GetActiveUniform)                      \
   X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                    \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                              \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                      \
@@ -77,8 +82,10 @@ namespace engine::gl {
 ORMUND_GL_FUNCTIONS(ORMUND_GL_DECLARE)
 #undef ORMUND_GL_DECLARE
 
-// Loads every entry point from the current context; false with the missing
-// function's name in `error` when one is absent.
-bool loadFunctions(std::string& error);
+using ProcLookup = void* (*)(const char* name);
+
+// Loads every entry point of the current context through `lookup`; false with
+// the missing function's name in `error` when one is absent.
+bool loadFunctions(ProcLookup lookup, std::string& error);
 
 }  // namespace engine::gl

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/gl_mesh.h"
+#include "engine/backends/gl/gl_mesh.h"
 
 #include <cstddef>
 #include <vector>

@@ -1,11 +1,16 @@
-#include "scenes/start/aspect_layout.h"
+#include "scenes/aspect_layout.h"
 
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/world.h"
 #include "engine/render/screen.h"
 
 namespace Ormund {
+
+void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize) {
+  placements.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tall, tallSize});
+}
 
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
@@ -34,6 +39,15 @@ void AspectLayout::aim(const View& view) {
 void AspectLayout::visitRefs(engine::RefVisitor& v) {
   v(canvas)(camera);
   for (Placement& p : placements) v(p.rect);
+}
+
+AspectLayout& ScreenCanvas(engine::Camera& camera) {
+  engine::GameObject& canvas = engine::World::current().createUIObject("Canvas");
+  auto& layout = canvas.addComponent<AspectLayout>();
+  layout.canvas = &canvas.addComponent<engine::Canvas>();
+  layout.camera = &camera;
+  layout.verticalFov = camera.fieldOfView;
+  return layout;
 }
 
 }  // namespace Ormund

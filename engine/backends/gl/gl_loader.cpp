@@ -1,6 +1,4 @@
-#include "engine/backends/sdl_gl/gl_loader.h"
-
-#include <SDL2/SDL_video.h>
+#include "engine/backends/gl/gl_loader.h"
 
 namespace engine::gl {
 
@@ -8,9 +6,9 @@ namespace engine::gl {
 ORMUND_GL_FUNCTIONS(ORMUND_GL_DEFINE)
 #undef ORMUND_GL_DEFINE
 
-bool loadFunctions(std::string& error) {
+bool loadFunctions(ProcLookup lookup, std::string& error) {
 #define ORMUND_GL_LOAD(type, name)                                                  \
-  name = reinterpret_cast<type>(SDL_GL_GetProcAddress("gl" #name));                 \
+  name = reinterpret_cast<type>(lookup("gl" #name));                                 \
   if (!name) {                                                                      \
     error = "the OpenGL driver lacks gl" #name;                                     \
     return false;                                                                   \

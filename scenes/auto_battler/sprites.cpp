@@ -1,38 +1,8 @@
 #include <cmath>
 
-#include "engine/core/world.h"
 #include "scenes/auto_battler/parts.h"
 
 namespace Ormund::battle_scene {
-
-engine::RectTransform& Rect(engine::GameObject& object) { return static_cast<engine::RectTransform&>(object.transform()); }
-
-engine::GameObject& UiBox(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                          glm::vec2 size, glm::vec2 pivot) {
-  engine::GameObject& object = engine::World::current().createUIObject(name, parent);
-  engine::RectTransform& rect = Rect(object);
-  rect.anchorMin = rect.anchorMax = anchor;
-  rect.pivot = pivot;
-  rect.sizeDelta = size;
-  rect.setAnchoredPosition(position);
-  return object;
-}
-
-engine::Image& UiImage(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                       glm::vec2 size, glm::vec4 color, glm::vec2 pivot) {
-  engine::Image& image = UiBox(name, parent, anchor, position, size, pivot).addComponent<engine::Image>();
-  image.color = color;
-  return image;
-}
-
-engine::Text& UiText(const std::string& name, engine::Transform* parent, glm::vec2 anchor, glm::vec2 position,
-                     glm::vec2 size, const std::string& text, float fontSize, engine::TextAlign align) {
-  engine::Text& label = UiBox(name, parent, anchor, position, size).addComponent<engine::Text>();
-  label.text = text;
-  label.fontSize = fontSize;
-  label.alignment = align;
-  return label;
-}
 
 engine::SpritePtr DiscSprite(const std::string& name, glm::vec4 color, bool ring) {
   constexpr int kSize = 48;

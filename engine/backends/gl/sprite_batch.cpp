@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/sprite_batch.h"
+#include "engine/backends/gl/sprite_batch.h"
 
 #include <cstddef>
 

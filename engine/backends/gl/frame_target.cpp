@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/frame_target.h"
+#include "engine/backends/gl/frame_target.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/backends/sdl_gl/gl_texture.h"
+#include "engine/backends/gl/gl_texture.h"
 
 namespace engine {
 

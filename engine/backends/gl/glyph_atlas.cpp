@@ -1,9 +1,7 @@
-#include "engine/backends/sdl_gl/glyph_atlas.h"
+#include "engine/backends/gl/glyph_atlas.h"
 
 #include <algorithm>
 
-#include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
 namespace engine {
 
@@ -54,38 +52,19 @@ void GlyphAtlas::place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& cover
   shelfHeight_ = std::max(shelfHeight_, size.y);
 }
 
-const AtlasGlyph& GlyphAtlas::glyph(TTF_Font* font, int pixelSize, char32_t codepoint) {
+const AtlasGlyph& GlyphAtlas::glyph(const FontFace& face, int pixelSize, char32_t codepoint) {
   const auto key = std::make_pair(pixelSize, codepoint);
   if (auto found = glyphs_.find(key); found != glyphs_.end()) return found->second;
   AtlasGlyph& glyph = glyphs_[key];
-  int minX = 0, maxX = 0, minY = 0, maxY = 0;
-  if (TTF_GlyphMetrics32(font, codepoint, &minX, &maxX, &minY, &maxY, &glyph.advance) != 0) return glyph;
-  glyph.left = std::min(0, minX);
-  const SDL_Color white{255, 255, 255, 255};
-  SDL_Surface* rendered = TTF_RenderGlyph32_Blended(font, codepoint, white);
-  if (!rendered) return glyph;
-  // Blended glyphs come as 32-bit pixels; only their alpha is kept.
-  const SDL_PixelFormat& format = *rendered->format;
-  if (format.BytesPerPixel == 4 && rendered->w > 0 && rendered->h > 0) {
-    glyph.size = {rendered->w, rendered->h};
-    std::vector<std::uint8_t> coverage(std::size_t(rendered->w) * std::size_t(rendered->h));
-    bool ink = false;
-    for (int row = 0; row < rendered->h; ++row) {
-      const auto* source = reinterpret_cast<const Uint32*>(static_cast<const std::uint8_t*>(rendered->pixels) +
-                                                           row * rendered->pitch);
-      for (int column = 0; column < rendered->w; ++column) {
-        const auto alpha = std::uint8_t((source[column] & format.Amask) >> format.Ashift);
-        coverage[std::size_t(row) * std::size_t(rendered->w) + std::size_t(column)] = alpha;
-        ink = ink || alpha > 0;
-      }
-    }
-    if (ink) {
-      place(glyph, coverage);
-    } else {
-      glyph.size = glm::ivec2(0);
-    }
+  GlyphBitmap bitmap;
+  if (!face.glyph(codepoint, bitmap)) return glyph;
+  glyph.advance = bitmap.advance;
+  glyph.left = bitmap.left;
+  const bool ink = std::any_of(bitmap.coverage.begin(), bitmap.coverage.end(), [](std::uint8_t c) { return c > 0; });
+  if (ink && bitmap.size.x > 0 && bitmap.size.y > 0) {
+    glyph.size = bitmap.size;
+    place(glyph, bitmap.coverage);
   }
-  SDL_FreeSurface(rendered);
   return glyph;
 }
 

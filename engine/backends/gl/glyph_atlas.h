@@ -9,9 +9,8 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/backends/sdl_gl/gl_loader.h"
-
-typedef struct _TTF_Font TTF_Font;
+#include "engine/backends/gl/font_face.h"
+#include "engine/backends/gl/gl_loader.h"
 
 namespace engine {
 
@@ -20,7 +19,7 @@ struct AtlasGlyph {
   glm::ivec2 size{0};     // pixels; 0 for a glyph with no ink
   glm::vec2 uvTopLeft{0.0f};
   glm::vec2 uvBottomRight{0.0f};
-  int left = 0;           // of the bitmap from the pen, like SDL_ttf places a lone glyph
+  int left = 0;           // of the bitmap from the pen
   int advance = 0;
 };
 
@@ -31,8 +30,8 @@ class GlyphAtlas {
   GlyphAtlas(const GlyphAtlas&) = delete;
   GlyphAtlas& operator=(const GlyphAtlas&) = delete;
 
-  // `font` must be open at `pixelSize`; rows of the bitmap span the font's height.
-  const AtlasGlyph& glyph(TTF_Font* font, int pixelSize, char32_t codepoint);
+  // `face` must be the font at `pixelSize`.
+  const AtlasGlyph& glyph(const FontFace& face, int pixelSize, char32_t codepoint);
   void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
 
  private:

@@ -6,26 +6,25 @@
 #include <string>
 #include <tuple>
 
-#include "engine/backends/sdl_gl/frame_cache.h"
-#include "engine/backends/sdl_gl/frame_target.h"
-#include "engine/backends/sdl_gl/gl_mesh.h"
-#include "engine/backends/sdl_gl/gl_program.h"
-#include "engine/backends/sdl_gl/gl_texture.h"
-#include "engine/backends/sdl_gl/mesh_batch.h"
-#include "engine/backends/sdl_gl/sprite_batch.h"
-#include "engine/backends/sdl_gl/text_rasterizer.h"
+#include "engine/backends/gl/frame_cache.h"
+#include "engine/backends/gl/gl_context.h"
+#include "engine/backends/gl/frame_target.h"
+#include "engine/backends/gl/gl_mesh.h"
+#include "engine/backends/gl/gl_program.h"
+#include "engine/backends/gl/gl_texture.h"
+#include "engine/backends/gl/mesh_batch.h"
+#include "engine/backends/gl/sprite_batch.h"
+#include "engine/backends/gl/text_rasterizer.h"
 #include "engine/platform/backends.h"
 #include "engine/render/mesh_view.h"
-
-struct SDL_Window;
 
 namespace engine {
 
 class GlRenderer final : public Renderer {
  public:
-  // Needs the window's GL context to be current. Null with `error` set when
-  // the driver or the font is unusable.
-  static std::unique_ptr<GlRenderer> create(SDL_Window* window, const std::string& fontPath, int samples,
+  // Needs `context` to be current and to outlive the renderer. Null with
+  // `error` set when the driver or the font is unusable.
+  static std::unique_ptr<GlRenderer> create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
                                             std::string& error);
 
   void render(const RenderList& list) override;
@@ -37,7 +36,7 @@ class GlRenderer final : public Renderer {
   using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
   using SpriteKey = std::pair<const Sprite*, std::uint64_t>;
 
-  GlRenderer(SDL_Window* window, std::string fontPath, int samples);
+  GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples);
   bool init(std::string& error);
 
   // Draws `list` into the bound framebuffer of `drawable` pixels.
@@ -60,7 +59,7 @@ class GlRenderer final : public Renderer {
   const GlTexture& sprite(const Sprite& sprite);
   void setSpriteMode(int mode, const glm::mat4& transform);
 
-  SDL_Window* window_;
+  GlContext& context_;
   TextRasterizer rasterizer_;
   FrameTarget target_;
   GlProgram meshProgram_;

@@ -4,13 +4,14 @@
 // words or between any two Chinese characters.
 #include <cstdint>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "engine/backends/sdl_gl/glyph_atlas.h"
+#include "engine/backends/gl/glyph_atlas.h"
 
 namespace engine {
 
@@ -30,10 +31,7 @@ struct TextLayout {
 
 class TextRasterizer {
  public:
-  explicit TextRasterizer(std::string fontPath);
-  ~TextRasterizer();
-  TextRasterizer(const TextRasterizer&) = delete;
-  TextRasterizer& operator=(const TextRasterizer&) = delete;
+  explicit TextRasterizer(std::unique_ptr<FontSource> fonts);
 
   // Opens the font once to prove it loads; false with `error` set otherwise.
   bool check(std::string& error);
@@ -44,10 +42,10 @@ class TextRasterizer {
                     GlyphAtlas& atlas);
 
  private:
-  TTF_Font* font(int pixelSize);
+  const FontFace* face(int pixelSize, std::string& error);
 
-  std::string path_;
-  std::map<int, TTF_Font*> fonts_;
+  std::unique_ptr<FontSource> source_;
+  std::map<int, std::unique_ptr<FontFace>> faces_;
 };
 
 }  // namespace engine

@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/backends/sdl_gl/gl_loader.h"
+#include "engine/backends/gl/gl_loader.h"
 #include "engine/render/primitive_meshes.h"
 
 namespace engine {

@@ -3,8 +3,9 @@
 // prefix picks desktop GL 3.3 core or GL ES 3.0.
 #include <string>
 #include <string_view>
+#include <vector>
 
-#include "engine/backends/sdl_gl/gl_loader.h"
+#include "engine/backends/gl/gl_loader.h"
 
 namespace engine {
 
@@ -19,12 +20,17 @@ class GlProgram {
   bool build(std::string_view vertexBody, std::string_view fragmentBody,
              std::initializer_list<const char*> attributes, std::string& error);
   void use() const { gl::UseProgram(id_); }
-  GLint uniform(const char* name) const { return gl::GetUniformLocation(id_, name); }
+  // Location of an active uniform (an array by its bare name), -1 for any
+  // other name. Looked up once at link time: in WebGL each query makes an object.
+  GLint uniform(std::string_view name) const;
 
   static std::string_view prefix();
 
  private:
+  void findUniforms();
+
   GLuint id_ = 0;
+  std::vector<std::pair<std::string, GLint>> uniforms_;
 };
 
 }  // namespace engine

@@ -1,17 +1,14 @@
-#include "engine/backends/sdl_gl/gl_renderer.h"
+#include "engine/backends/gl/gl_renderer.h"
 
 #include <algorithm>
 #include <cmath>
 #include <numeric>
 
-#include <SDL2/SDL.h>
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
-#include "engine/backends/sdl_gl/launch_clock.h"
-#include "engine/backends/sdl_gl/png_writer.h"
-#include "engine/backends/sdl_gl/shaders.h"
-#include "engine/platform/log.h"
+#include "engine/backends/gl/png_writer.h"
+#include "engine/backends/gl/shaders.h"
 
 namespace engine {
 
@@ -53,15 +50,15 @@ int vertical(TextAlign align) { return int(align) / 3; }    // 0 upper, 1 middle
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(SDL_Window* window, const std::string& fontPath, int samples,
+std::unique_ptr<GlRenderer> GlRenderer::create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
                                                std::string& error) {
-  std::unique_ptr<GlRenderer> renderer(new GlRenderer(window, fontPath, samples));
+  std::unique_ptr<GlRenderer> renderer(new GlRenderer(context, std::move(fonts), samples));
   if (!renderer->init(error)) return nullptr;
   return renderer;
 }
 
-GlRenderer::GlRenderer(SDL_Window* window, std::string fontPath, int samples)
-    : window_(window), rasterizer_(std::move(fontPath)), target_(samples) {}
+GlRenderer::GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples)
+    : context_(context), rasterizer_(std::move(fonts)), target_(samples) {}
 
 bool GlRenderer::init(std::string& error) {
   if (!rasterizer_.check(error)) return false;
@@ -87,14 +84,10 @@ bool GlRenderer::init(std::string& error) {
 }
 
 void GlRenderer::render(const RenderList& list) {
-  glm::ivec2 drawable(0);
-  SDL_GL_GetDrawableSize(window_, &drawable.x, &drawable.y);
+  const glm::ivec2 drawable = context_.drawableSize();
   if (drawable.x <= 0 || drawable.y <= 0) return;
   draw(list, drawable);
-  SDL_GL_SwapWindow(window_);
-  if (!rendered_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
-    Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch");
-  }
+  context_.present();
   last_ = list;
   lastSize_ = drawable;
   rendered_ = true;

@@ -34,6 +34,9 @@ class AspectLayout : public engine::Component {
   bool posesCamera = false;
   View wideView, tallView;
 
+  // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
+  void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
+
   void start() override { update(); }
   void update() override;
   void visitRefs(engine::RefVisitor& v) override;
@@ -41,5 +44,8 @@ class AspectLayout : public engine::Component {
  private:
   void aim(const View& view);
 };
+
+// A screen canvas whose layout follows the shape of the screen.
+AspectLayout& ScreenCanvas(engine::Camera& camera);
 
 }  // namespace Ormund
