@@ -1,19 +1,11 @@
 #include "board_game/chess.h"
 #include "engine/core/world.h"
+#include "scenes/main/artifacts.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
 
 namespace {
-
-glm::vec3 bodyScale(engine::MeshKind mesh) {
-  switch (mesh) {
-    case engine::MeshKind::Capsule: return {0.26f, 0.22f, 0.26f};
-    case engine::MeshKind::Cone: return {0.38f, 0.44f, 0.38f};
-    case engine::MeshKind::Box: return {0.36f, 0.3f, 0.36f};
-    default: return {0.38f, 0.36f, 0.38f};
-  }
-}
 
 // One kind of piece: its shape and colour, a selection ring, a trail, and its power above it.
 engine::GameObject& pieceTemplate(const PieceKind& kind) {
@@ -30,7 +22,7 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   chess.Box_Collider = collider;
   piece.addComponent<engine::AudioSource>().volume = 0.45f;
 
-  Shape("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, bodyScale(kind.mesh), kind.color, &piece.transform());
+  BuildArtifact(piece.transform(), kind);
 
   engine::GameObject& ring =
       Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());
