@@ -2,7 +2,10 @@
 // the hub that plays them when the game reports a moment.
 #include "auto_battler/battle_feedback.h"
 #include "engine/audio/synth_recipes.h"
+#include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/render/visuals.h"
+#include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/unit_figure.h"
 
@@ -33,7 +36,7 @@ const Clips& clips() {
 
 UnitFigure* figureOf(engine::GameObject* unit) { return unit ? unit->getComponent<UnitFigure>() : nullptr; }
 
-void show(BattleCue cue, engine::GameObject* unit, int) {
+void show(BattleCue cue, engine::GameObject* unit, int amount) {
   UnitFigure* figure = figureOf(unit);
   switch (cue) {
     case BattleCue::Swing:
@@ -42,6 +45,12 @@ void show(BattleCue cue, engine::GameObject* unit, int) {
       break;
     case BattleCue::Hit:
       if (figure) figure->hit();
+      if (FloatingNumbers* numbers = FloatingNumbers::Find(kDamageNumbers); numbers && unit && amount > 0)
+        numbers->Show(unit->transform().position() + glm::vec3(0.0f, 7.5f, 0.0f), std::to_string(amount),
+                      numbers->lossColor);
+      break;
+    case BattleCue::Gold:
+      if (FloatingNumbers* numbers = FloatingNumbers::Find(kGoldNumbers)) numbers->ShowChange(glm::vec3(0.0f), amount);
       break;
     default: break;
   }
@@ -77,6 +86,19 @@ BattleFeedback& BuildFeedback() {
   music.loop = true;
   music.volume = 0.4f;
   music.playOnAwake = true;
+
+  // Damage floats up from the unit that took it, turned to the camera.
+  engine::GameObject& number = engine::World::current().createTemplate("Damage Number");
+  number.transform().lookAt(number.transform().position() + (Layout::kCameraTarget - Layout::kCameraPosition));
+  auto& text = number.addComponent<engine::TextMesh>();
+  text.characterSize = 2.2f;
+  auto& damage = holder.addComponent<FloatingNumbers>();
+  damage.channel = kDamageNumbers;
+  damage.prefab = number;
+  damage.capacity = 24;
+  damage.rise = 3.0f;
+  damage.seconds = 0.8f;
+  damage.lossColor = {1.0f, 0.92f, 0.55f, 1.0f};
   return feedback;
 }
 

@@ -11,6 +11,7 @@
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/synergy_label.h"
 #include "scenes/interface_kit.h"
@@ -150,6 +151,23 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
   }
 }
 
+// Gold gained or spent drops from the gold text, so it stays on screen under the top bar.
+void BuildGoldChanges(engine::Transform& topBar) {
+  engine::GameObject& number = engine::World::current().createTemplate("Gold Change", true);
+  Rect(number).sizeDelta = {90.0f, 30.0f};
+  engine::Text& label = number.addComponent<engine::Text>();
+  label.fontSize = 24.0f;
+  label.alignment = TextAlign::MiddleLeft;
+  engine::GameObject& changes = UiBox("Gold Changes", topBar, kLeft, kCentre, {690.0f, -30.0f}, {10.0f, 10.0f});
+  auto& floating = changes.addComponent<FloatingNumbers>();
+  floating.channel = kGoldNumbers;
+  floating.prefab = number;
+  floating.capacity = 6;
+  floating.rise = -34.0f;
+  floating.seconds = 1.2f;
+  floating.gainColor = kGoldColor;
+}
+
 }  // namespace
 
 Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
@@ -168,6 +186,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetCurrentExpText(&Line("Exp Text", t, kLeft, {400.0f, 0.0f}, {160.0f, 40.0f}, "", 24.0f, kWhite));
   Line("Gold Label", t, kLeft, {560.0f, 0.0f}, {80.0f, 40.0f}, "Gold", 24.0f, kGoldColor);
   ui.SetCurrentGoldText(&Line("Gold Text", t, kLeft, {650.0f, 0.0f}, {100.0f, 40.0f}, "", 26.0f, kGoldColor));
+  BuildGoldChanges(t);
 
   ui.ArmyCountDisplay() = MenuPanel("Army Count Display", root, kTop, kTop, {0.0f, -56.0f}, {0.0f, 200.0f},
                                     {260.0f, 32.0f}, kPanel, true);

@@ -19,6 +19,10 @@ class BattleFeedback;
 
 namespace Ormund::battle_scene {
 
+// The floating numbers of the scene.
+inline constexpr const char* kGoldNumbers = "gold";
+inline constexpr const char* kDamageNumbers = "damage";
+
 // Authored layout of the board, in world units.
 struct Layout {
   static constexpr glm::vec3 kBoardOrigin{-17.5f, 0.0f, 0.0f};
