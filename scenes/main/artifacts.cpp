@@ -91,7 +91,6 @@ void lamp(Parts p, glm::vec4 flame) {
   p.add("Bowl", MeshKind::Sphere, {0.0f, 0.02f, 0.0f}, {0.26f, 0.1f, 0.26f}, kGold);
   p.add("Spout", MeshKind::Cone, {0.0f, 0.04f, 0.13f}, {0.05f, 0.08f, 0.05f}, kGold, {80.0f, 0.0f, 0.0f});
   p.glow("Flame", MeshKind::Cone, {0.0f, 0.11f, 0.16f}, {0.05f, 0.1f, 0.05f}, flame);
-  p.glow("Halo", MeshKind::Sphere, {0.0f, 0.11f, 0.16f}, glm::vec3(0.12f), glm::vec4(glm::vec3(flame), 0.35f));
 }
 
 void mirror(Parts p, glm::vec4 face) {
@@ -145,7 +144,6 @@ void candle(Parts p, glm::vec4 flame) {
   p.add("Wax", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {0.11f, 0.12f, 0.11f}, kIvory);
   p.add("Drip", MeshKind::Capsule, {0.05f, 0.06f, -0.02f}, {0.03f, 0.03f, 0.03f}, kIvory);
   p.glow("Flame", MeshKind::Cone, {0.0f, 0.17f, 0.0f}, {0.045f, 0.09f, 0.045f}, flame);
-  p.glow("Halo", MeshKind::Sphere, {0.0f, 0.17f, 0.0f}, glm::vec3(0.13f), glm::vec4(glm::vec3(flame), 0.3f));
 }
 
 void bloodBowl(Parts p, glm::vec4 blood) {
@@ -189,7 +187,7 @@ void BuildArtifact(engine::Transform& piece, const PieceKind& kind) {
   engine::GameObject& holder = engine::World::current().createObject("Model", &piece);
   holder.transform().setLocalScale(glm::vec3(1.3f));
   Parts parts{&holder.transform()};
-  parts.add("Shadow", MeshKind::Cylinder, {0.0f, -0.155f, 0.0f}, {0.34f, 0.004f, 0.34f}, {0.0f, 0.0f, 0.0f, 0.3f});
+  parts.add("Shadow", MeshKind::Cylinder, {0.0f, -0.155f, 0.0f}, {0.34f, 0.004f, 0.34f}, Rgb(0x181218));
   const auto model = models().find(kind.id);
   if (model != models().end()) {
     model->second(parts, kind.color);

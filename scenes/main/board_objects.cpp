@@ -75,7 +75,7 @@ void BuildUrn() {
   boxCollider(urn, {1.3f, 1.6f, 1.3f}, {0.0f, 0.8f, 0.0f});
   // Celadon glaze over a bronze foot, gilt bands and handles, a dark mouth.
   engine::Transform* u = &urn.transform();
-  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.5f, 0.004f, 1.5f}, {0.0f, 0.0f, 0.0f, 0.35f}, u);
+  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.5f, 0.004f, 1.5f}, Rgb(0x24160c), u);
   Shape("Foot", engine::MeshKind::Cylinder, {0.0f, 0.08f, 0.0f}, {0.8f, 0.08f, 0.8f}, Rgb(0x8a6230), u);
   Shape("Belly", engine::MeshKind::Sphere, {0.0f, 0.6f, 0.0f}, {1.2f, 1.1f, 1.2f}, Rgb(0x3a6b5a), u);
   Shape("Band", engine::MeshKind::Cylinder, {0.0f, 0.62f, 0.0f}, {1.22f, 0.05f, 1.22f}, Rgb(0xc8a040), u);
@@ -210,7 +210,7 @@ void BuildBell() {
   boxCollider(bell, {1.1f, 1.5f, 1.1f}, {0.0f, 0.75f, 0.0f});
   // A wooden frame the bell hangs from; the bell rings inside it.
   engine::Transform* frame = &bell.transform();
-  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.4f, 0.004f, 1.4f}, {0.0f, 0.0f, 0.0f, 0.35f}, frame);
+  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.4f, 0.004f, 1.4f}, Rgb(0x24160c), frame);
   Shape("Stand", engine::MeshKind::Cylinder, {0.0f, 0.05f, 0.0f}, {1.0f, 0.1f, 1.0f}, Rgb(0x3a2a1a), frame);
   for (float side : {-1.0f, 1.0f})
     Shape("Post", engine::MeshKind::Box, {0.55f * side, 0.8f, 0.0f}, {0.1f, 1.6f, 0.1f}, Rgb(0x5a3820), frame);

@@ -27,7 +27,7 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& trim = world.createObject("WoodenBoxTrim");
   trim.transform().setPosition(Layout::kBox);
   engine::Transform* t = &trim.transform();
-  Shape("Shadow", engine::MeshKind::Box, {0.0f, 0.003f, 0.0f}, {6.0f, 0.004f, 1.5f}, {0.0f, 0.0f, 0.0f, 0.35f}, t);
+  Shape("Shadow", engine::MeshKind::Box, {0.0f, 0.003f, 0.0f}, {6.0f, 0.004f, 1.5f}, Rgb(0x24160c), t);
   for (float side : {-1.0f, 1.0f}) {
     Shape("Rail", engine::MeshKind::Box, {0.0f, 0.33f, 0.52f * side}, {5.7f, 0.1f, 0.1f}, Rgb(0x5a3418), t);
     Shape("End", engine::MeshKind::Box, {2.82f * side, 0.33f, 0.0f}, {0.1f, 0.1f, 1.14f}, Rgb(0x5a3418), t);
