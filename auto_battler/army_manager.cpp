@@ -8,6 +8,7 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
+#include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
 
@@ -122,8 +123,8 @@ void ArmyManager::EndCombatForAllActivePawns() {
   for (const auto& unit : _playerRoundStartRoster) {
     if (!unit) continue;
     UnitPart<Status>(unit).EndCombat();
-    // Health is reset only with the board, so a buffed unit may read "750 / 560" until then: kept.
     UnitPart<Pawn>(unit).ClearSynergyBonuses();
+    UnitPart<HealthAndMana>(unit).FitHealthToMaximum();
   }
 }
 

@@ -181,6 +181,10 @@ void GameManager::RerollShopSlots() {
 void GameManager::RerollShopAtEndofRound() { FillShop(); }
 
 void GameManager::PurchaseExperience() {
+  if (_expManager->CurrentLevel() >= _expManager->MaxLevel()) {
+    engine::Log::info("You are already at the highest level!");
+    return;
+  }
   if (_goldManagerScript->SpendGold(5))
     _expManager->GainExperience(4);
   else

@@ -80,7 +80,6 @@ void PawnDragManager::update() {
   SendPawnToMousePosition();
   if (!releasedThisFrame()) return;
   ResolveDrop();
-  _userInterface->TrashPanel().Close();
 }
 
 void PawnDragManager::ResolveDrop() {
@@ -99,8 +98,10 @@ void PawnDragManager::ResolveDrop() {
     SyncArmyChangesFromBoard();
     SwapPawnsWithComboCheck();
   } else if (to == Category::Player && from == Category::Bench && !_gameManager->InCombat()) {
+    const engine::Ref<engine::GameObject> displaced = _tileHoveredOver->ActivePawn();
     SyncArmyChangesFromBench();
     SwapPawns();
+    if (displaced) _benchManagerScript->CheckForCombination(statsOf(displaced));
   } else if ((to == Category::Player && from == Category::Player) || (to == Category::Bench && from == Category::Bench)) {
     if (sameTile)
       SendPawnBack();
@@ -146,7 +147,9 @@ bool PawnDragManager::IsDraggingPawn() const { return static_cast<bool>(_pawnBei
 
 void PawnDragManager::SetHoveredTile(engine::Ref<ChessBoardTile> tileScript) { _tileHoveredOver = tileScript; }
 
+// Every drag ends here, also one cut short by the round start.
 void PawnDragManager::Clear() {
+  _userInterface->TrashPanel().Close();
   _tileDraggedFrom.reset();
   _pawnBeingDragged.reset();
   _pawnTransform.reset();

@@ -30,10 +30,6 @@ Look lookOf(ChessState state) {
   }
   return {false, false, true, true, true};
 }
-
-void flyAlong(engine::Transform& piece, std::vector<glm::vec3> waypoints, std::function<void()> landed) {
-  engine::Tweens::current().path(piece, std::move(waypoints), 0.4f, 10).setEase(engine::Ease::InSine).onComplete(std::move(landed));
-}
 }  // namespace
 
 void ChessCtr::awake() {
@@ -72,7 +68,8 @@ void ChessCtr::ReleaseSlot() {
 
 void ChessCtr::Refresh() {
   Look look = lookOf(chessState);
-  Box_Collider->setEnabled(look.collider);
+  // A flying piece would take presses meant for the cells it passes over.
+  Box_Collider->setEnabled(look.collider && !flying_);
   SetVisible(SelectEffect, look.selectMark);
   TMP->gameObject().setActive(look.powerText);
   if (look.releaseCell) ReleaseNode();
@@ -100,15 +97,41 @@ void ChessCtr::settlement() {
   Refresh();
 }
 
-void ChessCtr::settlementMovaPath() {
+void ChessCtr::Fly(std::vector<glm::vec3> waypoints, void (ChessCtr::*landed)()) {
+  EndFlight();
+  flying_ = true;
   SetVisible(Tail, true);
-  GameMgr* game = GameMgr::Instance();
   engine::Ref<ChessCtr> self(this);
-  flyAlong(transform(), {transform().position(), game->SecondPoint->position(), game->StartPoint->position()}, [self] {
-    if (!self) return;
-    self->startRoutine("TailNone", self->TailNone(0.5f));
-    self->PlayDrawSound();
-  });
+  engine::Tweens::current()
+      .path(transform(), std::move(waypoints), 0.4f, 10)
+      .setEase(engine::Ease::InSine)
+      .onComplete([self, landed] {
+        if (!self) return;
+        self->flying_ = false;
+        self->Refresh();
+        ((*self).*landed)();
+      });
+}
+
+void ChessCtr::EndFlight() {
+  engine::Tweens::current().kill(transform());
+  flying_ = false;
+  SetVisible(Tail, false);
+}
+
+void ChessCtr::settlementMovaPath() {
+  GameMgr* game = GameMgr::Instance();
+  Fly({transform().position(), game->SecondPoint->position(), game->StartPoint->position()}, &ChessCtr::LandInUrn);
+}
+
+void ChessCtr::LandInUrn() {
+  startRoutine("TailNone", TailNone(0.5f));
+  PlayDrawSound();
+}
+
+void ChessCtr::LandInSlot() {
+  PlayDrop();
+  startRoutine("TailNone", TailNone(0.5f));
 }
 
 void ChessCtr::drawChess(int pg) {
@@ -124,18 +147,12 @@ void ChessCtr::drawChess(int pg) {
 }
 
 void ChessCtr::DrawChessMovaPath() {
-  SetVisible(Tail, true);
   GameMgr* game = GameMgr::Instance();
   glm::vec3 from = transform().position();
   glm::vec3 to = game->AllPrepareGrid.at(static_cast<std::size_t>(PG)).position_Transform->position();
   glm::vec3 middle = (from + to) * 0.5f;
   middle.y = game->SecondPoint->position().y;
-  engine::Ref<ChessCtr> self(this);
-  flyAlong(transform(), {from, middle, to}, [self] {
-    if (!self) return;
-    self->PlayDrop();
-    self->startRoutine("TailNone", self->TailNone(0.5f));
-  });
+  Fly({from, middle, to}, &ChessCtr::LandInSlot);
 }
 
 void ChessCtr::SetOnOnTheChessboard(NodeCtr& node) { Place(node, true); }
@@ -145,6 +162,7 @@ void ChessCtr::NoneSkillSetOnOnTheChessboard(NodeCtr& node) { Place(node, false)
 void ChessCtr::Place(NodeCtr& node, bool runSkills) {
   LeaveAllLists();
   GameMgr::Instance()->AllOnTheChessboardChess.emplace_back(this);
+  EndFlight();
   transform().setPosition(node.transform().position() + CheckerboardCTR::Instance()->Offect);
   if (Node) Node->State = NodeState::Empty;
   Node = node;

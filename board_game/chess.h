@@ -2,6 +2,7 @@
 // An artifact piece: its power, its skills, its place among the draw pile, the
 // preparation area and the board, its flights between them and its look.
 #include <string>
+#include <vector>
 
 #include "board_game/checkerboard.h"
 #include "board_game/life_attributes.h"
@@ -47,6 +48,8 @@ class ChessCtr : public LifeAttributes {
   void NoneSkillSetOnOnTheChessboard(NodeCtr& node);
   void ChessDied();
   engine::Routine TailNone(float time);
+  // Stops the piece where it is and hides its trail.
+  void EndFlight();
   void PlayDrop();
   void PlayDrawSound();
   void PlayEffevt();
@@ -64,8 +67,14 @@ class ChessCtr : public LifeAttributes {
   }
 
  private:
+  bool flying_ = false;
+
   void settlementMovaPath();
   void DrawChessMovaPath();
+  // One flight at a time: a new one starts from wherever the last was cut off.
+  void Fly(std::vector<glm::vec3> waypoints, void (ChessCtr::*landed)());
+  void LandInUrn();
+  void LandInSlot();
   void Place(NodeCtr& node, bool runSkills);
   void LeaveAllLists();
   void ReleaseNode();

@@ -46,6 +46,8 @@ void DrawCtr::init() {
 }
 
 void DrawCtr::Slide(engine::Transform& from, engine::Transform& to) {
+  // A slide still running would drag the machine back the other way.
+  engine::Tweens::current().kill(Draw->transform());
   engine::Tweens::current().path(Draw->transform(), {from.position(), to.position()}, 0.5f, 10);
 }
 

@@ -10,6 +10,8 @@ namespace Ormund {
 // --- EnemyCtr ---
 
 void EnemyCtr::init() {
+  stopAllRoutines();
+  animator->gameObject().setActive(false);
   Attack_int = 25;
   AttackNum = 1;
 }

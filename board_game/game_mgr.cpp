@@ -13,14 +13,17 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
+#include "engine/tween/tweens.h"
 
 namespace Ormund {
 
-void GameMgr::start() {
-  Init();
+// Read before any text is written, so the first frame already shows the stored difficulty.
+void GameMgr::awake() {
   difficulty = engine::Prefs::getInt(kDifficultyKey, 0);
   difficultyRead_ = true;
 }
+
+void GameMgr::start() { Init(); }
 
 void GameMgr::onDestroy() {
   if (difficultyRead_) engine::Prefs::setInt(kDifficultyKey, difficulty);
@@ -32,13 +35,15 @@ void GameMgr::RaiseDifficulty() {
 }
 
 void GameMgr::Init() {
+  StopPreviousRun();
   IsWin = false;
   NumberrRound = 1;
+  AttackRound = 5;
+  SelectChess.reset();
+  state = GameState::None;
   PlayerAttributes::PA->init();
   CameraCtr::Instance()->init();
-  EnemyCtr* enemy = EnemyCtr::Instance();
-  enemy->Attack_int = 25;
-  enemy->AttackNum = 1;
+  EnemyCtr::Instance()->init();
   CheckerboardCTR::Instance()->GenerateMap(10);
   UIShow::Instance()->SetUIShow_Text();
   DrawCtr* machine = DrawCtr::Instance();
@@ -55,6 +60,17 @@ void GameMgr::Init() {
   DrawChess(5);
   MusicCtr* music = MusicCtr::Instance();
   music->SetBGm(music->Bgm);
+}
+
+void GameMgr::StopPreviousRun() {
+  stopAllRoutines();
+  for (ChessCtr* piece : engine::World::current().findObjectsOfType<ChessCtr>()) {
+    piece->stopAllRoutines();
+    piece->EndFlight();
+  }
+  for (auto& slot : DrawCtr::Instance()->rewardCtrs) slot->stopAllRoutines();
+  // Completed, so that a shake cut short leaves the rig where it started.
+  engine::Tweens::current().kill(CameraCtr::Instance()->transform(), true);
 }
 
 void GameMgr::initAllPrepareGrid() {

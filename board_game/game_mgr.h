@@ -39,6 +39,7 @@ class GameMgr : public Singleton<GameMgr> {
   bool IsWin = false;
   int AttackRound = 5;
 
+  void awake() override;
   void start() override;
   void onDestroy() override;
 
@@ -58,6 +59,8 @@ class GameMgr : public Singleton<GameMgr> {
   int GetAllHp() const;
   // A won run: the new difficulty is stored at once, as a killed app never reaches onDestroy.
   void RaiseDifficulty();
+  // A run is won once the player's power is above this.
+  int VictoryPower() const { return 3300 + 500 * difficulty; }
 
   void visitRefs(engine::RefVisitor& v) override {
     v(AllChessPrefab)(AllDrawChessPile)(AllPrepareChess)(AllOnTheChessboardChess)(StartPoint)(SecondPoint)(SelectChess);
@@ -65,8 +68,11 @@ class GameMgr : public Singleton<GameMgr> {
   }
 
  private:
-  // Set once the stored difficulty has been read, so that a scene left before
-  // its first frame does not overwrite the stored value with 0.
+  // A blow, a year or a flight of the last run must not land in the new one.
+  void StopPreviousRun();
+
+  // Set once the stored difficulty has been read, so that a manager destroyed
+  // unread does not overwrite the stored value with 0.
   bool difficultyRead_ = false;
 };
 

@@ -38,8 +38,7 @@ void PlayerAttributes::ShowLevel() { Level_Text->text = Level(); }
 
 void PlayerAttributes::Vector() {
   GameMgr* game = GameMgr::Instance();
-  // Higher than the goal text's 1000 + 500 a level (UIShow::SetUIShow_Text): a known quirk the game keeps.
-  if (Hp > 3300 + 500 * game->difficulty && !game->IsWin) {
+  if (Hp > game->VictoryPower() && !game->IsWin) {
     UIShow::Instance()->VectoryGame();
     game->IsWin = true;
   }

@@ -20,8 +20,8 @@ void UIShow::SetUIShow_Text() {
   UIShow_Text->text = std::to_string(PlayerAttributes::PA->Hp);
   NumberrRound_Text->text = "第" + std::to_string(game->NumberrRound) + "年";
   Diffecult_text->text = "难度：" + std::to_string(game->difficulty);
-  // Lower than the real threshold in PlayerAttributes::Vector: kept, the README warns players.
-  TaskDesc->text = "收集" + std::to_string(500 * game->difficulty + 1000) + "灵力，即可通关";
+  // Victory needs more than the threshold, so the goal names the first figure that wins.
+  TaskDesc->text = "收集" + std::to_string(game->VictoryPower() + 1) + "灵力，即可通关";
   AttackDesc->text = "需在" + std::to_string(game->AttackRound) + "年后支付" +
                      std::to_string(EnemyCtr::Instance()->Attack_int) + "灵力";
 }

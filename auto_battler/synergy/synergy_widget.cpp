@@ -94,7 +94,9 @@ void SynergyWidget::RemoveCenterFill() {
 
 void SynergyWidget::ShowWidget() { transform().setParent(&*_uiManager->SynergyPanel().menuTransform); }
 
-void SynergyWidget::HideWidget() { transform().setParent(&*_uiManager->SynergyPanel().hiddenPosition); }
+// Placed by the panel's layout, not kept where it was: a widget left in its
+// old slot would cover the next one laid out there.
+void SynergyWidget::HideWidget() { transform().setParent(&*_uiManager->SynergyPanel().hiddenPosition, false); }
 
 void SynergyWidget::OnPointerEnter(const engine::PointerEvent&) { _uiManager->OpenDesktopTooltip(*_synergy); }
 

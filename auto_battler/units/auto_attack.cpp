@@ -30,8 +30,12 @@ void AutoAttack::awake() {
 
 void AutoAttack::update() {
   if (_statusScript->IsDead() || !_readyToAttack || _attacking) return;
-  // A unit left waiting when its target's army was destroyed waits for its next search.
-  if (!_targetingScript->Target()) return;
+  // A target that died or was destroyed will never get ready: look for another.
+  if (!_targetingScript->Target() || _targetingScript->TargetStatus()->IsDead()) {
+    StopAutoAttack();
+    if (_statusScript->InCombat()) _targetingScript->SearchForNewTarget();
+    return;
+  }
   if (_targetingScript->TargetsPawnScript()->AttackRange() < _pawnScript->AttackRange() ||
       _targetingScript->TargetsAttackScript()->ReadyToAttack())
     BeginAutoAttack();

@@ -1,5 +1,6 @@
 #include "auto_battler/units/health_and_mana.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "auto_battler/battle_feedback.h"
@@ -104,6 +105,11 @@ void HealthAndMana::SetManaBarSize() {
 
 void HealthAndMana::StartOfCombatHealthRefresh() {
   _currentHealth = static_cast<float>(_pawnScript->Health());
+  SetHealthBarSize();
+}
+
+void HealthAndMana::FitHealthToMaximum() {
+  _currentHealth = std::min(_currentHealth, static_cast<float>(_pawnScript->Health()));
   SetHealthBarSize();
 }
 

@@ -29,6 +29,8 @@ class HealthAndMana : public engine::Component {
   virtual void SetHealthBarSize();
   virtual void SetManaBarSize();
   virtual void StartOfCombatHealthRefresh();
+  // Brings current health down to a maximum that has just fallen.
+  virtual void FitHealthToMaximum();
   virtual void TakeDamage(float damage);
   virtual void GainMana(float amount);
   virtual void Death();

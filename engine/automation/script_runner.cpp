@@ -9,6 +9,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/button.h"
@@ -131,6 +132,8 @@ bool ScriptRunner::run(const std::string& rawLine) {
   std::vector<std::string> words = split(rawLine, error);
   if (!error.empty()) return fail(error + " in: " + rawLine);
   if (words.empty() || words[0][0] == '#') return true;
+  // Screens finish their layout in their first frame; before it, aims and texts would be wrong.
+  if (engine_.scheduler().frame() == 0) step(1);
   const std::string& cmd = words[0];
   auto needs = [&](std::size_t n) {
     if (words.size() == n + 1) return true;
@@ -258,11 +261,22 @@ void ScriptRunner::state() {
 }
 
 void ScriptRunner::list() {
-  Picking::forEachTarget([&](GameObject& object, bool ui, glm::vec2 at) {
+  auto print = [&](GameObject& object, bool ui, glm::vec2 at) {
     nlohmann::json line{{"path", object.path()}, {"kind", ui ? "ui" : "collider"}, {"screen", {std::lround(at.x), std::lround(at.y)}}};
     if (auto* button = object.getComponent<Button>()) line["text"] = button->label();
     out_ << line.dump() << "\n";
-  });
+  };
+  Picking::forEachTarget(print);
+  // An object whose collider is off is still reached through the one around it
+  // (a piece held in an offer slot), and hover and click accept it.
+  for (Collider* collider : engine_.world().findObjectsOfType<Collider>()) {
+    GameObject& object = collider->gameObject();
+    glm::vec2 at;
+    if (collider->enabled() || !object.activeInHierarchy() || !Picking::aimPoint(object, at)) continue;
+    if (!visibleOnScreen(at, at + 1.0f)) continue;
+    PickResult hit = Picking::pick(at);
+    if (hit.object && hit.object != &object && related(*hit.object, object)) print(object, false, at);
+  }
 }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 #include "auto_battler/synergy/synergy_widget.h"
 #include "tests/auto_battler/battle_fixture.h"
 #include "auto_battler/units/movement.h"
+#include "auto_battler/units/pawn.h"
+#include "engine/input/picking.h"
 
 namespace battle_testing {
 namespace {
@@ -122,6 +124,52 @@ TEST_F(DragAndPanelsTest, TheStatsPanelClosesWithinATenthOfASecondOnceItsUnitIsG
     EXPECT_FALSE(ui().StatsPanel().isActive);
     EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
   }
+}
+
+TEST_F(DragAndPanelsTest, AHiddenWidgetLeavesTheScreenAndThePointer) {
+  buy("Grunt");
+  dragScreen(screenOf(benchTile(0)), trashPoint());
+  buy("Squire");
+  frames(1);
+  for (const char* shown : {"Human", "Knight"}) {
+    glm::vec2 at;
+    ASSERT_TRUE(engine::Picking::aimPoint(widget(shown).gameObject(), at));
+    EXPECT_EQ(engine::Picking::pick(at).object, &widget(shown).gameObject()) << shown;
+  }
+  for (const char* hidden : {"Orc", "Warrior"}) {
+    glm::vec2 min, max;
+    dynamic_cast<engine::RectTransform&>(widget(hidden).transform()).screenRect(min, max);
+    EXPECT_LT(max.x, 0.0f) << hidden;
+  }
+}
+
+TEST_F(DragAndPanelsTest, ACopySwappedOffTheBoardCompletesTheBenchTrio) {
+  const auto onBoard = buy("Grunt");
+  dragScreen(screenOf(tileOf(onBoard)), screenOf(playerTile(27)));
+  buy("Grunt");
+  buy("Squire");
+  buy("Grunt");  // bench: grunt, squire, grunt
+  ASSERT_EQ(armies().PlayerTotalRoster().size(), 4u);
+  // The squire takes the board copy's place; the board copy joins the two on the bench.
+  dragScreen(screenOf(benchTile(1)), screenOf(playerTile(27)));
+  EXPECT_EQ(armies().PlayerTotalRoster().size(), 2u);
+  int twoStars = 0;
+  for (const auto& unit : armies().PlayerTotalRoster())
+    twoStars += unit->getComponent<Ormund::Pawn>()->Stats()->starRating == Ormund::PawnStats::StarRating::Two;
+  EXPECT_EQ(twoStars, 1);
+}
+
+TEST_F(DragAndPanelsTest, ARoundStartedMidDragClosesTheTrashPanel) {
+  const auto grunt = buy("Grunt");
+  pressAndMove(tileOf(grunt), {0.0f, -40.0f});
+  frames(1);
+  ASSERT_TRUE(drag().IsDraggingPawn());
+  ASSERT_TRUE(ui().TrashPanel().isActive);
+  game().BeginRound();
+  frames(1);
+  EXPECT_FALSE(ui().TrashPanel().isActive);
+  release();
+  frames(1);
 }
 
 TEST_F(DragAndPanelsTest, WidgetBubblesLightAsUnitsAreBoughtFieldedAndSold) {

@@ -110,6 +110,30 @@ TEST_F(RoundFlowTest, ExperienceThresholdsFollowTheLevel) {
   EXPECT_EQ(experience().MaxExperience(), 58);
 }
 
+TEST_F(RoundFlowTest, AtTheTopLevelExperienceIsNotSold) {
+  for (int i = 0; i < 200; ++i) experience().GainExperience(1);
+  ASSERT_EQ(experience().CurrentLevel(), 10);
+  gold().GainGold(10);
+  const int before = gold().CurrentGold();
+  game().PurchaseExperience();
+  EXPECT_EQ(gold().CurrentGold(), before);
+  EXPECT_TRUE(log_.contains("You are already at the highest level!"));
+}
+
+TEST_F(RoundFlowTest, HealthFallsWithTheMaximumWhenTheRoundsBonusesGo) {
+  for (const auto& kind : Ormund::PawnDatabase::Instance()->Pawns())
+    if (kind->name == "Squire") ui().ShopSlots().front()->Setup(kind);
+  buyFirstOffer();
+  field(27);
+  game().BeginRound();
+  auto& unit = *armies().ActivePlayerPawns().front();
+  auto& pawn = *unit.getComponent<Ormund::Pawn>();
+  ASSERT_GT(pawn.Synergy_BonusHealth(), 0) << "a lone human is buffed";
+  for (double t = 0; t < 60 && pawn.Synergy_BonusHealth() > 0; t += 0.1) seconds(0.1);
+  ASSERT_EQ(pawn.Synergy_BonusHealth(), 0) << "the round ended";
+  EXPECT_LE(unit.getComponent<Ormund::HealthAndMana>()->CurrentHealth(), static_cast<float>(pawn.Health()));
+}
+
 TEST_F(RoundFlowTest, ThreeCopiesOnTheBenchCombineIntoTwoStars) {
   gold().GainGold(50);
   const auto kind = ui().ShopSlots().front()->Pawn();

@@ -160,6 +160,22 @@ TEST_F(CombatTest, AUnitWaitingOnADestroyedTargetStaysQuiet) {
   for (const std::string& error : log_.messages(engine::LogLevel::Error)) ADD_FAILURE() << error;
 }
 
+TEST_F(CombatTest, AUnitWaitingOnATargetThatDiesTurnsToAnother) {
+  engine::GameObject& player = spawn(kind({}), 3, 3, true);
+  engine::GameObject& first = spawn(kind({}), 3, 4, false);
+  engine::GameObject& second = spawn(kind({}), 6, 6, false);
+  frames(1);
+  game_->setInCombat(true);
+  player.getComponent<Status>()->BeginCombat();  // ready, waiting for the first enemy to be ready too
+  frames(5);
+  ASSERT_TRUE(attack(player).ReadyToAttack());
+  ASSERT_FALSE(attack(player).Attacking());
+  health(first).TakeDamage(1.0e6f);
+  frames(5);
+  EXPECT_EQ(player.getComponent<Targeting>()->Target(), &second);
+  EXPECT_NE(player.getComponent<Movement>()->CurrentTile(), &tile(3, 3)) << "on its way to the second enemy";
+}
+
 TEST_F(CombatTest, SelfDestructBeforeTheFirstFrameFreesTheTile) {
   engine::GameObject& unit = spawn(kind({}), 1, 1, true);
   unit.getComponent<Status>()->SelfDestruct();

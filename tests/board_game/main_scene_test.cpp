@@ -13,7 +13,7 @@ TEST_F(MainSceneTest, AFreshSceneStartsYearOneAndDrawsTheThreeStartingPieces) {
   EXPECT_TRUE(game().AllPrepareChess.empty());
   EXPECT_EQ(display().NumberrRound_Text->text, "第1年");
   EXPECT_EQ(display().Diffecult_text->text, "难度：0");
-  EXPECT_EQ(display().TaskDesc->text, "收集1000灵力，即可通关");
+  EXPECT_EQ(display().TaskDesc->text, "收集3301灵力，即可通关");
   EXPECT_EQ(display().AttackDesc->text, "需在5年后支付25灵力");
   EXPECT_TRUE(display().MainPanel->activeSelf());
 
@@ -92,7 +92,7 @@ TEST_F(MainSceneTest, AWonRunStoresTheNewDifficultyAtOnce) {
   EXPECT_FALSE(display().VectoryPanel->activeSelf());
   EXPECT_TRUE(display().UIShow_Text->gameObject().activeSelf());
   EXPECT_EQ(power(), 0);
-  EXPECT_EQ(display().TaskDesc->text, "收集1500灵力，即可通关");
+  EXPECT_EQ(display().TaskDesc->text, "收集3801灵力，即可通关");
 }
 
 TEST_F(MainSceneTest, TheStoredDifficultySurvivesLeavingAndReenteringTheScene) {
@@ -104,6 +104,27 @@ TEST_F(MainSceneTest, TheStoredDifficultySurvivesLeavingAndReenteringTheScene) {
   EXPECT_EQ(engine::Prefs::getInt("difficulty_key"), 3);
   loadMain();
   EXPECT_EQ(game().difficulty, 3);
+}
+
+TEST_F(MainSceneTest, ReachingTheGoalFigureWinsTheRun) {
+  loadMain();
+  for (int difficulty : {0, 2}) {
+    game().difficulty = difficulty;
+    display().ResetGame();
+    const std::string& goal = display().TaskDesc->text;
+    const int figure = std::stoi(goal.substr(std::string("收集").size()));
+    PlayerAttributes::PA->SetHp(-(figure - 1));
+    EXPECT_FALSE(game().IsWin) << goal;
+    PlayerAttributes::PA->SetHp(-1);
+    EXPECT_TRUE(game().IsWin) << goal;
+  }
+}
+
+TEST_F(MainSceneTest, TheFirstFrameShowsTheStoredDifficulty) {
+  engine::Prefs::setInt("difficulty_key", 2);
+  loadMain();
+  EXPECT_EQ(display().Diffecult_text->text, "难度：2");
+  EXPECT_EQ(display().TaskDesc->text, "收集4301灵力，即可通关");
 }
 
 TEST_F(MainSceneTest, LosingAllPowerShowsTheGameOverPanelAndResetGameStartsAFreshRun) {

@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "board_game/draw_machine.h"
+#include "engine/automation/script_runner.h"
 #include "engine/input/picking.h"
 #include "engine/tween/tweens.h"
 #include "tests/board_game/main_scene_fixture.h"
@@ -25,6 +28,19 @@ class OfferTest : public MainSceneTest {
     return n;
   }
 };
+
+TEST_F(OfferTest, ScriptsFindTheOfferedPiecesThatHoverAccepts) {
+  std::ostringstream out;
+  engine::ScriptRunner runner(eng(), out);
+  ASSERT_TRUE(runner.run("list"));
+  const std::string listed = out.str();
+  for (const auto& slot : machine().rewardCtrs) {
+    ASSERT_TRUE(slot->Reward);
+    const std::string path = slot->Reward->path();
+    EXPECT_NE(listed.find("\"path\":\"" + path + "\""), std::string::npos) << path;
+    EXPECT_TRUE(runner.run("hover \"" + path + "\"")) << out.str();
+  }
+}
 
 TEST_F(OfferTest, AMachineWithoutSlotsStillComesInAndSoundsButMakesNoPiece) {
   machine().rewardCtrs.clear();

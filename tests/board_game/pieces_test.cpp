@@ -1,4 +1,5 @@
 #include "board_game/draw_machine.h"
+#include "board_game/enemy.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {
@@ -108,18 +109,67 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
   EXPECT_NEAR(double(upgraded) / offers, 0.25, 0.06);
 }
 
-TEST_F(PiecesTest, ARestartedRunCarriesTheEnemyCountdown) {
+TEST_F(PiecesTest, ARestartedRunStartsFiveYearsFromTheFirstVisit) {
   auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
-  bell.onPointerDown({});
-  bell.onPointerDown({});
+  for (int year = 0; year < 4; ++year) bell.onPointerDown({});
   seconds(2.0);
-  EXPECT_EQ(game().AttackRound, 3);
+  ASSERT_EQ(game().AttackRound, 1);
   PlayerAttributes::PA->SetHp(1);
   display().ResetGame();
   EXPECT_EQ(game().NumberrRound, 1);
-  EXPECT_EQ(game().AttackRound, 3);
-  EXPECT_EQ(EnemyCtr::Instance()->Attack_int, 25);
-  EXPECT_EQ(display().AttackDesc->text, "需在3年后支付25灵力");
+  EXPECT_EQ(game().AttackRound, 5);
+  EXPECT_EQ(display().AttackDesc->text, "需在5年后支付25灵力");
+}
+
+TEST_F(PiecesTest, ARunStartedDuringTheEnemysBlowIsUntouchedByIt) {
+  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
+  game().AttackRound = 1;
+  bell.onPointerDown({});
+  seconds(0.1);  // the blow is on its way
+  display().ResetGame();
+  seconds(2.0);
+  EXPECT_EQ(power(), 0);
+  EXPECT_EQ(EnemyCtr::Instance()->AttackNum, 1);
+  EXPECT_EQ(display().AttackDesc->text, "需在5年后支付25灵力");
+  EXPECT_EQ(game().NumberrRound, 1);
+  EXPECT_NE(display().Desc->text, "选择一个法器") << "the old year's settlement did not run";
+  EXPECT_FALSE(eng().world().findByPath("Enemy/Body")->activeSelf());
+}
+
+TEST_F(PiecesTest, ANewRunStartsWithNothingSelected) {
+  ASSERT_FALSE(game().AllPrepareChess.empty());
+  game().AllPrepareChess.front()->onPointerDown({});
+  ASSERT_EQ(game().state, GameState::SelectedChess);
+  display().ResetGame();
+  EXPECT_FALSE(game().SelectChess);
+  EXPECT_EQ(game().state, GameState::None);
+}
+
+TEST_F(PiecesTest, APiecePlacedInFlightStaysOnItsCell) {
+  ChessCtr& chess = piece(2);
+  chess.settlement();
+  frames(1);
+  game().DrawChess(1);
+  seconds(0.25);  // drawn, still flying into its slot
+  ASSERT_EQ(chess.chessState, ChessState::Prepare);
+  NodeCtr& spot = *board().AllNodes.front();
+  chess.SetOnOnTheChessboard(spot);
+  seconds(1.0);
+  EXPECT_LT(glm::distance(chess.transform().position(), spot.transform().position() + board().Offect), 1e-3f);
+  EXPECT_FALSE(chess.Tail->activeSelf());
+}
+
+TEST_F(PiecesTest, AFlyingPieceTakesNoPressUntilItLands) {
+  ChessCtr& chess = piece(2);
+  chess.settlement();
+  frames(1);
+  EXPECT_FALSE(chess.Box_Collider->enabled());
+  game().DrawChess(1);
+  seconds(0.25);
+  ASSERT_EQ(chess.chessState, ChessState::Prepare);
+  EXPECT_FALSE(chess.Box_Collider->enabled()) << "on its way into the box";
+  seconds(0.5);
+  EXPECT_TRUE(chess.Box_Collider->enabled());
 }
 
 }  // namespace board_tests

@@ -1,4 +1,7 @@
+#include <sstream>
+
 #include "services/monster_animation/monster_animation.h"
+#include "engine/automation/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -114,6 +117,21 @@ TEST_F(StartSceneTest, EveryOtherActionMovesTheRigAndEnds) {
     EXPECT_TRUE(moved) << state;
     EXPECT_EQ(monster->MonsterActing(), MonsterActing::Idle) << state << " ends within 5 s";
   }
+}
+
+// A script's first command comes before the start screen's first frame.
+class StartScriptTest : public testing_support::HeadlessTest {
+ protected:
+  StartScriptTest() {
+    eng().scenes().setBuildList(buildList());
+    eng().scenes().loadNow(0);
+  }
+};
+
+TEST_F(StartScriptTest, TheFirstCommandMeetsALaidOutScreen) {
+  std::ostringstream out;
+  ScriptRunner runner(eng(), out);
+  EXPECT_TRUE(runner.run("click Canvas/StartButton")) << out.str();
 }
 
 }  // namespace
