@@ -182,7 +182,7 @@ const std::map<std::string, Model>& models() {
 
 }  // namespace
 
-void BuildArtifact(engine::Transform& piece, const PieceKind& kind) {
+engine::GameObject& BuildArtifact(engine::Transform& piece, const PieceKind& kind) {
   // Drawn a little larger than the cell's share, so the parts read from the chair.
   engine::GameObject& holder = engine::World::current().createObject("Model", &piece);
   holder.transform().setLocalScale(glm::vec3(1.3f));
@@ -191,10 +191,11 @@ void BuildArtifact(engine::Transform& piece, const PieceKind& kind) {
   const auto model = models().find(kind.id);
   if (model != models().end()) {
     model->second(parts, kind.color);
-    return;
+    return holder;
   }
   // A kind added to the data without a model of its own still shows as its shape and colour.
   parts.add("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, glm::vec3(0.34f), kind.color);
+  return holder;
 }
 
 }  // namespace Ormund::main_scene

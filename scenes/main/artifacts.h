@@ -8,6 +8,7 @@
 
 namespace Ormund::main_scene {
 
-void BuildArtifact(engine::Transform& piece, const PieceKind& kind);
+// Returns the object that holds the model's parts.
+engine::GameObject& BuildArtifact(engine::Transform& piece, const PieceKind& kind);
 
 }  // namespace Ormund::main_scene
