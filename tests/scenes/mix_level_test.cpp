@@ -119,16 +119,19 @@ TEST_F(MixLevelTest, BoardGameRunStaysBelowFullScaleWithMusicAndEffects) {
 TEST_F(MixLevelTest, AutoBattlerRoundIsHeardAndStaysBelowFullScale) {
   ASSERT_TRUE(engine_->scenes().loadNow(3));
   engine_->stepFrames(1);
-  std::ostringstream out;
-  engine::ScriptRunner runner(*engine_, out);
-  const std::string tile = "\"Chess Board/Player Tile 27 Position: (3, 3)\"";
-  for (const std::string& line :
-       {std::string("wait 1"), std::string("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\""),
-        std::string("wait 1"), "drag \"Bench/Bench Tile 0\" " + tile, std::string("wait 1"),
-        std::string("click \"Canvas/Start Round Button\""), std::string("wait 30")})
-    ASSERT_TRUE(runner.run(line)) << line << "\n" << out.str();
-  for (const char* cue : {"spend", "place", "horn", "hit", "fanfare"})
-    EXPECT_GT(device_.count(cue), 0) << cue << " was never played";
+  {
+    // The runner drives the engine, so it goes before the engine does.
+    std::ostringstream out;
+    engine::ScriptRunner runner(*engine_, out);
+    const std::string tile = "\"Chess Board/Player Tile 27 Position: (3, 3)\"";
+    for (const std::string& line :
+         {std::string("wait 1"), std::string("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\""),
+          std::string("wait 1"), "drag \"Bench/Bench Tile 0\" " + tile, std::string("wait 1"),
+          std::string("click \"Canvas/Start Round Button\""), std::string("wait 30")})
+      ASSERT_TRUE(runner.run(line)) << line << "\n" << out.str();
+    for (const char* cue : {"spend", "place", "horn", "hit", "fanfare"})
+      EXPECT_GT(device_.count(cue), 0) << cue << " was never played";
+  }
   const std::vector<float> mix = finish();
   ASSERT_GE(mix.size(), at(30.0));
 
