@@ -1,5 +1,8 @@
 #include "auto_battler/synergy/synergy_widget.h"
 
+#include <algorithm>
+
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
@@ -80,6 +83,12 @@ void SynergyWidget::RemoveOutline() {
 void SynergyWidget::AddCenterFill() {
   if (_currentCenterIteration >= static_cast<std::int32_t>(centers.size())) return;
   paint(centers, _currentCenterIteration++, colorOn);
+  // Every tier needs the same number of fielded units more.
+  if (_synergy && _synergy->totalBuffSize > 0) {
+    const std::int32_t perTier = std::max(1, _synergy->totalSynergySize / _synergy->totalBuffSize);
+    if (_currentCenterIteration % perTier == 0)
+      BattleFeedback::Report(BattleCue::SynergyLit, nullptr, _currentCenterIteration / perTier);
+  }
 }
 
 void SynergyWidget::RemoveCenterFill() {

@@ -155,12 +155,12 @@ BattleFeedback& BuildFeedback() {
   engine::GameObject& number = engine::World::current().createTemplate("Damage Number");
   number.transform().lookAt(number.transform().position() + (Layout::kCameraTarget - Layout::kCameraPosition));
   auto& text = number.addComponent<engine::TextMesh>();
-  text.characterSize = 2.2f;
+  text.characterSize = 3.6f;
   auto& damage = holder.addComponent<FloatingNumbers>();
   damage.channel = kDamageNumbers;
   damage.prefab = number;
   damage.capacity = 24;
-  damage.rise = 3.0f;
+  damage.rise = 4.0f;
   damage.seconds = 0.8f;
   damage.lossColor = {1.0f, 0.92f, 0.55f, 1.0f};
   return feedback;
