@@ -13,6 +13,7 @@
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/quit_signals.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
 #include "scenes/navigation.h"
@@ -29,10 +30,18 @@ std::string defaultPrefsDir() {
   return {};
 }
 
+// A script file stops at its first failing command; standard input is an
+// interactive driver and goes on, but either way a failure ends with status 1.
 int runScript(engine::Engine& eng, const std::string& source) {
   std::ifstream file;
   std::istream* in = &std::cin;
   if (source != "-") {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(source, ec)) {
+      std::cerr << "error: script \"" << source << "\" is " << (std::filesystem::exists(source, ec) ? "not a file" : "missing")
+                << "\n";
+      return 1;
+    }
     file.open(source);
     if (!file) {
       std::cerr << "error: cannot read script \"" << source << "\"\n";
@@ -42,10 +51,15 @@ int runScript(engine::Engine& eng, const std::string& source) {
   }
   engine::ScriptRunner runner(eng, std::cout);
   std::string line;
+  int status = 0;
   while (!runner.quitRequested() && !eng.finished() && std::getline(*in, line)) {
-    if (!runner.run(line) && source != "-") return 1;
+    if (runner.run(line)) continue;
+    status = 1;
+    if (source != "-") break;
   }
-  return 0;
+  // Ended by a signal: the saves above ran; the status still says how it ended.
+  if (engine::quitSignal()) return 128 + engine::quitSignal();
+  return status;
 }
 
 }  // namespace
@@ -67,15 +81,10 @@ int main(int argc, char** argv) {
   }
 
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
-  int firstScene = 0;
-  if (!options.scene.empty()) {
-    firstScene = -1;
-    for (std::size_t i = 0; i < scenes.size(); ++i)
-      if (scenes[i].name == options.scene) firstScene = static_cast<int>(i);
-    if (firstScene < 0) {
-      std::cerr << "error: unknown scene \"" << options.scene << "\"\n" << Ormund::usage();
-      return 2;
-    }
+  const int firstScene = Ormund::sceneIndex(scenes, options.scene);
+  if (firstScene < 0) {
+    std::cerr << "error: unknown scene \"" << options.scene << "\"\n" << Ormund::usage();
+    return 2;
   }
 
   std::string prefsDir = options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir;
@@ -113,6 +122,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 #endif
+  engine::installQuitSignals();
   if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
   std::unique_ptr<engine::MixRecorder> recorder;
   if (!options.audioOut.empty()) {
@@ -131,7 +141,10 @@ int main(int argc, char** argv) {
     eng.onBack = [&eng] { Ormund::goBack(eng); };
     eng.scenes().loadNow(firstScene);
 
-    if (!options.script.empty()) {
+    if (!options.scene.empty() && eng.scenes().activeScene() != options.scene) {
+      std::cerr << "error: scene \"" << options.scene << "\" cannot be shown (see the error above)\n";
+      status = 1;
+    } else if (!options.script.empty()) {
       status = runScript(eng, options.script);
     } else if (options.frames) {
       eng.stepFrames(static_cast<int>(*options.frames));
@@ -147,5 +160,7 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // Ended by a signal: the saves above ran; the status still says how it ended.
+  if (engine::quitSignal()) return 128 + engine::quitSignal();
   return status;
 }

@@ -1,17 +1,29 @@
 #include "app/options.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <string_view>
+
+#include "engine/platform/number_text.h"
 
 namespace Ormund {
 
 namespace {
-bool toNumber(const std::string& text, double& value) {
-  char* end = nullptr;
-  value = std::strtod(text.c_str(), &end);
-  return !text.empty() && end && *end == '\0';
+
+constexpr std::int64_t kMaxFrames = 1000000000;
+constexpr int kMinSide = 64, kMaxSide = 16384;
+constexpr double kMinFixedDt = 0.0001, kMaxFixedDt = 1.0;
+
+std::string refusal(std::string_view option, const std::string& expected, const std::string& value) {
+  return std::string(option) + " needs " + expected + ", not \"" + value + "\"";
 }
+
+bool sideOf(std::string_view text, int& side) {
+  std::int64_t value = 0;
+  std::string unused;
+  if (!engine::parseWholeNumber(text, kMinSide, kMaxSide, value, unused)) return false;
+  side = static_cast<int>(value);
+  return true;
+}
+
 }  // namespace
 
 const char* usage() {
@@ -36,15 +48,16 @@ Options parseOptions(int argc, char** argv, std::string& error) {
   for (int i = 1; i < argc; ++i) {
     std::string_view arg = argv[i];
     auto value = [&](std::string& out) {
-      if (i + 1 >= argc) {
+      if (i + 1 >= argc || !*argv[i + 1]) {
         error = std::string(arg) + " needs a value";
         return false;
       }
       out = argv[++i];
       return true;
     };
-    std::string v;
-    double n = 0;
+    std::string v, expected;
+    std::int64_t whole = 0;
+    double real = 0.0;
     if (arg == "--help" || arg == "-h") {
       o.help = true;
     } else if (arg == "--version") {
@@ -63,29 +76,43 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.audioOut)) return o;
     } else if (arg == "--msaa") {
       if (!value(v)) return o;
-      if (!toNumber(v, n) || n < 0 || n > 16 || n != static_cast<int>(n)) {
-        error = "--msaa needs a whole number of samples from 0 to 16, not \"" + v + "\"";
+      if (!engine::parseWholeNumber(v, 0, 16, whole, expected)) {
+        error = refusal(arg, expected + " samples", v);
         return o;
       }
-      o.msaa = static_cast<int>(n);
-    } else if (arg == "--seed" || arg == "--fixed-dt" || arg == "--frames") {
+      o.msaa = static_cast<int>(whole);
+    } else if (arg == "--seed") {
+      std::uint64_t seed = 0;
       if (!value(v)) return o;
-      if (!toNumber(v, n) || n < 0 || (arg == "--fixed-dt" && n <= 0)) {
-        error = std::string(arg) + " needs a positive number, not \"" + v + "\"";
+      if (!engine::parseUnsignedNumber(v, seed, expected)) {
+        error = refusal(arg, expected, v);
         return o;
       }
-      if (arg == "--seed") o.seed = static_cast<unsigned long long>(n);
-      if (arg == "--fixed-dt") o.fixedDt = n;
-      if (arg == "--frames") o.frames = static_cast<long>(n);
+      o.seed = seed;
+    } else if (arg == "--frames") {
+      if (!value(v)) return o;
+      if (!engine::parseWholeNumber(v, 1, kMaxFrames, whole, expected)) {
+        error = refusal(arg, expected, v);
+        return o;
+      }
+      o.frames = whole;
+    } else if (arg == "--fixed-dt") {
+      if (!value(v)) return o;
+      if (!engine::parseRealNumber(v, kMinFixedDt, kMaxFixedDt, real, expected)) {
+        error = refusal(arg, expected + " seconds", v);
+        return o;
+      }
+      o.fixedDt = real;
     } else if (arg == "--size") {
       if (!value(v)) return o;
-      int w = 0, h = 0;
-      if (std::sscanf(v.c_str(), "%dx%d", &w, &h) != 2 || w < 64 || h < 64) {
-        error = "--size needs WIDTHxHEIGHT, not \"" + v + "\"";
+      const std::size_t x = v.find('x');
+      if (x == std::string::npos || !sideOf(std::string_view(v).substr(0, x), o.width) ||
+          !sideOf(std::string_view(v).substr(x + 1), o.height)) {
+        error = refusal(arg, "WIDTHxHEIGHT, each a whole number from " + std::to_string(kMinSide) + " to " +
+                                 std::to_string(kMaxSide),
+                        v);
         return o;
       }
-      o.width = w;
-      o.height = h;
     } else {
       error = "unknown option \"" + std::string(arg) + "\"";
       return o;
@@ -94,6 +121,13 @@ Options parseOptions(int argc, char** argv, std::string& error) {
   if (o.headless && !o.frames && o.script.empty() && !o.help && !o.version)
     error = "--headless needs --frames or --script";
   return o;
+}
+
+int sceneIndex(const std::vector<engine::SceneEntry>& scenes, const std::string& name) {
+  if (name.empty()) return 0;
+  for (std::size_t i = 0; i < scenes.size(); ++i)
+    if (scenes[i].name == name) return static_cast<int>(i);
+  return -1;
 }
 
 }  // namespace Ormund

@@ -1,6 +1,10 @@
 #pragma once
+#include <cstdint>
 #include <optional>
 #include <string>
+#include <vector>
+
+#include "engine/core/scenes.h"
 
 namespace Ormund {
 
@@ -10,7 +14,7 @@ struct Options {
   std::optional<unsigned long long> seed;
   std::optional<double> fixedDt;
   std::string prefsDir;
-  std::optional<long> frames;
+  std::optional<std::int64_t> frames;
   std::string screenshot;
   std::string script;
   std::string audioOut;
@@ -24,5 +28,7 @@ struct Options {
 // Parses the command line; an empty `error` means success.
 Options parseOptions(int argc, char** argv, std::string& error);
 const char* usage();
+// Build index of the scene named `name` (the first one when empty), or -1.
+int sceneIndex(const std::vector<engine::SceneEntry>& scenes, const std::string& name);
 
 }  // namespace Ormund

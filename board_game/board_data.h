@@ -27,7 +27,7 @@ inline constexpr const char* kLevelTiersFile = "data/board_levels.json";
 // Templates 0, 3 and 4 start every run, so five kinds at least.
 inline constexpr std::size_t kMinPieceKinds = 5;
 
-// Parse the text of a file; `file` only names it in errors. Throws engine::SceneLoadError.
+// Parse the text of a file; `file` only names it in errors. Throws engine::DataError.
 std::vector<PieceKind> ParsePieceKinds(const std::string& text, const std::string& file);
 std::vector<Level_Info> ParseLevelTiers(const std::string& text, const std::string& file);
 

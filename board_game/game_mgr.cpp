@@ -19,19 +19,20 @@ namespace Ormund {
 
 // Read before any text is written, so the first frame already shows the stored difficulty.
 void GameMgr::awake() {
-  difficulty = engine::Prefs::getInt(kDifficultyKey, 0);
+  difficulty = engine::Prefs::getInt(kDifficultyKey, 0, 0, kMaxDifficulty);
   difficultyRead_ = true;
 }
 
 void GameMgr::start() { Init(); }
 
+// Raised, never set: another instance on the same folder may have won more.
 void GameMgr::onDestroy() {
-  if (difficultyRead_) engine::Prefs::setInt(kDifficultyKey, difficulty);
+  if (difficultyRead_) engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::RaiseDifficulty() {
-  ++difficulty;
-  engine::Prefs::setInt(kDifficultyKey, difficulty);
+  difficulty = std::min(difficulty + 1, kMaxDifficulty);
+  engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::Init() {

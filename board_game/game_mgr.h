@@ -24,6 +24,8 @@ class GameMgr : public Singleton<GameMgr> {
   ENGINE_COMPONENT(GameMgr)
  public:
   static constexpr const char* kDifficultyKey = "difficulty_key";
+  // Keeps the goal (3300 + 500 per difficulty) far inside an int.
+  static constexpr int kMaxDifficulty = 10000;
 
   GameState state = GameState::None;
   std::vector<engine::Ref<engine::GameObject>> AllChessPrefab;

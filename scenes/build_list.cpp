@@ -4,7 +4,7 @@ namespace Ormund {
 
 std::vector<engine::SceneEntry> buildList() {
   return {{"Start", buildStartScene}, {"Loading", buildLoadingScene}, {"Main", buildMainScene}, {"AutoBattler", buildAutoBattlerScene},
-          {"Stress", buildStressScene}};
+          {"Stress", buildStressScene}, {"Icon", buildIconScene}};
 }
 
 }  // namespace Ormund

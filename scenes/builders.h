@@ -12,8 +12,10 @@ void buildMainScene();
 void buildAutoBattlerScene();
 // A renderer load test outside the games.
 void buildStressScene();
+// The monster alone, for the application icon.
+void buildIconScene();
 
-// Start (0), Loading (1), Main (2), AutoBattler (3), then the Stress test scene.
+// Start (0), Loading (1), Main (2), AutoBattler (3), then the Stress and Icon scenes.
 std::vector<engine::SceneEntry> buildList();
 
 }  // namespace Ormund

@@ -62,14 +62,13 @@ void SynergyWidget::Setup(SynergyPtr synergy) {
   _synergyIcon->sprite = synergy->icon;
 }
 
+// The count goes on past the last bubble: a synergy can have more kinds of
+// unit than bubbles, and every one of them must be taken off again.
 void SynergyWidget::paint(const std::vector<engine::Ref<engine::Image>>& parts, std::int32_t index, glm::vec4 color) {
-  parts.at(static_cast<std::size_t>(index))->color = color;
+  if (index < static_cast<std::int32_t>(parts.size())) parts.at(static_cast<std::size_t>(index))->color = color;
 }
 
-void SynergyWidget::AddOutline() {
-  if (_currentOutlineIteration >= static_cast<std::int32_t>(outlines.size())) return;
-  paint(outlines, _currentOutlineIteration++, colorOn);
-}
+void SynergyWidget::AddOutline() { paint(outlines, _currentOutlineIteration++, colorOn); }
 
 void SynergyWidget::RemoveOutline() {
   if (_currentOutlineIteration == 0) {
@@ -81,13 +80,13 @@ void SynergyWidget::RemoveOutline() {
 }
 
 void SynergyWidget::AddCenterFill() {
-  if (_currentCenterIteration >= static_cast<std::int32_t>(centers.size())) return;
   paint(centers, _currentCenterIteration++, colorOn);
-  // Every tier needs the same number of fielded units more.
+  // Every tier needs the same number of fielded kinds more.
   if (_synergy && _synergy->totalBuffSize > 0) {
     const std::int32_t perTier = std::max(1, _synergy->totalSynergySize / _synergy->totalBuffSize);
-    if (_currentCenterIteration % perTier == 0)
-      BattleFeedback::Report(BattleCue::SynergyLit, nullptr, _currentCenterIteration / perTier);
+    const std::int32_t tier = _currentCenterIteration / perTier;
+    if (_currentCenterIteration % perTier == 0 && tier <= _synergy->totalBuffSize)
+      BattleFeedback::Report(BattleCue::SynergyLit, nullptr, tier);
   }
 }
 

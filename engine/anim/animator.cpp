@@ -1,5 +1,7 @@
 #include "engine/anim/animator.h"
 
+#include <cmath>
+
 #include <algorithm>
 
 #include "engine/core/game_object.h"
@@ -103,7 +105,7 @@ void Animator::update() {
   const AnimationClip& clip = *it->second;
   time_ += Time::deltaTime();
   if (clip.loop && clip.length > 0.0f) {
-    while (time_ >= clip.length) time_ -= clip.length;
+    time_ = std::fmod(time_, clip.length);  // a loop of subtractions stalls once time_ dwarfs the length
   } else if (time_ >= clip.length && !ended_) {
     time_ = clip.length;
     ended_ = true;

@@ -200,10 +200,10 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
       mixed.notify_all();
     }
   };
-  std::vector<std::jthread> threads;
+  std::vector<std::thread> threads;
   for (std::size_t i = 1; i < helpers; ++i) threads.emplace_back(work);
   work();
-  threads.clear();
+  for (std::thread& thread : threads) thread.join();
   normalize(mixBuffer, 0.7f);
   return makeClip(std::move(name), std::move(mixBuffer), sampleRate);
 }

@@ -8,6 +8,7 @@
 #include "engine/automation/state_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/platform/number_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
@@ -19,6 +20,9 @@
 namespace engine {
 
 namespace {
+
+constexpr double kMaxWaitSeconds = 3600.0;
+constexpr std::int64_t kMaxFrames = 100000000;
 
 bool related(const GameObject& a, const GameObject& b) {
   return a.transform().isChildOf(b.transform()) || b.transform().isChildOf(a.transform());
@@ -140,26 +144,21 @@ bool ScriptRunner::run(const std::string& rawLine) {
     fail(cmd + " takes " + std::to_string(n) + (n == 1 ? " argument" : " arguments"));
     return false;
   };
-  auto number = [&](const std::string& text, double& value) {
-    try {
-      std::size_t used = 0;
-      value = std::stod(text, &used);
-      if (used == text.size() && value >= 0) return true;
-    } catch (const std::exception&) {
-    }
-    fail("\"" + text + "\" is not a non-negative number");
-    return false;
+  auto refuse = [&](const std::string& text, const std::string& expected) {
+    return fail(cmd + " needs " + expected + ", not \"" + text + "\"");
   };
 
   glm::vec2 aim;
   if (cmd == "wait") {
-    double s;
-    if (!needs(1) || !number(words[1], s)) return false;
+    double s = 0.0;
+    if (!needs(1)) return false;
+    if (!parseRealNumber(words[1], 0.0, kMaxWaitSeconds, s, error)) return refuse(words[1], error + " seconds");
     double end = Time::time() + s - 1e-9;
     while (Time::time() < end && !engine_.finished()) step(1);
   } else if (cmd == "frames") {
-    double n;
-    if (!needs(1) || !number(words[1], n)) return false;
+    std::int64_t n = 0;
+    if (!needs(1)) return false;
+    if (!parseWholeNumber(words[1], 0, kMaxFrames, n, error)) return refuse(words[1], error);
     step(static_cast<int>(n));
   } else if (cmd == "click" || cmd == "press" || cmd == "hover") {
     if (!needs(1) || !target(words[1], aim)) return false;

@@ -44,6 +44,7 @@ class Component : public Object {
   bool enabled() const { return enabled_; }
   void setEnabled(bool enabled);
   bool isActiveAndEnabled() const;
+  bool hasStarted() const { return started_; }
 
   template <class T>
   T* getComponent() const;

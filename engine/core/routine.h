@@ -4,7 +4,7 @@
 // A routine runs at once up to its first wait when started, then resumes
 // between frames. Waits are game time and resume in the first frame at or
 // after their deadline, never in the frame that began them.
-#include <coroutine>
+#include "engine/core/coroutine.h"
 #include <cstddef>
 #include <cstdint>
 #include <exception>
@@ -25,9 +25,9 @@ class Routine {
     // short-lived routines start every frame without touching the heap.
     static void* operator new(std::size_t size);
     static void operator delete(void* frame, std::size_t size) noexcept;
-    Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
-    std::suspend_always initial_suspend() noexcept { return {}; }
-    std::suspend_always final_suspend() noexcept { return {}; }
+    Routine get_return_object() { return Routine(coro::coroutine_handle<promise_type>::from_promise(*this)); }
+    coro::suspend_always initial_suspend() noexcept { return {}; }
+    coro::suspend_always final_suspend() noexcept { return {}; }
     void return_void() {}
     void unhandled_exception() { exception = std::current_exception(); }
 
@@ -38,7 +38,7 @@ class Routine {
     std::function<bool()> until;
     std::exception_ptr exception;
   };
-  using Handle = std::coroutine_handle<promise_type>;
+  using Handle = coro::coroutine_handle<promise_type>;
 
   Routine() = default;
   explicit Routine(Handle handle) : handle_(handle) {}

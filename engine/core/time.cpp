@@ -1,5 +1,7 @@
 #include "engine/core/time.h"
 
+#include "engine/platform/quit_signals.h"
+
 namespace engine {
 
 namespace {
@@ -20,7 +22,7 @@ void Time::set(float d, double t, std::uint64_t f) {
 }
 
 void Application::quit() { quitAsked = true; }
-bool Application::quitRequested() { return quitAsked; }
+bool Application::quitRequested() { return quitAsked || quitSignal() != 0; }
 bool Application::isQuitting() { return quitting; }
 void Application::markQuitting() { quitting = true; }
 void Application::reset() {

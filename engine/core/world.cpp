@@ -179,7 +179,9 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
     map.add(from, go);
     for (auto& c : from.components_) {
       std::unique_ptr<Component> copy = c->clone();
-      if (typeid(*copy) != typeid(*c))
+      const Component& original = *c;
+      const Component& copied = *copy;
+      if (typeid(copied) != typeid(original))
         Log::error("Component " + c->typeName() + " on " + from.path() + " copies as " + copy->typeName() +
                    "; it lacks ENGINE_COMPONENT");
       map.add(*c, *copy);

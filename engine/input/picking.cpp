@@ -47,7 +47,8 @@ void deliver(GameObject* object, void (Component::*hook)(const PointerEvent&), c
   std::vector<Ref<Component>> targets;
   for (auto& c : object->components()) targets.emplace_back(*c);
   for (auto& r : targets)
-    if (Component* c = r.get(); c && c->isActiveAndEnabled()) World::guarded(*c, name, [&] { (c->*hook)(e); });
+    // Before its start hook a component may hold none of the references it reacts with.
+    if (Component* c = r.get(); c && c->isActiveAndEnabled() && c->hasStarted()) World::guarded(*c, name, [&] { (c->*hook)(e); });
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 namespace engine {
 
 // Full path of a file under the game's assets folder ("data/pieces.json").
-// The folder is ORMUND_ASSETS when set, else the one the build was made from.
+// The folder is ORMUND_ASSETS when set, else the assets folder found beside
+// the program, one folder up, or in ../share/ormund.
 std::string assetPath(const std::string& relative);
 // The whole file, or none when it cannot be read.
 std::optional<std::string> readAsset(const std::string& relative);

@@ -1,48 +1,79 @@
 #include "engine/platform/prefs.h"
 
-#include <cstdio>
+#include <algorithm>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
-
-#include <nlohmann/json.hpp>
+#include <map>
+#include <set>
 
 #include "engine/platform/log.h"
+#include "engine/platform/prefs_contents.h"
+#include "engine/platform/prefs_file.h"
 
 namespace engine {
 
 namespace {
+
+// What this instance wrote since its last save; only these keys change on disk.
+struct Change {
+  enum class Kind { Set, Raise, Delete };
+  Kind kind;
+  int value = 0;
+};
+
 struct State {
   std::string directory;
   std::string file;
-  std::map<std::string, int> values;
+  PrefsContents contents;
+  std::map<std::string, Change> pending;
+  std::string lastWritten;   // a file we wrote ourselves needs no copy
+  bool copyNextSave = false; // something on disk could not be used as it is
+  std::set<std::string> outOfRange;  // stored values a raise replaces rather than keeps
   bool loaded = false;
-  bool corrupt = false;  // the file on disk could not be read; keep a copy before replacing it
 };
 State& state() {
   static State s;
   return s;
 }
 
+std::string copyPath() { return state().file + ".corrupt"; }
+
 void load() {
   State& s = state();
   if (s.loaded) return;
   s.loaded = true;
-  s.values.clear();
   if (s.file.empty()) return;
-  std::ifstream in(s.file, std::ios::binary);
-  if (!in) return;  // no file yet: defaults, quietly
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  nlohmann::json doc = nlohmann::json::parse(buffer.str(), nullptr, false);
-  if (doc.is_discarded() || !doc.is_object()) {
-    s.corrupt = true;
-    Log::warning("Preferences in " + s.file + " are unreadable; using defaults until the next save");
+  PrefsFileText disk = readPrefsFile(s.file);
+  if (disk.status == PrefsFileText::Status::Absent) return;  // no file yet: defaults, quietly
+  if (disk.status == PrefsFileText::Status::Unreadable) {
+    Log::warning("Preferences in " + s.file + " cannot be read (" + disk.reason +
+                 "); using defaults, and the file is not replaced");
     return;
   }
-  for (auto& [key, value] : doc.items())
-    if (value.is_number_integer()) s.values[key] = value.get<int>();
+  s.contents = readPrefsContents(disk.text, s.file);
+  if (!s.contents.readable) {
+    Log::warning("Preferences unreadable: " + s.contents.problems.front() + "; using defaults until the next save, which keeps a copy as " + copyPath());
+    s.contents = PrefsContents{};
+    s.copyNextSave = true;
+    return;
+  }
+  for (const std::string& problem : s.contents.problems)
+    Log::warning("Preference unreadable: " + problem + "; the default is used until it is set again");
 }
+
+// Applies this instance's changes to what is on disk now.
+void merge(PrefsContents& onDisk) {
+  for (auto& [key, change] : state().pending) {
+    auto it = onDisk.values.find(key);
+    if (change.kind == Change::Kind::Delete) {
+      onDisk.values.erase(key);
+    } else if (change.kind == Change::Kind::Set || it == onDisk.values.end() || it->second < change.value ||
+               state().outOfRange.count(key)) {
+      onDisk.values[key] = change.value;
+    }
+    onDisk.kept.erase(key);
+  }
+}
+
 }  // namespace
 
 void Prefs::open(const std::string& directory) {
@@ -56,54 +87,91 @@ const std::string& Prefs::path() { return state().file; }
 
 int Prefs::getInt(const std::string& key, int defaultValue) {
   load();
-  auto it = state().values.find(key);
-  return it == state().values.end() ? defaultValue : it->second;
+  auto it = state().contents.values.find(key);
+  return it == state().contents.values.end() ? defaultValue : it->second;
+}
+
+int Prefs::getInt(const std::string& key, int defaultValue, int minimum, int maximum) {
+  const int value = getInt(key, defaultValue);
+  if (value >= minimum && value <= maximum) return value;
+  Log::warning("Preference unreadable: " + state().file + ": key '" + key + "' holds " + std::to_string(value) +
+               ", outside " + std::to_string(minimum) + " to " + std::to_string(maximum) + "; " +
+               std::to_string(defaultValue) + " is used until it is set again");
+  state().copyNextSave = true;
+  state().outOfRange.insert(key);
+  return defaultValue;
 }
 
 void Prefs::setInt(const std::string& key, int value) {
   load();
-  state().values[key] = value;
+  state().contents.values[key] = value;
+  state().pending[key] = {Change::Kind::Set, value};
+  save();
+}
+
+void Prefs::raiseInt(const std::string& key, int value) {
+  load();
+  int& stored = state().contents.values.try_emplace(key, value).first->second;
+  stored = state().outOfRange.count(key) ? value : std::max(stored, value);
+  state().pending[key] = {Change::Kind::Raise, stored};
   save();
 }
 
 bool Prefs::hasKey(const std::string& key) {
   load();
-  return state().values.count(key) > 0;
+  return state().contents.values.count(key) > 0;
 }
 
 void Prefs::deleteKey(const std::string& key) {
   load();
-  state().values.erase(key);
+  state().contents.values.erase(key);
+  state().pending[key] = {Change::Kind::Delete};
   save();
 }
 
 bool Prefs::save() {
   load();
   State& s = state();
-  if (s.file.empty()) return true;  // no store configured: values live in memory only
+  if (s.file.empty()) {  // no store configured: values live in memory only
+    s.pending.clear();
+    return true;
+  }
   std::error_code ec;
   std::filesystem::create_directories(s.directory, ec);
-  if (s.corrupt) {
-    std::filesystem::copy_file(s.file, s.file + ".corrupt", std::filesystem::copy_options::overwrite_existing, ec);
-    s.corrupt = false;
-  }
-  nlohmann::json doc = nlohmann::json::object();
-  for (auto& [key, value] : s.values) doc[key] = value;
-  std::string temp = s.file + ".tmp";
-  {
-    std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-    out << doc.dump(2) << "\n";
-    out.flush();
-    if (!out) {
-      Log::error("Cannot write preferences to " + temp);
-      return false;
-    }
-  }
-  std::filesystem::rename(temp, s.file, ec);
-  if (ec) {
-    Log::error("Cannot replace preferences file " + s.file + ": " + ec.message());
+  PrefsLock lock(s.file + ".lock");
+  PrefsFileText disk = readPrefsFile(s.file);
+  if (disk.status == PrefsFileText::Status::Unreadable) {
+    Log::error("Preferences not saved: " + s.file + " cannot be read (" + disk.reason + ") and is not replaced without a copy");
     return false;
   }
+  PrefsContents current;
+  bool copy = s.copyNextSave;
+  if (disk.status == PrefsFileText::Status::Read) {
+    current = readPrefsContents(disk.text, s.file);
+    copy = copy || !current.readable || !current.problems.empty();
+    if (!current.readable) current = PrefsContents{};
+    if (disk.text == s.lastWritten) copy = false;
+  }
+  std::string reason;
+  if (copy) {
+    if (!keepPrefsCopy(s.file, copyPath(), reason)) {
+      Log::error("Preferences not saved: cannot keep a copy of " + s.file + " as " + copyPath() + ": " + reason);
+      return false;
+    }
+    Log::warning("Kept a copy of the preferences that could not be read as " + copyPath());
+  }
+  merge(current);
+  const std::string text = writePrefsContents(current.values, current.kept);
+  if (!replacePrefsFile(s.file, text, reason)) {
+    Log::error("Cannot save preferences to " + s.file + ": " + reason);
+    return false;
+  }
+  s.contents.values = current.values;
+  s.contents.kept = current.kept;
+  s.lastWritten = text;
+  s.copyNextSave = false;
+  for (auto& [key, change] : s.pending) s.outOfRange.erase(key);
+  s.pending.clear();
   return true;
 }
 

@@ -35,7 +35,7 @@ inline constexpr const char* kUnitsFile = "data/auto_battler_units.json";
 inline constexpr const char* kRostersFile = "data/auto_battler_rosters.json";
 inline constexpr const char* kSynergiesFile = "data/auto_battler_synergies.json";
 
-// Each throws engine::SceneLoadError naming the file, the entry and the field.
+// Each throws engine::DataError naming the file, the entry and the field.
 void ParseUnits(const std::string& file, const std::string& text, BattleData& data);
 void ParseRosters(const std::string& file, const std::string& text, BattleData& data);
 void ParseSynergies(const std::string& file, const std::string& text, BattleData& data);

@@ -1,7 +1,8 @@
 #include "services/scene_loading/load_ing.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <memory>
 
 #include "engine/core/scenes.h"
@@ -9,11 +10,14 @@
 namespace Ormund {
 
 namespace {
-// Shortest plain decimal: 1 -> "1", 12.5 -> "12.5".
+// Shortest plain decimal that reads back as the same float: 1 -> "1", 12.5 -> "12.5".
+// (Not std::to_chars: the web toolchain's library has it only for integers.)
 std::string plainDecimal(float value) {
-  char buffer[64];
-  auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
-  return std::string(buffer, result.ptr);
+  char buffer[96];
+  for (int digits = 0;; ++digits) {
+    std::snprintf(buffer, sizeof buffer, "%.*f", digits, double(value));
+    if (std::strtof(buffer, nullptr) == value || digits >= 50) return buffer;
+  }
 }
 }  // namespace
 

@@ -1,6 +1,10 @@
 #include "services/utility/command_method.h"
 
+// The browser build has no XML library; there the reader says so (no game reads XML).
+#if __has_include(<pugixml.hpp>)
+#define ORMUND_HAS_XML 1
 #include <pugixml.hpp>
+#endif
 
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -9,6 +13,7 @@ namespace Ormund {
 
 namespace {
 
+#ifdef ORMUND_HAS_XML
 // The concatenated text of every text and CDATA node below `node`.
 void appendInnerText(const pugi::xml_node& node, std::string& out) {
   if (node.type() == pugi::node_pcdata || node.type() == pugi::node_cdata) {
@@ -17,6 +22,7 @@ void appendInnerText(const pugi::xml_node& node, std::string& out) {
   }
   for (const pugi::xml_node& child : node.children()) appendInnerText(child, out);
 }
+#endif
 
 }  // namespace
 
@@ -45,6 +51,10 @@ std::string CommandMethod::DicToJson(const std::map<std::string, std::string>& d
 std::optional<std::string> CommandMethod::LoadXML(const std::string& path) {
   engine::Log::info("当前目录是：" + path);
   const std::string file = path + ".xml";
+#ifndef ORMUND_HAS_XML
+  engine::Log::error("LoadXML: cannot read \"" + file + "\": this build has no XML reader");
+  return std::nullopt;
+#else
   pugi::xml_document document;
   const pugi::xml_parse_result result = document.load_file(file.c_str());
   if (!result) {
@@ -60,6 +70,7 @@ std::optional<std::string> CommandMethod::LoadXML(const std::string& path) {
     text += ",";
   }
   return text;
+#endif
 }
 
 int CommandMethod::RandArr(std::span<const int> rate) {

@@ -5,7 +5,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/core/scenes.h"
+#include "engine/platform/data_reader.h"
 #include "engine/platform/assets.h"
 #include "scenes/auto_battler/battle_data.h"
 
@@ -25,7 +25,7 @@ std::string errorAfter(const std::function<void(json&, json&, json&)>& change) {
     ParseUnits("units.json", units.dump(), data);
     ParseRosters("rosters.json", rosters.dump(), data);
     ParseSynergies("synergies.json", synergies.dump(), data);
-  } catch (const engine::SceneLoadError& e) {
+  } catch (const engine::DataError& e) {
     return e.what();
   }
   return "";
@@ -65,21 +65,41 @@ TEST(BattleData, AMalformedFileNamesFileEntryAndField) {
       {"missing field", [](json& u, json&, json&) { u["kinds"][0].erase("health"); },
        "units.json: entry 'grunt_1': field 'health': missing"},
       {"unknown origin", [](json& u, json&, json&) { u["kinds"][1]["origins"] = {"Elf"}; },
-       "units.json: entry 'grunt_2': field 'origins': unknown name 'Elf'"},
+       "units.json: entry 'grunt_2': field 'origins': expected one of Orc, Human, found \"Elf\""},
       {"unknown class", [](json& u, json&, json&) { u["kinds"][0]["classes"] = {"Mage"}; },
-       "units.json: entry 'grunt_1': field 'classes': unknown name 'Mage'"},
+       "units.json: entry 'grunt_1': field 'classes': expected one of Warrior, Knight, found \"Mage\""},
       {"dangling upgrade", [](json& u, json&, json&) { u["kinds"][0]["upgradedPawn"] = "nobody"; },
-       "units.json: entry 'grunt_1': field 'upgradedPawn': names no kind 'nobody'"},
+       "units.json: entry 'grunt_1': field 'upgradedPawn': expected the id of a kind, found 'nobody'"},
+      {"upgrade to itself", [](json& u, json&, json&) { u["kinds"][0]["upgradedPawn"] = "grunt_1"; },
+       "units.json: entry 'grunt_1': field 'upgradedPawn': expected a chain of upgrades that ends, found a loop"},
+      {"upgrade back to an earlier kind", [](json& u, json&, json&) { u["kinds"][2]["upgradedPawn"] = "grunt_1"; },
+       "units.json: entry 'grunt_1': field 'upgradedPawn': expected a chain of upgrades that ends, found a loop"},
+      {"not an object", [](json& u, json&, json&) { u["kinds"][3] = 5; },
+       "units.json: entry '#3': expected an object, found 5"},
       {"health 0", [](json& u, json&, json&) { u["kinds"][0]["health"] = 0; },
-       "units.json: entry 'grunt_1': field 'health': must be at least 1"},
-      {"mana 0", [](json& u, json&, json&) { u["kinds"][0]["mana"] = 0; },
-       "units.json: entry 'grunt_1': field 'mana': must be at least 1"},
+       "units.json: entry 'grunt_1': field 'health': expected a whole number from 1 to 1000000, found 0"},
+      {"health at the int maximum", [](json& u, json&, json&) { u["kinds"][0]["health"] = 2147483647; },
+       "units.json: entry 'grunt_1': field 'health': expected a whole number from 1 to 1000000, found 2147483647"},
+      {"armor past the int", [](json& u, json&, json&) { u["kinds"][0]["armor"] = 4294967296u; },
+       "units.json: entry 'grunt_1': field 'armor': expected a whole number from 0 to 1000, found 4294967296"},
+      {"damage at the int minimum", [](json& u, json&, json&) { u["kinds"][0]["minAttackDamage"] = -2147483648ll; },
+       "units.json: entry 'grunt_1': field 'minAttackDamage'"},
+      {"mana as a fraction", [](json& u, json&, json&) { u["kinds"][0]["mana"] = 3.0; },
+       "units.json: entry 'grunt_1': field 'mana': expected a whole number"},
       {"attack time 0", [](json& u, json&, json&) { u["kinds"][0]["baseAttackTime"] = 0.0; },
-       "units.json: entry 'grunt_1': field 'baseAttackTime': must be greater than"},
+       "units.json: entry 'grunt_1': field 'baseAttackTime': expected a number from 0.01 to 60, found 0.0"},
+      {"attack time near infinity", [](json& u, json&, json&) { u["kinds"][0]["baseAttackTime"] = 1e308; },
+       "units.json: entry 'grunt_1': field 'baseAttackTime': expected a number from 0.01 to 60"},
+      {"duplicate id", [](json& u, json&, json&) { u["kinds"][1]["id"] = "grunt_1"; },
+       "units.json: entry 'grunt_1': field 'id': expected an id of its own"},
       {"roster of 33", [](json&, json& r, json&) { r["rosters"][0]["roster"] = json(std::vector<json>(33, nullptr)); },
-       "rosters.json: entry 'Round 1': field 'roster': holds 33 entries, more than 32"},
+       "rosters.json: entry 'Round 1': field 'roster': expected 0 to 32 items, found 33"},
       {"buff size 0", [](json&, json&, json& s) { s["synergies"][0]["totalBuffSize"] = 0; },
-       "synergies.json: entry 'Warrior': field 'totalBuffSize': must be at least 1"},
+       "synergies.json: entry 'Warrior': field 'totalBuffSize': expected a whole number from 1 to 3, found 0"},
+      {"huge synergy", [](json&, json&, json& s) { s["synergies"][0]["totalSynergySize"] = 100000; },
+       "synergies.json: entry 'Warrior': field 'totalSynergySize': expected a whole number from 2 to 16, found 100000"},
+      {"synergy named twice", [](json&, json&, json& s) { s["synergies"][1]["name"] = s["synergies"][0]["name"]; },
+       "synergies.json: entry 'Warrior': field 'name': expected a synergy of its own"},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.what);

@@ -6,6 +6,7 @@
 #include <set>
 
 #include "auto_battler/synergy/synergy_manager.h"
+#include "auto_battler/synergy/synergy_widget.h"
 #include "tests/auto_battler/battle_fixture.h"
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
@@ -70,6 +71,8 @@ class BotTest : public BattleSceneTest {
     for (const auto& object : Ormund::SynergyManager::Instance()->synergies) {
       const std::string& name = object.synergy->name;
       EXPECT_EQ(object.uniqueTotalPawns, static_cast<int>(owned[name].size())) << name;
+      EXPECT_EQ(object.widgetScript->CurrentOutlineIteration(), object.uniqueTotalPawns) << name;
+      EXPECT_EQ(object.widgetScript->CurrentCenterIteration(), object.uniqueActivePawns) << name;
       if (!game().InCombat()) {
         EXPECT_EQ(object.uniqueActivePawns, static_cast<int>(fielded[name].size())) << name;
       }
@@ -89,6 +92,7 @@ class BotTest : public BattleSceneTest {
 TEST_F(BotTest, ManyRoundsKeepEveryRosterConsistent) {
   std::mt19937 rng(7);
   int combinations = 0;
+  int fullBoardSwaps = 0;
   for (int round = 0; round < 14; ++round) {
     for (int action = 0; action < 6; ++action) {
       switch (std::uniform_int_distribution<int>(0, 5)(rng)) {
@@ -106,11 +110,13 @@ TEST_F(BotTest, ManyRoundsKeepEveryRosterConsistent) {
           break;
         }
         case 2:
-        case 3: {  // place a bench unit on the board, or swap two board units
+        case 3: {  // place a bench unit on the board; on a full board (and now and then) swap it with one there
+          const bool full = static_cast<int>(armies().ActivePlayerPawns().size()) >= armies().MaxArmySize();
           ChessBoardTile* from = pick(rng, Category::Bench, true);
-          ChessBoardTile* to = pick(rng, Category::Player, armies().ActivePlayerPawns().size() >= 3);
+          ChessBoardTile* to = pick(rng, Category::Player, full || rng() % 4 == 0);
           if (from && to) dragScreen(screenOf(*from), screenOf(*to));
-          checkInvariants("place");
+          fullBoardSwaps += full && from && to;
+          checkInvariants(full ? "swap on a full board" : "place");
           break;
         }
         case 4: {  // sell from the bench or the board
@@ -139,6 +145,7 @@ TEST_F(BotTest, ManyRoundsKeepEveryRosterConsistent) {
   }
   EXPECT_GT(experience().CurrentLevel(), 3);
   EXPECT_GT(combinations, 0);
+  EXPECT_GT(fullBoardSwaps, 0);
 }
 
 }  // namespace

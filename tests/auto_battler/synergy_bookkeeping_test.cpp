@@ -144,6 +144,23 @@ TEST_F(SynergyBookkeepingTest, OwnedAndFieldedNamesLightTheWidget) {
   for (auto& m : log_.messages(engine::LogLevel::Error)) ADD_FAILURE() << m;
 }
 
+// A full board can field more kinds of one synergy than its widget has
+// bubbles; swapping them off one by one used to run the count below zero.
+TEST_F(SynergyBookkeepingTest, MoreKindsInPlayThanBubblesAllLeaveAgainCleanly) {
+  SynergyWidget& orc = widget("Orc");
+  const int bubbles = static_cast<int>(orc.Centers().size());
+  std::vector<PawnStatsPtr> kinds;
+  for (int i = 0; i <= bubbles; ++i) kinds.push_back(kindOf("Orc " + std::to_string(i), {PawnStats::Origin::Orc}, {}));
+  for (const PawnStatsPtr& k : kinds) synergyManager_->PawnInPlay(k);
+  EXPECT_EQ(lit(orc.Centers()), bubbles);
+  synergyManager_->PawnOutOfPlay(kinds.front());
+  EXPECT_EQ(lit(orc.Centers()), bubbles) << "as many kinds as bubbles are still fielded";
+  for (std::size_t i = 1; i < kinds.size(); ++i) synergyManager_->PawnOutOfPlay(kinds[i]);
+  EXPECT_EQ(lit(orc.Centers()), 0);
+  EXPECT_EQ(orc.CurrentCenterIteration(), 0);
+  for (auto& m : log_.messages(engine::LogLevel::Error)) ADD_FAILURE() << m;
+}
+
 TEST_F(SynergyBookkeepingTest, ACombinationKeepsTheNameLitThroughTheUpgrade) {
   const PawnStatsPtr squire = kindOf("Squire", {}, {PawnStats::Class::Knight});
   for (int i = 0; i < 3; ++i) synergyManager_->PawnAcquired(squire);

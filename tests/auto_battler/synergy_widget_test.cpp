@@ -39,11 +39,15 @@ TEST_F(SynergyWidgetTest, BubbleSizesFollowTheSynergySizeAndStartUnlit) {
   }
 }
 
-TEST_F(SynergyWidgetTest, LightingStopsAtTheBubbleCountAndUnlightingAtZero) {
+// More kinds of unit than bubbles: the bubbles stay lit until fewer kinds
+// than bubbles are left, and every kind that came can leave again.
+TEST_F(SynergyWidgetTest, LightingCountsPastTheBubblesAndUnlightingStopsAtZero) {
   SynergyWidget& widget = widgetOfSize(2);
   for (int i = 0; i < 3; ++i) widget.AddOutline();
-  EXPECT_EQ(widget.CurrentOutlineIteration(), 2);
+  EXPECT_EQ(widget.CurrentOutlineIteration(), 3);
   EXPECT_EQ(widget.Outlines()[1]->color, glm::vec4(1.0f, 0.5f, 0.0f, 1.0f));
+  widget.RemoveOutline();
+  EXPECT_EQ(widget.Outlines()[1]->color.a, 1.0f);
   widget.RemoveOutline();
   EXPECT_EQ(widget.Outlines()[1]->color.a, 0.0f);
   EXPECT_EQ(widget.Outlines()[0]->color.a, 1.0f);

@@ -4,6 +4,7 @@
 
 #include "board_game/board_data.h"
 #include "engine/core/scenes.h"
+#include "engine/platform/data_reader.h"
 #include "engine/platform/assets.h"
 #include "tests/board_game/main_scene_fixture.h"
 
@@ -28,7 +29,7 @@ std::string piecesJson(int count, const std::string& firstEntry = "") {
 std::string refusal(const std::function<void()>& parse) {
   try {
     parse();
-  } catch (const engine::SceneLoadError& e) {
+  } catch (const engine::DataError& e) {
     return e.what();
   }
   return "";
@@ -56,25 +57,40 @@ TEST(BoardData, EveryFaultNamesTheFileTheEntryAndTheField) {
     bool pieces;
     std::vector<std::string> named;
   };
+  const std::string deep = R"({"pieces": [], "x": )" + std::string(100000, '[') + std::string(100000, ']') + "}";
   const Case cases[] = {
       {piecesJson(5, R"({"id": "lamp", "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
-       {"p.json", "piece 0 (lamp)", "\"hp\"", "missing"}},
+       {"p.json: entry 'lamp': field 'hp': missing"}},
       {piecesJson(5, R"({"id": "odd", "hp": 1, "maxHp": 9, "skillType": ["Skill18"], "mesh": "Box", "color": "#ffffff"})"),
-       true, {"piece 0 (odd)", "\"skillType\"", "Skill18"}},
+       true, {"entry 'odd'", "field 'skillType'", "Skill18"}},
       {piecesJson(5, R"({"id": "odd", "hp": 1, "maxHp": 9, "skillType": [64], "mesh": "Box", "color": "#ffffff"})"), true,
-       {"\"skillType\""}},
+       {"field 'skillType'", "64"}},
       {piecesJson(5, R"({"id": "odd", "hp": "3", "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
-       {"\"hp\"", "whole number"}},
+       {"field 'hp': expected a whole number from 0 to 1000, found \"3\""}},
       {piecesJson(5, R"({"id": "odd", "hp": 3, "maxHp": 9, "skillType": [], "mesh": "Torus", "color": "#ffffff"})"), true,
-       {"\"mesh\"", "Torus"}},
+       {"field 'mesh'", "Torus"}},
       {piecesJson(5, R"({"id": "odd", "hp": 3, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "red"})"), true,
-       {"\"color\""}},
-      {piecesJson(4), true, {"p.json", "\"pieces\"", "at least 5"}},
-      {"{not json", true, {"p.json", "not valid JSON"}},
-      {R"({"levels": []})", false, {"l.json", "\"levels\"", "no level tier"}},
-      {R"({"tiers": []})", false, {"l.json", "\"levels\""}},
-      {R"({"levels": [{"Name": "A"}]})", false, {"level 0", "\"Uplimit\""}},
-      {R"({"levels": [{"Name": "A", "Uplimit": 9}, {"Name": "B", "Uplimit": 9}]})", false, {"level 1", "\"Uplimit\""}},
+       {"field 'color'", "#rrggbb"}},
+      {piecesJson(5, "7"), true, {"entry '#0': expected an object, found 7"}},
+      {piecesJson(4), true, {"p.json: field 'pieces': expected 5 to 200 items, found 4"}},
+      {"{\"pieces\": [\n  {not json", true, {"p.json: line 2, column 5: not valid JSON"}},
+      {deep, true, {"p.json: line 1, column 52: nested more than 32 levels deep"}},
+      // Numbers that would overflow or wrap in play.
+      {piecesJson(5, R"({"id": "odd", "hp": -1, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
+       {"field 'hp'", "found -1"}},
+      {piecesJson(5, R"({"id": "odd", "hp": 4294967296, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"),
+       true, {"field 'hp'", "found 4294967296"}},
+      {piecesJson(5, R"({"id": "odd", "hp": 1, "maxHp": 1e308, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
+       {"field 'maxHp'", "whole number"}},
+      {piecesJson(5, R"({"id": "odd", "hp": 99e8871, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
+       {"p.json: not valid JSON: number overflow parsing '99e8871'"}},
+      {piecesJson(5, R"({"id": "k1", "hp": 1, "maxHp": 9, "skillType": [], "mesh": "Box", "color": "#ffffff"})"), true,
+       {"entry 'k1': field 'id'", "used before"}},
+      {R"({"levels": []})", false, {"l.json: field 'levels': expected 1 to 100 items, found 0"}},
+      {R"({"tiers": []})", false, {"l.json: field 'levels': missing"}},
+      {R"({"levels": [{"Name": "A"}]})", false, {"entry 'A': field 'Uplimit': missing"}},
+      {R"({"levels": [{"Name": "A", "Uplimit": 9}, {"Name": "B", "Uplimit": 9}]})", false,
+       {"entry 'B': field 'Uplimit'", "more than the tier before it"}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -110,6 +126,15 @@ TEST_F(BadDataTest, ABadFileRefusesTheSceneWithOneErrorAndBuildsNothing) {
   EXPECT_NE(log_.messages(engine::LogLevel::Error)[0].find("data/board_pieces.json"), std::string::npos);
   EXPECT_EQ(eng().world().findByPath("Board"), nullptr);
   EXPECT_EQ(eng().scenes().activeScene(), "Start");
+}
+
+TEST_F(BadDataTest, AFileThatCannotBeReadNamesThePathSearchedAndWhy) {
+  const std::string path = (dir_ / kLevelTiersFile).string();
+  const std::string named = std::string(kLevelTiersFile) + ": cannot be read from " + path + ": ";
+  std::filesystem::remove(path);
+  EXPECT_EQ(refusal([] { LoadLevelTiers(); }), named + "no such file");
+  std::filesystem::create_directory(path);
+  EXPECT_EQ(refusal([] { LoadLevelTiers(); }), named + "not a regular file");
 }
 
 }  // namespace board_tests

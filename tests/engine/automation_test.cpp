@@ -50,6 +50,7 @@ class AutomationTest : public testing_support::HeadlessTest {
     button.addComponent<Button>().onClick.addListener([this] { ++score_->clicks; });
     auto& label = w.createUIObject("Label", &button.transform());
     label.addComponent<Text>().text = "Start";
+    frames(1);  // pointer events reach only started components
     runner_ = std::make_unique<ScriptRunner>(eng(), out_);
   }
   std::string lines() {
@@ -90,7 +91,12 @@ TEST_F(AutomationTest, BadCommandsAreErrorsThatNameTheProblem) {
   const Case cases[] = {
       {"jump", "error: unknown command \"jump\""},
       {"click Canvas/Nope", "error: no object at path \"Canvas/Nope\""},
-      {"frames -1", "error: \"-1\" is not a non-negative number"},
+      {"frames -1", "error: frames needs a whole number from 0 to 100000000, not \"-1\""},
+      {"frames 1e3", "error: frames needs a whole number from 0 to 100000000, not \"1e3\""},
+      {"frames 99999999999", "error: frames needs a whole number from 0 to 100000000, not \"99999999999\""},
+      {"wait inf", "error: wait needs a number from 0 to 3600 seconds, not \"inf\""},
+      {"wait nan", "error: wait needs a number from 0 to 3600 seconds, not \"nan\""},
+      {"wait 1s", "error: wait needs a number from 0 to 3600 seconds, not \"1s\""},
       {"wait", "error: wait takes 1 argument"},
       {"release", "error: release without a press"},
       {"click \"Board Tile 1", "error: unclosed quote in: click \"Board Tile 1"},

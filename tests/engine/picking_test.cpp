@@ -78,6 +78,17 @@ TEST_F(PickingTest, InterfaceTargetsComeBeforeCollidersAndClickOnRelease) {
   EXPECT_EQ(nearCount_->downs, 0);
 }
 
+TEST_F(PickingTest, AComponentThatHasNotStartedGetsNoPointerEvents) {
+  auto& late = eng().world().createObject("Late");
+  late.transform().setPosition({0, 0, -1});
+  late.addComponent<BoxCollider>();
+  Counter& count = late.addComponent<Counter>();
+  movePointer(center());
+  press();
+  frames(1);  // picking runs before this frame's start hooks
+  EXPECT_EQ(count.enters + count.downs, 0);
+}
+
 TEST_F(PickingTest, CameraProjectionsAgree) {
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);

@@ -1,5 +1,6 @@
 #include <vector>
 
+#include "engine/anim/animator.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -125,6 +126,23 @@ TEST_F(TimingTest, FadingShakesEndWhereTheyStartedAndKillStopsWithoutCompleting)
   frames(100);
   EXPECT_FALSE(completed);
   EXPECT_LT(t.position().x, 9.0f);
+}
+
+// At 1e8 s a frame, subtracting a half-second clip's length changes nothing in a float.
+TEST(AnimatorTiming, ALoopWrapsAroundInOneStepHoweverLongTheFrame) {
+  RecordingAudio audio;
+  EngineConfig config;
+  config.fixedDeltaTime = 1e8f;
+  Engine eng(config, nullptr, nullptr, &audio);
+  auto& animator = createObject("Spinner").addComponent<Animator>();
+  auto clip = std::make_shared<AnimationClip>();
+  clip->length = 0.5f;
+  clip->loop = true;
+  animator.addState("spin", clip);
+  animator.play("spin");
+  eng.stepFrames(3);
+  EXPECT_GE(animator.normalizedTime(), 0.0f);
+  EXPECT_LT(animator.normalizedTime(), 1.0f);
 }
 
 }  // namespace

@@ -1,6 +1,21 @@
 #include "engine/backends/gl/frame_target.h"
 
+#include <string>
+
+#include "engine/platform/log.h"
+
 namespace engine {
+
+namespace {
+bool boundFramebufferComplete() { return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
+}  // namespace
+
+void FrameTarget::limitSamples(int maximum) {
+  if (samples_ <= maximum) return;
+  Log::warning("Smoothing with " + std::to_string(samples_) + " samples a pixel is more than this driver allows; using " +
+               std::to_string(maximum));
+  samples_ = maximum;
+}
 
 FrameTarget::~FrameTarget() { release(); }
 
@@ -31,6 +46,7 @@ bool FrameTarget::begin(glm::ivec2 size) {
       }
       gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, renderbuffers_[i]);
     }
+    bool complete = boundFramebufferComplete();
     resolveFramebuffer_ = drawFramebuffer_;
     if (samples_ > 0) {
       gl::GenFramebuffers(1, &resolveFramebuffer_);
@@ -38,8 +54,10 @@ bool FrameTarget::begin(glm::ivec2 size) {
       gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[2]);
       gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
       gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[2]);
+      complete = complete && boundFramebufferComplete();
     }
-    if (gl::CheckFramebufferStatus(GL_FRAMEBUFFER) != GL_FRAMEBUFFER_COMPLETE) {
+    gl::checkErrors("making the off-screen frame");
+    if (!complete) {
       release();
       return false;
     }

@@ -13,6 +13,8 @@ namespace engine {
 class FrameTarget {
  public:
   explicit FrameTarget(int samples) : samples_(samples) {}
+  // Lowers the samples asked for to what the driver has, with a warning.
+  void limitSamples(int maximum);
   ~FrameTarget();
   FrameTarget(const FrameTarget&) = delete;
   FrameTarget& operator=(const FrameTarget&) = delete;

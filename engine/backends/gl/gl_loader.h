@@ -52,6 +52,8 @@ namespace engine::gl {
   X(PFNGLGENTEXTURESPROC, GenTextures)                                \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                        \
   X(PFNGLGETACTIVEUNIFORMPROC, GetActiveUniform)                      \
+  X(PFNGLGETERRORPROC, GetError)                                      \
+  X(PFNGLGETINTEGERVPROC, GetIntegerv)                                \
   X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                    \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                              \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                      \
@@ -87,5 +89,11 @@ using ProcLookup = void* (*)(const char* name);
 // Loads every entry point of the current context through `lookup`; false with
 // the missing function's name in `error` when one is absent.
 bool loadFunctions(ProcLookup lookup, std::string& error);
+
+// Debug builds: every GL error and warning the driver reports goes to the log,
+// through its debug-output callback where it has one.
+void reportDriverMessages();
+// Debug builds: logs any error GL has recorded, naming `where`. Release builds: nothing.
+void checkErrors(const char* where);
 
 }  // namespace engine::gl

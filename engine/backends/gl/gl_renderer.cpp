@@ -62,6 +62,10 @@ GlRenderer::GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, in
 
 bool GlRenderer::init(std::string& error) {
   if (!rasterizer_.check(error)) return false;
+  gl::reportDriverMessages();
+  GLint maxSamples = 0;
+  gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
+  target_.limitSamples(maxSamples);
   // The mesh shader places its attributes itself; see mesh_attributes.
   if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
     return false;

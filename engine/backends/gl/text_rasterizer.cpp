@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/backends/gl/utf8.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine {
@@ -24,14 +25,6 @@ struct PlacedToken {
 
 using Line = std::vector<PlacedToken>;
 
-std::size_t codepointLength(unsigned char lead) {
-  if (lead < 0x80) return 1;
-  if ((lead >> 5) == 0x6) return 2;
-  if ((lead >> 4) == 0xe) return 3;
-  if ((lead >> 3) == 0x1e) return 4;
-  return 1;
-}
-
 // Words of ASCII stay whole; every other character may break on its own.
 std::vector<Token> tokenize(std::string_view richText, const glm::vec4& baseColor) {
   std::vector<Token> tokens;
@@ -39,7 +32,7 @@ std::vector<Token> tokenize(std::string_view richText, const glm::vec4& baseColo
     const glm::vec4 color = span.color ? *span.color * glm::vec4(1, 1, 1, baseColor.a) : baseColor;
     const std::string& text = span.text;
     for (std::size_t i = 0; i < text.size();) {
-      const std::size_t length = std::min(codepointLength(static_cast<unsigned char>(text[i])), text.size() - i);
+      const std::size_t length = std::min(utf8Length(static_cast<unsigned char>(text[i])), text.size() - i);
       const char c = text[i];
       const bool word = length == 1 && c != ' ' && c != '\n' && c != '\t';
       if (word && !tokens.empty() && tokens.back().word && tokens.back().color == color) {
@@ -79,16 +72,6 @@ int lineWidth(const Line& line) {
     if (!placed.token->space) width = placed.x + placed.token->width;
   }
   return width;
-}
-
-// The code point starting at `text[i]`, which moves past it.
-char32_t decode(std::string_view text, std::size_t& i) {
-  const auto lead = static_cast<unsigned char>(text[i]);
-  const std::size_t length = std::min(codepointLength(lead), text.size() - i);
-  char32_t c = length == 1 ? lead : lead & (0x7f >> length);
-  for (std::size_t k = 1; k < length; ++k) c = c << 6 | (static_cast<unsigned char>(text[i + k]) & 0x3f);
-  i += length;
-  return c;
 }
 
 }  // namespace
@@ -143,7 +126,7 @@ TextLayout TextRasterizer::layout(std::string_view richText, int pixelSize, cons
       for (; last < line.size() && line[last].token->color == runColor; ++last) {
         const std::string& part = line[last].token->text;
         for (std::size_t i = 0; i < part.size();) {
-          const char32_t c = decode(part, i);
+          const char32_t c = decodeUtf8(part, i);
           if (previous) pen += face->kerning(previous, c);
           const AtlasGlyph& glyph = atlas.glyph(*face, pixelSize, c);
           run.push_back({&glyph, pen + glyph.left});

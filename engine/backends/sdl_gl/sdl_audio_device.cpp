@@ -1,10 +1,28 @@
 #include "engine/backends/sdl_gl/sdl_audio_device.h"
 
+#include <dlfcn.h>
+
 #include <SDL2/SDL.h>
 
 #include "engine/platform/log.h"
 
 namespace engine {
+
+namespace {
+
+void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
+
+// The sound library prints its own lines for every probe that fails (no card,
+// no default device); the one warning this program gives says it all.
+void silenceAlsaErrors() {
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  void* alsa = dlopen("libasound.so.2", RTLD_LAZY);
+  if (!alsa) return;  // no ALSA here: nothing will print
+  if (auto setHandler = reinterpret_cast<int (*)(Handler)>(dlsym(alsa, "snd_lib_error_set_handler")))
+    setHandler(ignoreAlsaError);
+}
+
+}  // namespace
 
 void SdlAudioDevice::fill(void* user, unsigned char* stream, int bytes) {
   auto* self = static_cast<SdlAudioDevice*>(user);
@@ -19,6 +37,7 @@ std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(bool wanted) {
 }
 
 void SdlAudioDevice::openDevice() {
+  silenceAlsaErrors();
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     failure_ = SDL_GetError();
     failed_ = true;

@@ -12,8 +12,6 @@ namespace engine {
 
 namespace {
 
-constexpr long long kMouse = -1;
-
 int buttonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -29,6 +27,9 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlGlOptions& options, std::s
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 3);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_CORE);
+#ifndef NDEBUG
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_FLAGS, SDL_GL_CONTEXT_DEBUG_FLAG);  // so the driver reports what went wrong
+#endif
   SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
   SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -57,7 +58,7 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlGlOptions& options, std::s
 }
 
 SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
-  pointerInside_ = SDL_GetMouseFocus() == window_;
+  pointer_.setInside(SDL_GetMouseFocus() == window_);
 }
 
 SdlWindow::~SdlWindow() {
@@ -100,37 +101,14 @@ glm::vec2 SdlWindow::fromNormalised(float x, float y) const {
   return {x * pixels.x, (1.0f - y) * pixels.y};
 }
 
-SdlWindow::Touch* SdlWindow::findTouch(long long finger) {
-  for (Touch& touch : touches_) {
-    if (touch.finger == finger && !touch.ended) return &touch;
-  }
-  return nullptr;
-}
-
-void SdlWindow::beginTouch(long long finger, glm::vec2 position) {
-  int id = 0;  // the lowest id not in use, so the first finger down is touch 0
-  while (std::any_of(touches_.begin(), touches_.end(), [id](const Touch& t) { return t.id == id; })) ++id;
-  touches_.push_back({finger, id, position, true});
-}
-
-void SdlWindow::press(int button, RawInput& input) {
-  held_[button] = true;
-  ++input.buttonPresses[button];
-}
-
-void SdlWindow::release(int button, RawInput& input) {
-  held_[button] = false;
-  ++input.buttonReleases[button];
-}
-
 void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
   switch (event.type) {
     case SDL_QUIT:
       input.quitRequested = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_ENTER) pointerInside_ = true;
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointerInside_ = false;
+      if (event.window.event == SDL_WINDOWEVENT_ENTER) pointer_.setInside(true);
+      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.setInside(false);
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;
@@ -138,51 +116,24 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
       if (event.key.keysym.sym == SDLK_ESCAPE) input.keysPressed.push_back(Key::Escape);
       if (event.key.keysym.sym == SDLK_AC_BACK) input.keysPressed.push_back(Key::Back);
       break;
+    // Fingers also arrive as mouse events from SDL_TOUCH_MOUSEID; the finger events serve.
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID) break;
-      pointer_ = fromWindowPoints(event.motion.x, event.motion.y);
-      if (Touch* touch = findTouch(kMouse)) {
-        touch->position = pointer_;
-        touch->moved = true;
-      }
+      pointer_.mouseMoved(fromWindowPoints(event.motion.x, event.motion.y));
       break;
     case SDL_MOUSEBUTTONDOWN:
-    case SDL_MOUSEBUTTONUP: {
-      const int button = buttonIndex(event.button.button);
-      if (event.button.which == SDL_TOUCH_MOUSEID || button < 0) break;
-      pointer_ = fromWindowPoints(event.button.x, event.button.y);
-      const bool down = event.type == SDL_MOUSEBUTTONDOWN;
-      if (down) {
-        press(button, input);
-        if (button == 0 && !findTouch(kMouse)) beginTouch(kMouse, pointer_);
-      } else {
-        release(button, input);
-        Touch* touch = button == 0 ? findTouch(kMouse) : nullptr;
-        if (touch) {
-          touch->position = pointer_;
-          touch->ended = true;
-        }
-      }
+    case SDL_MOUSEBUTTONUP:
+      if (event.button.which == SDL_TOUCH_MOUSEID) break;
+      pointer_.mouseButton(buttonIndex(event.button.button), event.type == SDL_MOUSEBUTTONDOWN,
+                           fromWindowPoints(event.button.x, event.button.y), input);
       break;
-    }
     case SDL_FINGERDOWN:
     case SDL_FINGERMOTION:
     case SDL_FINGERUP: {
-      const glm::vec2 position = fromNormalised(event.tfinger.x, event.tfinger.y);
-      Touch* touch = findTouch(event.tfinger.fingerId);
-      if (event.type == SDL_FINGERDOWN && !touch) {
-        beginTouch(event.tfinger.fingerId, position);
-        touch = &touches_.back();
-        if (touch->id == 0) press(0, input);
-      }
-      if (!touch) break;
-      if (event.type == SDL_FINGERMOTION) touch->moved = true;
-      touch->position = position;
-      if (touch->id == 0) pointer_ = position;
-      if (event.type == SDL_FINGERUP) {
-        touch->ended = true;
-        if (touch->id == 0) release(0, input);
-      }
+      const PointerTracker::Finger kind = event.type == SDL_FINGERDOWN ? PointerTracker::Finger::Down
+                                          : event.type == SDL_FINGERUP ? PointerTracker::Finger::Up
+                                                                       : PointerTracker::Finger::Move;
+      pointer_.finger(event.tfinger.fingerId, kind, fromNormalised(event.tfinger.x, event.tfinger.y), input);
       break;
     }
     default:
@@ -191,27 +142,10 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
 }
 
 void SdlWindow::poll(RawInput& input) {
-  input = RawInput{};
-  std::erase_if(touches_, [](const Touch& t) { return t.ended; });
-  for (Touch& touch : touches_) touch.began = touch.moved = false;
-
+  pointer_.beginFrame(input);
   SDL_Event event;
   while (SDL_PollEvent(&event)) handle(event, input);
-
-  input.pointer = pointer_;
-  input.pointerInside = pointerInside_ || !touches_.empty();
-  std::copy(std::begin(held_), std::end(held_), std::begin(input.buttonHeld));
-  for (const Touch& touch : touches_) {
-    RawTouch::Phase phase = RawTouch::Phase::Stationary;
-    if (touch.ended) {
-      phase = RawTouch::Phase::Ended;
-    } else if (touch.began) {
-      phase = RawTouch::Phase::Began;
-    } else if (touch.moved) {
-      phase = RawTouch::Phase::Moved;
-    }
-    input.touches.push_back({touch.id, touch.position, phase});
-  }
+  pointer_.endFrame(input);
 }
 
 }  // namespace engine

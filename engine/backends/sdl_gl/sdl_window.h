@@ -1,12 +1,12 @@
 #pragma once
-// An SDL window with an OpenGL context. Reports mouse and touch so that the
-// left button and the first finger are one pointer: the held left button is
-// also touch 0, and a finger also moves the pointer and presses button 0.
+// An SDL window with an OpenGL context; mouse and fingers make one pointer
+// (see PointerTracker).
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/backends/gl/gl_context.h"
+#include "engine/input/pointer_tracker.h"
 #include "engine/platform/backends.h"
 
 struct SDL_Window;
@@ -33,30 +33,14 @@ class SdlWindow final : public Window, public GlContext {
   void present() override;
 
  private:
-  struct Touch {
-    long long finger;  // SDL finger id; -1 for the mouse
-    int id;
-    glm::vec2 position;
-    bool began = false;
-    bool moved = false;
-    bool ended = false;
-  };
-
   SdlWindow(SDL_Window* window, SDL_GLContext context);
   void handle(const SDL_Event& event, RawInput& input);
   glm::vec2 fromWindowPoints(int x, int y) const;
   glm::vec2 fromNormalised(float x, float y) const;
-  Touch* findTouch(long long finger);
-  void beginTouch(long long finger, glm::vec2 position);
-  void press(int button, RawInput& input);
-  void release(int button, RawInput& input);
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  std::vector<Touch> touches_;
-  glm::vec2 pointer_{0.0f};
-  bool pointerInside_ = false;
-  bool held_[3] = {false, false, false};
+  PointerTracker pointer_;
   bool presented_ = false;
 };
 

@@ -1,0 +1,108 @@
+#include "engine/backends/gl/stb_fonts.h"
+
+#include <algorithm>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#define STB_TRUETYPE_IMPLEMENTATION
+#define STBTT_STATIC
+#include <stb/stb_truetype.h>
+
+#include "engine/backends/gl/utf8.h"
+
+namespace engine {
+
+namespace {
+
+class StbFace final : public FontFace {
+ public:
+  StbFace(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const stbtt_fontinfo& info, int pixelSize)
+      : bytes_(std::move(bytes)), info_(info) {
+    // Sized by the em square, as desktop font libraries size a font.
+    scale_ = stbtt_ScaleForMappingEmToPixels(&info_, float(pixelSize));
+    int ascent = 0, descent = 0, gap = 0;
+    stbtt_GetFontVMetrics(&info_, &ascent, &descent, &gap);
+    ascent_ = int(std::ceil(float(ascent) * scale_));
+    height_ = ascent_ - int(std::floor(float(descent) * scale_));
+    lineSkip_ = int(std::lround(float(ascent - descent + gap) * scale_));
+  }
+
+  int lineSkip() const override { return lineSkip_; }
+
+  int kerning(char32_t previous, char32_t next) const override {
+    return int(std::lround(float(stbtt_GetCodepointKernAdvance(&info_, int(previous), int(next))) * scale_));
+  }
+
+  int textWidth(std::string_view utf8) const override {
+    int pen = 0, reach = 0;
+    char32_t previous = 0;
+    for (std::size_t i = 0; i < utf8.size();) {
+      const char32_t c = decodeUtf8(utf8, i);
+      if (previous) pen += kerning(previous, c);
+      int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+      stbtt_GetCodepointBitmapBox(&info_, int(c), scale_, scale_, &x0, &y0, &x1, &y1);
+      const int advance = this->advance(c);
+      reach = std::max(reach, pen + std::max(advance, x1));
+      pen += advance;
+      previous = c;
+    }
+    return reach;
+  }
+
+  bool glyph(char32_t codepoint, GlyphBitmap& out) const override {
+    const int index = stbtt_FindGlyphIndex(&info_, int(codepoint));
+    if (index == 0 && codepoint != 0) return false;
+    out.advance = advance(codepoint);
+    int x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+    stbtt_GetGlyphBitmapBox(&info_, index, scale_, scale_, &x0, &y0, &x1, &y1);
+    out.left = std::min(0, x0);
+    if (x1 <= x0 || y1 <= y0) return true;
+    // One row per pixel of the font's height, the baseline `ascent_` rows down.
+    out.size = {std::max(x1, out.advance) - out.left, height_};
+    out.coverage.assign(std::size_t(out.size.x) * std::size_t(out.size.y), 0);
+    const int top = std::max(0, ascent_ + y0);
+    const int rows = std::min(y1 - y0, height_ - top);
+    if (rows <= 0) return true;
+    const std::size_t at = std::size_t(top) * std::size_t(out.size.x) + std::size_t(x0 - out.left);
+    stbtt_MakeGlyphBitmap(&info_, out.coverage.data() + at, x1 - x0, rows, out.size.x, scale_, scale_, index);
+    return true;
+  }
+
+ private:
+  int advance(char32_t c) const {
+    int advance = 0, bearing = 0;
+    stbtt_GetCodepointHMetrics(&info_, int(c), &advance, &bearing);
+    return int(std::lround(float(advance) * scale_));
+  }
+
+  std::shared_ptr<const std::vector<std::uint8_t>> bytes_;  // info_ points into them
+  stbtt_fontinfo info_;
+  float scale_ = 1.0f;
+  int ascent_ = 0;
+  int height_ = 0;
+  int lineSkip_ = 0;
+};
+
+}  // namespace
+
+std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error) {
+  std::ifstream in(path, std::ios::binary);
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
+                                                            std::istreambuf_iterator<char>());
+  stbtt_fontinfo info;
+  const int offset = bytes->empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes->data(), 0);
+  if (offset < 0 || !stbtt_InitFont(&info, bytes->data(), offset)) {
+    error = "cannot read the font " + path;
+    return nullptr;
+  }
+  return std::unique_ptr<StbFonts>(new StbFonts(std::move(bytes)));
+}
+
+std::unique_ptr<FontFace> StbFonts::open(int pixelSize, std::string&) {
+  stbtt_fontinfo info;
+  stbtt_InitFont(&info, bytes_->data(), stbtt_GetFontOffsetForIndex(bytes_->data(), 0));
+  return std::make_unique<StbFace>(bytes_, info, pixelSize);
+}
+
+}  // namespace engine

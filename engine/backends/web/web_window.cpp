@@ -1,0 +1,156 @@
+#include "engine/backends/web/web_window.h"
+
+#include <cstring>
+
+#include <emscripten.h>
+
+namespace engine {
+
+namespace {
+
+constexpr const char* kCanvas = "#canvas";
+
+}  // namespace
+
+std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
+  EmscriptenWebGLContextAttributes attributes;
+  emscripten_webgl_init_context_attributes(&attributes);
+  attributes.majorVersion = 2;
+  attributes.minorVersion = 0;
+  attributes.alpha = EM_FALSE;
+  attributes.depth = EM_TRUE;
+  attributes.antialias = EM_FALSE;  // software WebGL would crawl
+  attributes.premultipliedAlpha = EM_FALSE;
+  const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
+  if (context <= 0) {
+    error = "this browser has no WebGL 2";
+    return nullptr;
+  }
+  emscripten_webgl_make_context_current(context);
+  std::unique_ptr<WebWindow> window(new WebWindow(context));
+  window->listen();
+  return window;
+}
+
+WebWindow::~WebWindow() {
+  emscripten_html5_remove_all_event_listeners();
+  emscripten_webgl_destroy_context(context_);
+}
+
+void WebWindow::listen() {
+  emscripten_set_touchstart_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchmove_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchend_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_touchcancel_callback(kCanvas, this, EM_TRUE, onTouch);
+  emscripten_set_mousedown_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_mouseup_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+  emscripten_set_mousemove_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onMouse);
+  emscripten_set_mouseenter_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_mouseleave_callback(kCanvas, this, EM_TRUE, onMouse);
+  emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+}
+
+glm::ivec2 WebWindow::size() const {
+  int width = 0, height = 0;
+  emscripten_get_canvas_element_size(kCanvas, &width, &height);
+  return {width, height};
+}
+
+glm::vec2 WebWindow::toPixels(double x, double y) const {
+  double cssWidth = 1.0, cssHeight = 1.0;
+  emscripten_get_element_css_size(kCanvas, &cssWidth, &cssHeight);
+  const glm::vec2 pixels = size();
+  const glm::vec2 scale = pixels / glm::max(glm::vec2(float(cssWidth), float(cssHeight)), glm::vec2(1.0f));
+  return {float(x) * scale.x, pixels.y - float(y) * scale.y};
+}
+
+EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
+  auto& window = *static_cast<WebWindow*>(self);
+  const PointerTracker::Finger kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerTracker::Finger::Down
+                                      : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerTracker::Finger::Move
+                                                                           : PointerTracker::Finger::Up;
+  for (int i = 0; i < event->numTouches; ++i) {
+    const EmscriptenTouchPoint& touch = event->touches[i];
+    if (!touch.isChanged) continue;
+    Event e{Event::Kind::Finger};
+    e.id = touch.identifier;
+    e.finger = kind;
+    e.position = window.toPixels(touch.targetX, touch.targetY);
+    window.events_.push_back(e);
+  }
+  return EM_TRUE;  // no emulated mouse events, no scrolling or zooming
+}
+
+EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
+  auto& window = *static_cast<WebWindow*>(self);
+  Event e{Event::Kind::MouseMove};
+  // Moves and releases are heard on the whole window, so they are placed from the canvas's own corner.
+  const double left = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left; });
+  const double top = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().top; });
+  e.position = window.toPixels(double(event->clientX) - left, double(event->clientY) - top);
+  switch (type) {
+    case EMSCRIPTEN_EVENT_MOUSEDOWN:
+    case EMSCRIPTEN_EVENT_MOUSEUP:
+      e.kind = Event::Kind::MouseButton;
+      // The page numbers buttons left, middle, right.
+      e.id = event->button == 0 ? 0 : event->button == 2 ? 1 : 2;
+      e.down = type == EMSCRIPTEN_EVENT_MOUSEDOWN;
+      break;
+    case EMSCRIPTEN_EVENT_MOUSEENTER: e.kind = Event::Kind::Enter; break;
+    case EMSCRIPTEN_EVENT_MOUSELEAVE: e.kind = Event::Kind::Leave; break;
+    default: break;
+  }
+  window.events_.push_back(e);
+  return type == EMSCRIPTEN_EVENT_MOUSEDOWN ? EM_TRUE : EM_FALSE;
+}
+
+EM_BOOL WebWindow::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
+  auto& window = *static_cast<WebWindow*>(self);
+  if (event->repeat) return EM_FALSE;
+  if (std::strcmp(event->key, "Escape") == 0) {
+    window.keys_.push_back(Key::Escape);
+    return EM_TRUE;
+  }
+  if (std::strcmp(event->key, "F11") == 0) {
+    window.keys_.push_back(Key::F11);
+    return EM_TRUE;
+  }
+  return EM_FALSE;
+}
+
+void WebWindow::poll(RawInput& input) {
+  pointer_.beginFrame(input);
+  for (const Event& e : events_) {
+    switch (e.kind) {
+      case Event::Kind::Finger: pointer_.finger(e.id, e.finger, e.position, input); break;
+      case Event::Kind::MouseMove: pointer_.mouseMoved(e.position); break;
+      case Event::Kind::MouseButton: pointer_.mouseButton(int(e.id), e.down, e.position, input); break;
+      case Event::Kind::Enter: pointer_.setInside(true); break;
+      case Event::Kind::Leave: pointer_.setInside(false); break;
+    }
+  }
+  events_.clear();
+  input.keysPressed = std::move(keys_);
+  keys_.clear();
+  pointer_.endFrame(input);
+}
+
+void WebWindow::toggleFullscreen() {
+  EmscriptenFullscreenChangeEvent state;
+  if (emscripten_get_fullscreen_status(&state) == EMSCRIPTEN_RESULT_SUCCESS && state.isFullscreen) {
+    emscripten_exit_fullscreen();
+    return;
+  }
+  // The whole page, so that its safe-area padding still applies.
+  EM_ASM({ document.documentElement.requestFullscreen && document.documentElement.requestFullscreen(); });
+}
+
+double WebWindow::now() const { return emscripten_get_now() / 1000.0; }
+
+void WebWindow::present() {
+  // The browser shows the frame when the animation callback returns.
+  if (!presented_) EM_ASM({ if (Module.onFirstFrame) Module.onFirstFrame(performance.now()); });
+  presented_ = true;
+}
+
+}  // namespace engine

@@ -1,0 +1,61 @@
+#pragma once
+// The page's canvas with a WebGL 2 context, and the page's touch, mouse and
+// key events through the toolchain's HTML5 API. Fingers and the mouse make
+// one pointer (see PointerTracker); the page's own scrolling, zooming and
+// long-press menu never see them.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include <emscripten/html5.h>
+
+#include "engine/backends/gl/gl_context.h"
+#include "engine/input/pointer_tracker.h"
+#include "engine/platform/backends.h"
+
+namespace engine {
+
+class WebWindow final : public Window, public GlContext {
+ public:
+  // Null with `error` set when the browser has no WebGL 2.
+  static std::unique_ptr<WebWindow> create(std::string& error);
+  ~WebWindow() override;
+  WebWindow(const WebWindow&) = delete;
+  WebWindow& operator=(const WebWindow&) = delete;
+
+  void poll(RawInput& input) override;
+  glm::ivec2 size() const override;
+  void toggleFullscreen() override;
+  double now() const override;
+  glm::ivec2 drawableSize() const override { return size(); }
+  void present() override;
+
+  // The phone's back gesture, reported by the page.
+  void back() { keys_.push_back(Key::Back); }
+
+ private:
+  // Events arrive between frames and are replayed in order by poll().
+  struct Event {
+    enum class Kind { Finger, MouseMove, MouseButton, Leave, Enter } kind;
+    long long id = 0;  // finger id or mouse button
+    PointerTracker::Finger finger = PointerTracker::Finger::Move;
+    bool down = false;
+    glm::vec2 position{0.0f};
+  };
+
+  explicit WebWindow(EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context) : context_(context) {}
+  void listen();
+  // Canvas CSS pixels from the top left to drawable pixels from the bottom left.
+  glm::vec2 toPixels(double x, double y) const;
+  static EM_BOOL onTouch(int type, const EmscriptenTouchEvent* event, void* self);
+  static EM_BOOL onMouse(int type, const EmscriptenMouseEvent* event, void* self);
+  static EM_BOOL onKey(int type, const EmscriptenKeyboardEvent* event, void* self);
+
+  EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context_;
+  PointerTracker pointer_;
+  std::vector<Event> events_;
+  std::vector<Key> keys_;
+  bool presented_ = false;
+};
+
+}  // namespace engine
