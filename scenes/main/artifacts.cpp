@@ -61,8 +61,8 @@ void jadeDisc(Parts p, glm::vec4 jade) {
 
 void pearl(Parts p, glm::vec4 water) {
   p.add("Base", MeshKind::Cylinder, {0.0f, -0.12f, 0.0f}, {0.2f, 0.03f, 0.2f}, kGold);
-  for (int i = 0; i < 5; ++i) {
-    const float a = float(i) * 72.0f;
+  for (int i = 0; i < 3; ++i) {
+    const float a = float(i) * 120.0f;
     const float r = glm::radians(a);
     p.add("Petal", MeshKind::Sphere, {0.1f * std::sin(r), -0.06f, 0.1f * std::cos(r)}, {0.09f, 0.05f, 0.16f},
           Rgb(0xf0a8c0), {-30.0f, a, 0.0f});
@@ -110,20 +110,15 @@ void taiji(Parts p, glm::vec4) {
   face.add("Yin", MeshKind::Cylinder, {0.0f, 0.6f, 0.25f}, {0.5f, 0.6f, 0.5f}, kInk);
   face.add("Yang Dot", MeshKind::Cylinder, {0.0f, 0.7f, 0.25f}, {0.16f, 0.6f, 0.16f}, kIvory);
   face.add("Yin Dot", MeshKind::Cylinder, {0.0f, 0.7f, -0.25f}, {0.16f, 0.6f, 0.16f}, kInk);
-  for (int i = 0; i < 8; ++i) {
-    const float a = float(i) * 45.0f;
-    const float r = glm::radians(a);
-    face.add("Trigram", MeshKind::Box, {0.44f * std::sin(r), 0.7f, 0.44f * std::cos(r)}, {0.1f, 0.6f, 0.03f}, kInk,
-             {0.0f, a, 0.0f});
-  }
+  face.add("Rim", MeshKind::Cylinder, {0.0f, -0.2f, 0.0f}, {1.08f, 0.8f, 1.08f}, kInk);
 }
 
 void crescent(Parts p, glm::vec4 night) {
   p.add("Stand", MeshKind::Cylinder, {0.0f, -0.13f, 0.0f}, {0.18f, 0.02f, 0.18f}, kInk);
   // Beads along an arc, thinning to the horns.
-  for (int i = -3; i <= 3; ++i) {
-    const float a = glm::radians(float(i) * 26.0f);
-    const float size = 0.1f - 0.018f * float(std::abs(i));
+  for (int i = -2; i <= 2; ++i) {
+    const float a = glm::radians(float(i) * 32.0f);
+    const float size = 0.1f - 0.022f * float(std::abs(i));
     p.glow("Moon", MeshKind::Sphere, {0.12f * std::sin(a), 0.06f + 0.12f * std::cos(a) - 0.12f, 0.0f},
            glm::vec3(size), shade(night, 1.8f));
   }
@@ -162,7 +157,7 @@ void talisman(Parts p, glm::vec4 tassel) {
   p.add("Peg", MeshKind::Cylinder, {0.0f, -0.08f, 0.0f}, {0.03f, 0.06f, 0.03f}, kDarkWood);
   p.add("Paper", MeshKind::Box, {0.0f, 0.09f, 0.0f}, {0.16f, 0.32f, 0.01f}, kPaper, {-12.0f, 0.0f, 0.0f});
   // Cinnabar strokes of the charm, on the side the player sees.
-  for (int i = 0; i < 3; ++i)
+  for (int i = 0; i < 2; ++i)
     p.add("Stroke", MeshKind::Box, {0.0f, 0.18f - 0.08f * float(i), -0.01f - 0.017f * float(i)}, {0.1f - 0.02f * float(i % 2), 0.02f, 0.005f},
           kCinnabar, {-12.0f, 0.0f, 0.0f});
   p.add("Seal", MeshKind::Box, {0.0f, 0.0f, -0.03f}, {0.06f, 0.06f, 0.005f}, kCinnabar, {-12.0f, 0.0f, 45.0f});
