@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
 #include "engine/render/particle_system.h"
+#include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
@@ -111,6 +112,12 @@ void BuildDrawMachine() {
   // A lacquered shrine on a tray: two pillars, a back panel, a roof with upturned eaves and two lanterns.
   engine::Transform* b = &body.transform();
   Shape("Tray", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {2.9f, 0.16f, 1.0f}, Rgb(0x7a4a2a), b);
+  engine::GameObject& shrine = world.createObject("Shrine", b);
+  auto& parked = body.addComponent<HiddenNear>();
+  parked.model = shrine;
+  parked.place = Layout::kMachineOut;
+  parked.radius = 3.0f;
+  b = &shrine.transform();
   Shape("Trim", engine::MeshKind::Box, {0.0f, -0.11f, -0.5f}, {2.92f, 0.03f, 0.04f}, Rgb(0xc8a040), b);
   Shape("Arch", engine::MeshKind::Box, {0.0f, 0.5f, 0.45f}, {2.9f, 1.2f, 0.1f}, Rgb(0x5a2a1a), b);
   for (float side : {-1.0f, 1.0f}) {

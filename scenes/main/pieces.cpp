@@ -1,7 +1,7 @@
 #include "board_game/chess.h"
 #include "engine/core/world.h"
 #include "scenes/main/artifacts.h"
-#include "scenes/main/hide_in_urn.h"
+#include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
@@ -23,9 +23,9 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   chess.Box_Collider = collider;
   piece.addComponent<engine::AudioSource>().volume = 0.45f;
 
-  auto& hidden = piece.addComponent<HideInUrn>();
+  auto& hidden = piece.addComponent<HiddenNear>();
   hidden.model = BuildArtifact(piece.transform(), kind);
-  hidden.belly = Layout::kUrn + glm::vec3(0.0f, 0.6f, 0.0f);
+  hidden.place = Layout::kUrn + glm::vec3(0.0f, 0.6f, 0.0f);  // the urn's belly
 
   engine::GameObject& ring =
       Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());
