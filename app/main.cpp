@@ -37,8 +37,9 @@ int runScript(engine::Engine& eng, const std::string& source) {
   std::istream* in = &std::cin;
   if (source != "-") {
     std::error_code ec;
-    if (!std::filesystem::is_regular_file(source, ec)) {
-      std::cerr << "error: script \"" << source << "\" is " << (std::filesystem::exists(source, ec) ? "not a file" : "missing")
+    // A folder would open and read as empty; a pipe (a shell's process substitution) is fine.
+    if (std::filesystem::is_directory(source, ec) || !std::filesystem::exists(source, ec)) {
+      std::cerr << "error: script \"" << source << "\" is " << (std::filesystem::exists(source, ec) ? "a folder" : "missing")
                 << "\n";
       return 1;
     }
@@ -139,6 +140,7 @@ int main(int argc, char** argv) {
     engine::Engine eng(config, window, renderer, audio);
     eng.scenes().setBuildList(scenes);
     eng.onBack = [&eng] { Ormund::goBack(eng); };
+    eng.onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };
     eng.scenes().loadNow(firstScene);
 
     if (!options.scene.empty() && eng.scenes().activeScene() != options.scene) {

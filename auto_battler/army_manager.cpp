@@ -11,6 +11,7 @@
 #include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
+#include "services/notice/notice.h"
 
 namespace Ormund {
 namespace {
@@ -88,6 +89,7 @@ void ArmyManager::AddActivePawnToPlayerRoster(engine::Ref<engine::GameObject> pa
 void ArmyManager::CheckIfPlayerIsOverMaxArmySize() {
   const auto count = static_cast<std::int32_t>(_activePlayerPawns.size());
   if (count <= _maxArmySize) return;
+  services::Notice::show("Over the army limit: the last units placed go back to the bench.");
   for (std::int32_t i = count - 1; i >= std::max(_maxArmySize, 0); --i) {
     engine::Ref<engine::GameObject> unit = _activePlayerPawns.at(static_cast<std::size_t>(i));
     if (_benchManagerScript->SendActivePawnToBench(unit))

@@ -12,6 +12,8 @@
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/platform/random.h"
+#include "services/notice/notice.h"
+#include "services/settings/records.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
@@ -127,6 +129,10 @@ void GameManager::DecideWinnerOfRound() {
     _UIManager->UpdateWinnerMessageText("Enemy Won the Round!");
     BattleFeedback::Report(BattleCue::RoundLost);
   }
+  if (_playerArmyWon && !_enemyArmyWon)
+    services::Records::battleRoundWon(_currentRound);
+  else
+    services::Records::battleRoundLost();
   _UIManager->WinnerMessagePanel().Open();
   _roundIsEnding = false;
   _playerArmyWon = false;
@@ -172,7 +178,7 @@ void GameManager::FillShop() {
 
 void GameManager::RerollShopSlots() {
   if (!_goldManagerScript->SpendGold(_rerollCost)) {
-    engine::Log::info("Need more gold to reroll.");
+    services::Notice::show("Need more gold to reroll.");
     return;
   }
   FillShop();
@@ -182,13 +188,13 @@ void GameManager::RerollShopAtEndofRound() { FillShop(); }
 
 void GameManager::PurchaseExperience() {
   if (_expManager->CurrentLevel() >= _expManager->MaxLevel()) {
-    engine::Log::info("You are already at the highest level!");
+    services::Notice::show("You are already at the highest level!");
     return;
   }
   if (_goldManagerScript->SpendGold(5))
     _expManager->GainExperience(4);
   else
-    engine::Log::info("Not enough gold!");
+    services::Notice::show("Not enough gold!");
 }
 
 void GameManager::SellActivePawn(engine::Ref<engine::GameObject> pawn) {

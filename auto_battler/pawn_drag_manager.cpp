@@ -12,6 +12,8 @@
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
+#include "engine/input/picking.h"
+#include "engine/render/camera.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
@@ -63,6 +65,13 @@ void PawnDragManager::TrackTouch() {
 void PawnDragManager::update() {
   TrackTouch();
 
+  // A tap on empty space, or on the unit already shown, puts the stats away.
+  if (releasedThisFrame() && !_isDraggingMouse && !_pawnBeingDragged && _userInterface->StatsPanel().isActive &&
+      (_pawnClickedOn ? _pawnClickedOn == _statsPanelScript->ShownPawn() : !pointerOverInterface())) {
+    CloseStatsWindow();
+    return;
+  }
+
   if (_pawnClickedOn && !_pawnBeingDragged) {
     const Category from = _tileClickedOn ? _tileClickedOn->TileType() : Category::None;
     const bool pickUp = _isDraggingMouse && ((from == Category::Player && !_gameManager->InCombat()) ||
@@ -112,6 +121,10 @@ void PawnDragManager::ResolveDrop() {
   }
 }
 
+bool PawnDragManager::pointerOverInterface() {
+  return engine::Picking::pick(engine::Input::mousePosition()).ui;
+}
+
 void PawnDragManager::OpenStatsWindow() {
   _userInterface->StatsPanel().Open();
   _statsPanelScript->DisplayNewPawnStats(_pawnClickedOn);
@@ -156,7 +169,12 @@ void PawnDragManager::Clear() {
 }
 
 void PawnDragManager::SendPawnToMousePosition() {
-  const glm::vec3 target = _myCamera->screenToWorldPoint(glm::vec3(engine::Input::mousePosition(), DragDepth));
+  // Along the board, just above it, so that the unit keeps its size over the
+  // tile it is aimed at instead of looming towards the camera.
+  const engine::Ray ray = _myCamera->screenPointToRay(engine::Input::mousePosition());
+  const float height = _tileDraggedFrom->transform().position().y + DragLift;
+  glm::vec3 target = _myCamera->screenToWorldPoint(glm::vec3(engine::Input::mousePosition(), DragDepth));
+  if (ray.direction.y < -1e-4f) target = ray.origin + ray.direction * ((height - ray.origin.y) / ray.direction.y);
   const float step = std::min(1.0f, engine::Time::deltaTime() * FollowRate);
   _pawnTransform->setPosition(glm::mix(_pawnTransform->position(), target, step));
 }

@@ -23,6 +23,8 @@ class PawnDragManager : public Singleton<PawnDragManager> {
   static constexpr float DragDepth = 25.0f;
   static constexpr float DragThresholdSquared = 50.0f;
   static constexpr float FollowRate = 20.0f;
+  // How far above its tiles a dragged unit travels.
+  static constexpr float DragLift = 1.5f;
 
   void awake() override;
   void update() override;
@@ -62,6 +64,7 @@ class PawnDragManager : public Singleton<PawnDragManager> {
  protected:
   void TrackTouch();
   void ResolveDrop();
+  static bool pointerOverInterface();
 
   engine::Ref<engine::GameObject> _pawnClickedOn;
   engine::Ref<engine::GameObject> _pawnBeingDragged;

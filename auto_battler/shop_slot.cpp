@@ -7,6 +7,7 @@
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/scene_lookup.h"
 #include "engine/ui/rect_transform.h"
+#include "services/notice/notice.h"
 
 namespace Ormund {
 
@@ -59,7 +60,7 @@ void ShopSlot::OnPurchase() {
   if (!_pawn) return;
   if (_benchManagerScript->BenchHasSpace()) {
     if (!_goldManagerScript->SpendGold(_goldCost)) {
-      engine::Log::info("You do not have enough gold!");
+      services::Notice::show("You do not have enough gold!");
       return;
     }
     if (_benchManagerScript->AddNewPawnToBench(_pawn, _goldCost)) {
@@ -68,7 +69,7 @@ void ShopSlot::OnPurchase() {
       return;
     }
   }
-  engine::Log::info("Player bench is full!");
+  services::Notice::show("Player bench is full!");
 }
 
 glm::vec4 ShopSlot::QualityColor(PawnStats::PawnQuality quality) { return QualityColorOf(quality); }

@@ -7,6 +7,7 @@
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "engine/input/press_acts.h"
 #include "engine/platform/random.h"
 #include "engine/tween/tweens.h"
 
@@ -28,12 +29,21 @@ void NodeCtr::start() { IdleColor = rend->color(); }
 
 void NodeCtr::onPointerEnter(const engine::PointerEvent&) {
   if (GameMgr::Instance()->state == GameState::SelectedChess && State == NodeState::Empty) rend->setColor(ChangeColor);
-  UIShow::Instance()->Desc->text = "阵眼";
+  // A cell with a piece on it tells what the piece does.
+  UIShow::Instance()->Desc->text = State != NodeState::Empty && Chess ? Chess->SkillDesc() : "阵眼";
 }
 
 void NodeCtr::onPointerExit(const engine::PointerEvent&) { rend->setColor(IdleColor); }
 
-void NodeCtr::onPointerDown(const engine::PointerEvent&) {
+void NodeCtr::onPointerDown(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Down)) place();
+}
+
+void NodeCtr::onPointerUp(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Up)) place();
+}
+
+void NodeCtr::place() {
   GameMgr* game = GameMgr::Instance();
   if (game->state != GameState::SelectedChess || State != NodeState::Empty) return;
   ChessCtr* chess = game->SelectChess.get();

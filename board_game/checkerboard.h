@@ -33,7 +33,12 @@ class NodeCtr : public engine::Component {
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void onPointerDown(const engine::PointerEvent&) override;
+  void onPointerUp(const engine::PointerEvent&) override;
   void visitRefs(engine::RefVisitor& v) override { v(rend)(Chess); }
+
+ private:
+  // Sets the selected piece here.
+  void place();
 };
 
 using NodeList = std::vector<engine::Ref<NodeCtr>>;

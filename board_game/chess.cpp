@@ -8,6 +8,7 @@
 #include "services/audio_camera/music_ctr.h"
 #include "services/effects/effect_mgr.h"
 #include "engine/core/world.h"
+#include "engine/input/press_acts.h"
 #include "engine/tween/tweens.h"
 
 namespace Ormund {
@@ -199,9 +200,19 @@ void ChessCtr::PlayEffevt() {
   if (sparkle) sparkle->transform().setPosition(transform().position());
 }
 
-void ChessCtr::onPointerDown(const engine::PointerEvent&) {
-  if (chessState == ChessState::Prepare) GameMgr::Instance()->SelectChess_Method(*this);
-  if (chessState == ChessState::None) settlement();
+namespace {
+void pressChess(ChessCtr& chess) {
+  if (chess.chessState == ChessState::Prepare) GameMgr::Instance()->SelectChess_Method(chess);
+  if (chess.chessState == ChessState::None) chess.settlement();
+}
+}  // namespace
+
+void ChessCtr::onPointerDown(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Down)) pressChess(*this);
+}
+
+void ChessCtr::onPointerUp(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Up)) pressChess(*this);
 }
 
 void ChessCtr::onPointerEnter(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(SkillDesc()); }

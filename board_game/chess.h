@@ -36,6 +36,7 @@ class ChessCtr : public LifeAttributes {
   void awake() override;
   void start() override;
   void onPointerDown(const engine::PointerEvent&) override;
+  void onPointerUp(const engine::PointerEvent&) override;
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
 

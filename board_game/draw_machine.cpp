@@ -4,6 +4,7 @@
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "engine/input/press_acts.h"
 #include "engine/platform/random.h"
 #include "engine/tween/tweens.h"
 
@@ -11,7 +12,15 @@ namespace Ormund {
 
 // --- RewardCtr ---
 
-void RewardCtr::onPointerDown(const engine::PointerEvent&) {
+void RewardCtr::onPointerDown(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Down)) take();
+}
+
+void RewardCtr::onPointerUp(const engine::PointerEvent& e) {
+  if (engine::pressActs(e, engine::PressPhase::Up)) take();
+}
+
+void RewardCtr::take() {
   if (IsEmpty || !Reward) return;
   startRoutine("GetReware", GetReware());
 }

@@ -20,9 +20,13 @@ class RewardCtr : public engine::Component {
   engine::Routine GetReware();
 
   void onPointerDown(const engine::PointerEvent&) override;
+  void onPointerUp(const engine::PointerEvent&) override;
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void visitRefs(engine::RefVisitor& v) override { v(Girdposition)(Reward); }
+
+ private:
+  void take();
 };
 
 class DrawCtr : public Singleton<DrawCtr> {

@@ -5,6 +5,7 @@
 #include "board_game/life_attributes.h"
 #include "services/audio_camera/camera_ctr.h"
 #include "services/audio_camera/music_ctr.h"
+#include "services/settings/records.h"
 
 namespace Ormund {
 
@@ -32,6 +33,7 @@ void UIShow::StartGame() {
 }
 
 void UIShow::ResetGame() {
+  services::Records::boardRunStarted();
   GameOverPanel->setActive(false);
   GameMgr::Instance()->Init();
   playMusic(false);
@@ -44,6 +46,7 @@ void UIShow::Btn_Con() {
 }
 
 void UIShow::GameOver() {
+  services::Records::save();
   GameOverPanel->setActive(true);
   playMusic(true);
   CameraCtr::Instance()->PlayDied();
@@ -56,6 +59,7 @@ void UIShow::VectoryGame() {
   DiedEffect->setActive(true);
   playMusic(true);
   GameMgr* game = GameMgr::Instance();
+  services::Records::boardWon(game->difficulty);
   game->RaiseDifficulty();
   UnckDiffecult_text->text = "难度" + std::to_string(game->difficulty) + "解锁";
 }

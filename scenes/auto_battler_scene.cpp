@@ -73,6 +73,7 @@ void buildAutoBattlerScene() {
   const Interface built = BuildInterface(ui, stats);
   WireControls(built, game, ui);
   BuildScreenShapes(built, ui);
+  BuildOverlayAndRecords(built, game, ui);
 }
 
 }  // namespace Ormund

@@ -26,6 +26,7 @@ void buildMainScene() {
   BuildInterface(camera, *power.getComponent<engine::TextMesh>(), tiers);
   BuildGame(templates);
   BuildAutomation();
+  BuildOverlayAndRecords();
 }
 
 }  // namespace Ormund

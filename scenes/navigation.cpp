@@ -2,14 +2,19 @@
 
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "scenes/overlay/game_overlay.h"
 
 namespace Ormund {
 
 void goBack(engine::Engine& eng) {
-  if (eng.scenes().activeScene() == eng.scenes().nameAt(0))
+  if (GameOverlay* overlay = GameOverlay::find())
+    overlay->back();
+  else if (eng.scenes().activeScene() == eng.scenes().nameAt(0))
     engine::Application::quit();
   else
     eng.scenes().load(0);
 }
+
+void focusChanged(bool focused) { GameOverlay::windowFocus(focused); }
 
 }  // namespace Ormund

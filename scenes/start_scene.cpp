@@ -1,4 +1,5 @@
 #include "scenes/builders.h"
+#include "scenes/overlay/overlay.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund {
@@ -9,6 +10,13 @@ void buildStartScene() {
   engine::Camera& camera = BuildTable();
   BuildMonster({0.0f, 0.0f, 0.0f});
   BuildInterface(camera);
+  OverlayPlan plan;
+  plan.inGame = false;
+  plan.ownLanguage = services::Language::Default;  // its texts mix both languages
+  plan.wideAnchor = plan.tallAnchor = {1.0f, 1.0f};
+  plan.wideOffset = {-120.0f, -60.0f};
+  plan.tallOffset = {-110.0f, -270.0f};
+  BuildOverlay(plan);
 }
 
 }  // namespace Ormund

@@ -161,6 +161,7 @@ int main(int argc, char** argv) {
                                               &a.platform->audio());
   a.engine->scenes().setBuildList(scenes);
   a.engine->onBack = [] { Ormund::goBack(*app().engine); };
+  a.engine->onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };
   a.engine->scenes().loadNow(std::max(firstScene, 0));
 
   if (!options.script.empty()) {

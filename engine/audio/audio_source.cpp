@@ -2,13 +2,27 @@
 
 #include <algorithm>
 
+#include "engine/core/world.h"
 #include "engine/platform/backends.h"
 
 namespace engine {
 
 namespace {
 AudioDevice* audioDevice = nullptr;
+float effectsVolume = 1.0f;
+float musicVolume = 1.0f;
+}  // namespace
+
+void AudioSource::setChannelVolumes(float effects, float music) {
+  effectsVolume = std::clamp(effects, 0.0f, 1.0f);
+  musicVolume = std::clamp(music, 0.0f, 1.0f);
+  World* world = World::currentOrNull();
+  if (!world || !audioDevice) return;
+  for (AudioSource* source : world->findObjectsOfType<AudioSource>())
+    if (source->voice_) audioDevice->setVolume(source->voice_, source->scaled(source->volume));
 }
+
+float AudioSource::channelVolume(bool music) { return music ? musicVolume : effectsVolume; }
 
 void AudioSource::setDevice(AudioDevice* device) { audioDevice = device; }
 AudioDevice* AudioSource::device() { return audioDevice; }
@@ -20,14 +34,17 @@ void AudioSource::awake() {
 void AudioSource::play() {
   if (!audioDevice || !clip) return;
   if (voice_) audioDevice->stop(voice_);
-  voice_ = audioDevice->play(clip, volume, loop);
+  voice_ = 0;
+  // A loop keeps running silently, so that turning the volume up brings it back.
+  if (!loop && channelVolume(music) <= 0.0f) return;
+  voice_ = audioDevice->play(clip, scaled(volume), loop);
 }
 
 void AudioSource::playOneShot(const AudioClipPtr& oneShot, float volumeScale) {
-  if (!audioDevice || !oneShot) return;
+  if (!audioDevice || !oneShot || channelVolume(music) <= 0.0f) return;
   oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), [](int v) { return !audioDevice->isPlaying(v); }),
                   oneShots_.end());
-  oneShots_.push_back(audioDevice->play(oneShot, volume * volumeScale, false));
+  oneShots_.push_back(audioDevice->play(oneShot, scaled(volume * volumeScale), false));
 }
 
 void AudioSource::stop() {

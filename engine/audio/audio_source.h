@@ -15,12 +15,18 @@ class AudioSource : public Component {
  public:
   AudioSource() = default;
   AudioSource(const AudioSource& other)
-      : Component(other), clip(other.clip), volume(other.volume), loop(other.loop), playOnAwake(other.playOnAwake) {}
+      : Component(other),
+        clip(other.clip),
+        volume(other.volume),
+        loop(other.loop),
+        playOnAwake(other.playOnAwake),
+        music(other.music) {}
 
   AudioClipPtr clip;
   float volume = 1.0f;
   bool loop = false;
   bool playOnAwake = false;
+  bool music = false;  // follows the music volume instead of the sound effects'
 
   void play();
   void playOneShot(const AudioClipPtr& oneShot, float volumeScale = 1.0f);
@@ -33,8 +39,14 @@ class AudioSource : public Component {
   // The device every source plays through; the engine sets it.
   static void setDevice(AudioDevice* device);
   static AudioDevice* device();
+  // The player's volumes (0 to 1) for sound effects and music; playing music
+  // follows at once. A silent channel starts no one-shot at all.
+  static void setChannelVolumes(float effects, float music);
+  static float channelVolume(bool music);
 
  private:
+  float scaled(float base) const { return base * channelVolume(music); }
+
   int voice_ = 0;
   std::vector<int> oneShots_;
 };

@@ -29,6 +29,11 @@ void MixRecorder::setMasterVolume(float volume) {
   mixer_.setMasterVolume(volume);
 }
 
+void MixRecorder::setVolume(int voice, float volume) {
+  inner_.setVolume(voice, volume);
+  if (const auto it = voices_.find(voice); it != voices_.end()) mixer_.setVolume(it->second, volume);
+}
+
 void MixRecorder::elapse(float seconds) {
   inner_.elapse(seconds);
   owedFrames_ += double(seconds) * kSampleRate;

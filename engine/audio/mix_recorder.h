@@ -24,6 +24,7 @@ class MixRecorder final : public AudioDevice {
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
   void setMasterVolume(float volume) override;
+  void setVolume(int voice, float volume) override;
   void elapse(float seconds) override;
 
  private:

@@ -70,6 +70,12 @@ int Mixer::playingCount() const {
   return int(voices_.size());
 }
 
+void Mixer::setVolume(int voice, float volume) {
+  std::lock_guard lock(mutex_);
+  for (Voice& v : voices_)
+    if (v.id == voice) v.volume = volume;
+}
+
 void Mixer::setMasterVolume(float volume) {
   std::lock_guard lock(mutex_);
   masterVolume_ = std::clamp(volume, 0.0f, 1.0f);

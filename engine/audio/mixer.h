@@ -22,6 +22,7 @@ class Mixer {
   bool isPlaying(int voice) const;
   int playingCount() const;
 
+  void setVolume(int voice, float volume);
   void setMasterVolume(float volume);
   float masterVolume() const;
 

@@ -1,5 +1,6 @@
 #include "engine/automation/script_runner.h"
 
+#include <algorithm>
 #include <cmath>
 #include <sstream>
 
@@ -16,6 +17,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_text.h"
 
 namespace engine {
 
@@ -68,7 +70,11 @@ void ScriptRunner::feed(RawInput& raw) {
     t.phase = pressedThisFrame_ ? RawTouch::Phase::Began : releasedThisFrame_ ? RawTouch::Phase::Ended : RawTouch::Phase::Moved;
     raw.touches.push_back(t);
   }
-  pressedThisFrame_ = releasedThisFrame_ = false;
+  raw.keysPressed = std::move(keys_);
+  keys_.clear();
+  raw.focusLost = focusLost_;
+  raw.focusGained = focusGained_;
+  pressedThisFrame_ = releasedThisFrame_ = focusLost_ = focusGained_ = false;
 }
 
 void ScriptRunner::step(int frames) {
@@ -153,8 +159,9 @@ bool ScriptRunner::run(const std::string& rawLine) {
     double s = 0.0;
     if (!needs(1)) return false;
     if (!parseRealNumber(words[1], 0.0, kMaxWaitSeconds, s, error)) return refuse(words[1], error + " seconds");
-    double end = Time::time() + s - 1e-9;
-    while (Time::time() < end && !engine_.finished()) step(1);
+    // Seconds of frames: a paused game's clock stands still.
+    double end = engine_.frameClock() + s - 1e-9;
+    while (engine_.frameClock() < end && !engine_.finished()) step(1);
   } else if (cmd == "frames") {
     std::int64_t n = 0;
     if (!needs(1)) return false;
@@ -196,6 +203,22 @@ bool ScriptRunner::run(const std::string& rawLine) {
     }
     held_ = false;
     releasedThisFrame_ = true;
+    step(1);
+  } else if (cmd == "key") {
+    if (!needs(1)) return false;
+    static const std::pair<const char*, Key> names[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"F11", Key::F11}};
+    auto named = std::find_if(std::begin(names), std::end(names), [&](const auto& n) { return words[1] == n.first; });
+    if (named == std::end(names)) return fail("unknown key \"" + words[1] + "\" (Escape, Back or F11)");
+    keys_.push_back(named->second);
+    step(1);
+  } else if (cmd == "focus") {
+    if (!needs(1)) return false;
+    if (words[1] == "lost")
+      focusLost_ = true;
+    else if (words[1] == "gained")
+      focusGained_ = true;
+    else
+      return fail("focus takes \"lost\" or \"gained\"");
     step(1);
   } else if (cmd == "texts") {
     if (!needs(0)) return false;
@@ -240,14 +263,14 @@ void ScriptRunner::texts() {
       rect->screenRect(min, max);
       if (!visibleOnScreen(min, max)) continue;
     }
-    out_ << nlohmann::json{{"path", text->gameObject().path()}, {"text", text->text}}.dump() << "\n";
+    out_ << nlohmann::json{{"path", text->gameObject().path()}, {"text", shownText(text->text)}}.dump() << "\n";
   }
   Camera* camera = Camera::main();
   for (TextMesh* text : world.findObjectsOfType<TextMesh>()) {
     if (!text->enabled() || text->text.empty() || !camera) continue;
     glm::vec3 s = camera->worldToScreenPoint(text->transform().position());
     if (s.z <= 0 || !visibleOnScreen(glm::vec2(s), glm::vec2(s) + 1.0f)) continue;
-    out_ << nlohmann::json{{"path", text->gameObject().path()}, {"text", text->text}}.dump() << "\n";
+    out_ << nlohmann::json{{"path", text->gameObject().path()}, {"text", shownText(text->text)}}.dump() << "\n";
   }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Drives a running engine from text commands, one a line:
 //   wait S | frames N | click PATH | press PATH | release | hover PATH |
-//   drag PATH PATH | texts | state | list | screenshot FILE | quit
+//   drag PATH PATH | key Escape|Back|F11 | focus lost|gained | texts | state |
+//   list | screenshot FILE | quit
 // Each command prints its result, then "ok" or "error: …". Paths with spaces
 // are written in double quotes. Pointer commands go through the real picking
 // at the object's rectangle or collider centre, with the primary pointer that
@@ -43,6 +44,9 @@ class ScriptRunner {
   bool held_ = false;
   bool pressedThisFrame_ = false;
   bool releasedThisFrame_ = false;
+  std::vector<Key> keys_;  // for the next frame
+  bool focusLost_ = false;
+  bool focusGained_ = false;
   bool quit_ = false;
 };
 

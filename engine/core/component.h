@@ -21,6 +21,9 @@ class Routine;
 struct PointerEvent {
   glm::vec2 position{0.0f};
   int button = 0;
+  bool touch = false;        // a finger on a touch screen, not a mouse
+  float heldSeconds = 0.0f;  // on release: how long the press lasted
+  bool releasedOver = true;  // on release: still over the object pressed
 };
 
 // Declares the copy used by instantiate; every concrete component names itself.
@@ -66,6 +69,8 @@ class Component : public Object {
   // An interface element passes pointer events up to the nearest ancestor
   // whose components say they handle them.
   virtual bool handlesPointer() const { return false; }
+  // Interface that must keep answering while the game is paused says so.
+  virtual bool updatesWhilePaused() const { return false; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
   // Lists the Ref fields so that a copy can point inside its own hierarchy.

@@ -20,6 +20,7 @@ Engine::Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDev
   world_.setScheduler(&scheduler_);
   world_.setTweens(&tweens_);
   AudioSource::setDevice(audio_);
+  AudioSource::setChannelVolumes(1.0f, 1.0f);
   Screen::set(window_ ? glm::vec2(window_->size()) : config_.screenSize);
   Time::set(0.0f, 0.0, 0);
 }
@@ -43,6 +44,8 @@ void Engine::readInput() {
   raw_ = std::move(fresh);
   input_.set(raw_);
   if (raw_.quitRequested) Application::quit();
+  if (raw_.focusLost && onFocusChanged) onFocusChanged(false);
+  if (raw_.focusGained && onFocusChanged) onFocusChanged(true);
   for (Key key : raw_.keysPressed) {
     if (key == Key::F11 && window_) window_->toggleFullscreen();
     if ((key == Key::Escape || key == Key::Back) && onBack) onBack();
@@ -58,22 +61,24 @@ void Engine::step() {
     lastClock_ = now;
     dt = std::clamp(dt, 0.0f, config_.maxDeltaTime);
   }
-  time_ += dt;
-  ++frame_;
-  Time::set(dt, time_, frame_);
-  scheduler_.beginFrame(time_, frame_);
+  frameClock_ += dt;
+  Time::set(paused_ ? 0.0f : dt, time_, frame_);
 
   if (window_) Screen::set(glm::vec2(window_->size()));
   readInput();
   layoutInterface();
   picking_.process();
 
-  world_.runStarts();
-  world_.runUpdates();
-  scheduler_.runDue();
-  tweens_.step(dt);
-  scheduler_.runEndOfFrame();
-  world_.flushDestroyed();
+  if (paused_) {
+    world_.runStarts();
+    world_.runUpdates(true);
+    world_.flushDestroyed();
+  } else {
+    for (int i = 0; i < stepsPerFrame_ && !paused_; ++i) {
+      if (i > 0) input_.settle();
+      advanceGame(dt);
+    }
+  }
   scenes_.process();
   if (audio_) audio_->elapse(dt);
 
@@ -90,6 +95,21 @@ void Engine::step() {
   }
 }
 
+void Engine::advanceGame(float dt) {
+  time_ += dt;
+  ++frame_;  // counts game steps, so that a routine waiting a frame waits one step
+  Time::set(dt, time_, frame_);
+  scheduler_.beginFrame(time_, frame_);
+  world_.runStarts();
+  world_.runUpdates();
+  scheduler_.runDue();
+  tweens_.step(dt);
+  scheduler_.runEndOfFrame();
+  world_.flushDestroyed();
+}
+
+void Engine::setStepsPerFrame(int steps) { stepsPerFrame_ = std::clamp(steps, 1, 8); }
+
 void Engine::layoutInterface() {
   for (Canvas* canvas : Canvas::active()) canvas->fit(Screen::size());
   GridLayout::layoutAll();
@@ -100,8 +120,8 @@ void Engine::stepFrames(int frames) {
 }
 
 void Engine::stepSeconds(double seconds) {
-  double end = time_ + seconds - 1e-9;
-  while (time_ < end && !finished_) step();
+  double end = frameClock_ + seconds - 1e-9;
+  while (frameClock_ < end && !finished_) step();
 }
 
 void Engine::run() {

@@ -43,6 +43,19 @@ class Engine {
   void setInputOverride(std::function<void(RawInput&)> source) { inputOverride_ = std::move(source); }
   // Called when Escape or the back key is pressed.
   std::function<void()> onBack;
+  // Called when the window loses the player (false) or has them back (true).
+  std::function<void(bool focused)> onFocusChanged;
+
+  // A paused game keeps reading input and answering its interface, but game
+  // time stands still: no updates (beyond the interface's), routines or tweens.
+  void setPaused(bool paused) { paused_ = paused; }
+  bool paused() const { return paused_; }
+  // Game steps per frame (1 to 8), each as long as the frame: a faster game
+  // plays out exactly as it would at 1, only sooner.
+  void setStepsPerFrame(int steps);
+  int stepsPerFrame() const { return stepsPerFrame_; }
+  // Seconds of frames shown, paused or not and at any speed.
+  double frameClock() const { return frameClock_; }
 
   void step();
   // Fits the canvases to the screen and lays out grids; every frame does it first.
@@ -55,6 +68,7 @@ class Engine {
 
  private:
   void readInput();
+  void advanceGame(float dt);
   void shutDown();
 
   EngineConfig config_;
@@ -71,6 +85,9 @@ class Engine {
   RawInput raw_;
   std::function<void(RawInput&)> inputOverride_;
   double time_ = 0.0;
+  double frameClock_ = 0.0;
+  bool paused_ = false;
+  int stepsPerFrame_ = 1;
   double lastClock_ = -1.0;
   std::uint64_t frame_ = 0;
   bool finished_ = false;

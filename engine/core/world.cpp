@@ -295,11 +295,12 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates() {
+void World::runUpdates(bool paused) {
   const std::size_t count = components_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = components_[i];
     if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
+    if (paused && !c->updatesWhilePaused()) continue;
     try {
       c->update();
     } catch (const std::exception& e) {

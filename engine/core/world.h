@@ -67,7 +67,8 @@ class World {
 
   // One frame's component phases.
   void runStarts();
-  void runUpdates();
+  // While paused only the components that update while paused run.
+  void runUpdates(bool paused = false);
   void flushDestroyed();
   // Destroys every object not kept across loads (their onDestroy runs).
   void unloadScene();

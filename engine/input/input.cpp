@@ -17,6 +17,7 @@ Input& Input::current() { return *currentInput; }
 void Input::set(const RawInput& raw) {
   raw_.pointer = raw.pointer;
   raw_.pointerInside = raw.pointerInside;
+  raw_.primaryIsTouch = raw.primaryIsTouch;
   for (int i = 0; i < 3; ++i) {
     raw_.buttonHeld[i] = raw.buttonHeld[i];
     raw_.buttonPresses[i] = raw.buttonPresses[i];
@@ -28,6 +29,13 @@ void Input::set(const RawInput& raw) {
   touches_.clear();
   for (const RawTouch& t : raw.touches)
     touches_.push_back(Touch{t.id, t.position, static_cast<TouchPhase>(static_cast<int>(t.phase))});
+}
+
+void Input::settle() {
+  for (int i = 0; i < 3; ++i) raw_.buttonPresses[i] = raw_.buttonReleases[i] = 0;
+  raw_.keysPressed.clear();
+  std::erase_if(touches_, [](const Touch& t) { return t.phase == TouchPhase::Ended || t.phase == TouchPhase::Canceled; });
+  for (Touch& t : touches_) t.phase = TouchPhase::Stationary;
 }
 
 glm::vec2 Input::mousePosition() { return current().raw_.pointer; }

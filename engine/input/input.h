@@ -30,6 +30,9 @@ class Input {
 
   // Called once per frame by the engine with what the platform reported.
   void set(const RawInput& raw);
+  // What the same frame looks like to a second game step: held buttons and
+  // touches stay, presses, releases and keys were already seen.
+  void settle();
   const RawInput& raw() const { return raw_; }
   static Input& current();
 

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
+#include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -49,6 +50,15 @@ void deliver(GameObject* object, void (Component::*hook)(const PointerEvent&), c
   for (auto& r : targets)
     // Before its start hook a component may hold none of the references it reacts with.
     if (Component* c = r.get(); c && c->isActiveAndEnabled() && c->hasStarted()) World::guarded(*c, name, [&] { (c->*hook)(e); });
+}
+
+// An object that appeared this frame has not started: it is entered on the
+// next frame instead of losing the enter for good.
+bool started(const GameObject* object) {
+  if (!object) return true;
+  for (auto& c : object->components())
+    if (c->isActiveAndEnabled() && !c->hasStarted()) return false;
+  return true;
 }
 
 }  // namespace
@@ -115,19 +125,23 @@ bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
 void Picking::process() {
   Input& input = Input::current();
   PointerEvent e{Input::mousePosition(), 0};
+  e.touch = input.raw().primaryIsTouch;
   GameObject* now = input.raw().pointerInside || Input::touchCount() > 0 ? pick(e.position).object : nullptr;
-  if (now != hovered_.get()) {
+  if (now != hovered_.get() && started(now)) {
     deliver(hovered_.get(), &Component::onPointerExit, "onPointerExit", e);
     hovered_ = now;
     deliver(now, &Component::onPointerEnter, "onPointerEnter", e);
   }
   if (Input::getMouseButtonDown(0)) {
     pressed_ = hovered_;
+    pressedAt_ = Time::time();
     deliver(pressed_.get(), &Component::onPointerDown, "onPointerDown", e);
   }
   if (Input::getMouseButtonUp(0)) {
     GameObject* released = pressed_.get();
     pressed_.reset();
+    e.heldSeconds = static_cast<float>(Time::time() - pressedAt_);
+    e.releasedOver = released && released == hovered_.get();
     deliver(released, &Component::onPointerUp, "onPointerUp", e);
   }
 }

@@ -35,6 +35,7 @@ class Picking {
  private:
   Ref<GameObject> hovered_;
   Ref<GameObject> pressed_;
+  double pressedAt_ = 0.0;
 };
 
 }  // namespace engine

@@ -35,6 +35,7 @@ void PointerTracker::beginFrame(RawInput& input) {
 
 void PointerTracker::mouseMoved(glm::vec2 position) {
   pointer_ = position;
+  touchIsPrimary_ = false;
   if (Touch* touch = find(kMouse)) {
     touch->position = pointer_;
     touch->moved = true;
@@ -44,6 +45,7 @@ void PointerTracker::mouseMoved(glm::vec2 position) {
 void PointerTracker::mouseButton(int button, bool down, glm::vec2 position, RawInput& input) {
   if (button < 0 || button > 2) return;
   pointer_ = position;
+  touchIsPrimary_ = false;
   if (down) {
     press(button, input);
     if (button == 0 && !find(kMouse)) begin(kMouse, pointer_);
@@ -62,7 +64,10 @@ void PointerTracker::finger(long long finger, Finger event, glm::vec2 position, 
   if (event == Finger::Down && !touch) {
     begin(finger, position);
     touch = &touches_.back();
-    if (touch->id == 0) press(0, input);
+    if (touch->id == 0) {
+      press(0, input);
+      touchIsPrimary_ = true;
+    }
   }
   if (!touch) return;
   if (event == Finger::Move) touch->moved = true;
@@ -76,6 +81,7 @@ void PointerTracker::finger(long long finger, Finger event, glm::vec2 position, 
 
 void PointerTracker::endFrame(RawInput& input) const {
   input.pointer = pointer_;
+  input.primaryIsTouch = touchIsPrimary_;
   input.pointerInside = inside_ || !touches_.empty();
   std::copy(std::begin(held_), std::end(held_), std::begin(input.buttonHeld));
   for (const Touch& touch : touches_) {

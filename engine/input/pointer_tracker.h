@@ -43,6 +43,7 @@ class PointerTracker {
   std::vector<Touch> touches_;
   glm::vec2 pointer_{0.0f};
   bool inside_ = false;
+  bool touchIsPrimary_ = false;  // the last primary pointer to act was a finger
   bool held_[3] = {false, false, false};
 };
 

@@ -30,7 +30,12 @@ struct RawInput {
   int buttonReleases[3] = {0, 0, 0};
   std::vector<RawTouch> touches;               // touches alive or ended this frame
   std::vector<Key> keysPressed;
+  bool primaryIsTouch = false;  // the primary pointer is a finger
   bool quitRequested = false;
+  // The window lost or regained the player: focus, minimising, the phone's
+  // background and the browser page's visibility all arrive here.
+  bool focusLost = false;
+  bool focusGained = false;
 };
 
 class Window {
@@ -63,6 +68,9 @@ class AudioDevice {
   virtual void stop(int voice) = 0;
   virtual bool isPlaying(int voice) const = 0;
   virtual void setMasterVolume(float volume) = 0;
+  // Changes a playing voice's volume, so music follows its slider while it
+  // plays; a device that cannot leaves the voice as it started.
+  virtual void setVolume(int /*voice*/, float /*volume*/) {}
   // Game time has moved on by `seconds`; a device that records the mix writes
   // that much of it.
   virtual void elapse(float /*seconds*/) {}

@@ -102,10 +102,14 @@ int Prefs::getInt(const std::string& key, int defaultValue, int minimum, int max
   return defaultValue;
 }
 
-void Prefs::setInt(const std::string& key, int value) {
+void Prefs::setInt(const std::string& key, int value) { setInts({{key, value}}); }
+
+void Prefs::setInts(std::initializer_list<std::pair<std::string, int>> values) {
   load();
-  state().contents.values[key] = value;
-  state().pending[key] = {Change::Kind::Set, value};
+  for (const auto& [key, value] : values) {
+    state().contents.values[key] = value;
+    state().pending[key] = {Change::Kind::Set, value};
+  }
   save();
 }
 

@@ -5,7 +5,9 @@
 // and changes only the keys this instance wrote. A file that cannot be read
 // (or a value that is not a whole number) gives one warning and is left
 // untouched until the next save, which first keeps a copy beside it.
+#include <initializer_list>
 #include <string>
+#include <utility>
 
 namespace engine {
 
@@ -20,6 +22,8 @@ class Prefs {
   // warning; a later raiseInt replaces it instead of keeping it as the higher.
   static int getInt(const std::string& key, int defaultValue, int minimum, int maximum);
   static void setInt(const std::string& key, int value);
+  // Several keys in one save (one lock, one sync).
+  static void setInts(std::initializer_list<std::pair<std::string, int>> values);
   // Stores `value` unless the file already holds more: another instance's progress is never undone.
   static void raiseInt(const std::string& key, int value);
   static bool hasKey(const std::string& key);

@@ -10,6 +10,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/canvas.h"
+#include "engine/ui/shown_text.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -40,7 +41,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       for (auto& p : trail->points()) list.trailPoints.push_back(p.position);
       list.trails.push_back(t);
     } else if (auto* text = dynamic_cast<TextMesh*>(comp)) {
-      if (!text->text.empty()) list.texts3d.push_back({text->text, model, text->characterSize, text->color, text->anchor});
+      if (!text->text.empty()) list.texts3d.push_back({shownText(text->text), model, text->characterSize, text->color, text->anchor});
     }
   }
 }
@@ -57,7 +58,7 @@ void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
     if (auto* image = dynamic_cast<Image*>(c.get())) {
       list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
     } else if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty()) {
-      list.texts3d.push_back({text->text, model, text->fontSize, text->color * text->tint, text->alignment});
+      list.texts3d.push_back({shownText(text->text), model, text->fontSize, text->color * text->tint, text->alignment});
     }
   }
 }
@@ -78,7 +79,7 @@ void collectScreenElement(const GameObject& go, RenderList& list) {
       UIDraw d;
       d.kind = UIDraw::Kind::Text;
       rect->screenRect(d.min, d.max);
-      d.text = text->text;
+      d.text = shownText(text->text);
       d.fontSize = text->fontSize * rect->lossyScale().y;
       d.color = text->color * text->tint;
       d.align = text->alignment;

@@ -4,6 +4,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_text.h"
 
 namespace engine {
 
@@ -15,7 +16,7 @@ void Button::awake() {
 void Button::update() { applyTint(); }
 
 std::string Button::label() const {
-  if (auto* text = gameObject().getComponentInChildren<Text>()) return text->text;
+  if (auto* text = gameObject().getComponentInChildren<Text>()) return shownText(text->text);
   return {};
 }
 

@@ -23,6 +23,7 @@ class Button : public Component {
   std::string label() const;
 
   bool handlesPointer() const override { return true; }
+  bool updatesWhilePaused() const override { return true; }
   void awake() override;
   void update() override;
   void onPointerEnter(const PointerEvent&) override;

@@ -148,6 +148,7 @@ BattleFeedback& BuildFeedback() {
   auto& music = holder.addComponent<engine::AudioSource>();
   music.clip = c.music;
   music.loop = true;
+  music.music = true;
   music.volume = 0.4f;
   music.playOnAwake = true;
 

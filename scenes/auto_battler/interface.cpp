@@ -251,9 +251,10 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
                             TextAlign::UpperLeft));
 
   ui.WinnerMessagePanel() = MenuPanel("Winner Message Panel", root, kCentre, kCentre, {0.0f, 120.0f}, {0.0f, 900.0f},
-                                      {440.0f, 90.0f}, {0.05f, 0.06f, 0.09f, 0.92f}, false);
-  ui.SetWinnerMessageText(&Line("Winner Message Text", *ui.WinnerMessagePanel().menuTransform, kCentre, {0.0f, 0.0f},
-                                {440.0f, 90.0f}, "", 34.0f, kWhite));
+                                      {440.0f, 130.0f}, {0.05f, 0.06f, 0.09f, 0.92f}, false);
+  // The line under the message is the records line.
+  ui.SetWinnerMessageText(&Line("Winner Message Text", *ui.WinnerMessagePanel().menuTransform, kCentre, {0.0f, 16.0f},
+                                {440.0f, 80.0f}, "", 34.0f, kWhite));
 
   ui.normalColor = {1.0f, 1.0f, 1.0f, 1.0f};
   ui.overArmySizeColor = {1.0f, 0.35f, 0.3f, 1.0f};

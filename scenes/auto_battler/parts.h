@@ -53,6 +53,9 @@ Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);
 // Moves the controls and panels for a tall phone screen and back.
 void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
+// The pause menu, the settings, the help, the records and the fight speed.
+// Refused actions told on screen, unaffordable controls dimmed.
+void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInterfaceManager& ui);
 
 // Sprites drawn in code.
 // A flat round icon of one colour, as a sprite.

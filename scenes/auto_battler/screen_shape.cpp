@@ -31,7 +31,8 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
 
   Tall(layout, *ui.ShopMenu().activePosition, {0.0f, 4.0f});
   Tall(layout, *ui.ShopMenu().hiddenPosition, {0.0f, -400.0f});
-  const glm::vec2 button{170.0f, 56.0f};
+  // 120 units are 96 pixels (48 dp) on a 720 x 1280 phone.
+  const glm::vec2 button{170.0f, 120.0f};
   Tall(layout, built.startButton->transform(), {-12.0f, 128.0f}, button);
   Tall(layout, built.rerollButton->transform(), {-192.0f, 128.0f}, button);
   Tall(layout, built.buyExperienceButton->transform(), {-372.0f, 128.0f}, button);

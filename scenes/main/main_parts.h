@@ -56,6 +56,8 @@ void BuildBell();
 engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers);
 void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates);
 void BuildAutomation();
+// The pause menu, the settings, the help and the records.
+void BuildOverlayAndRecords();
 
 // Small shared helpers.
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,

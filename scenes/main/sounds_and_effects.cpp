@@ -56,6 +56,7 @@ void BuildSounds() {
   auto& effects = music.addComponent<engine::AudioSource>();
   auto& bgm = music.addComponent<engine::AudioSource>();
   bgm.loop = true;
+  bgm.music = true;
   // Music under the effects, and effects low enough that a draw, a rattle and
   // the landings of one turn sum below full scale.
   bgm.volume = 0.26f;

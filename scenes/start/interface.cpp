@@ -5,6 +5,7 @@
 #include "engine/ui/button.h"
 #include "scenes/aspect_layout.h"
 #include "scenes/interface_kit.h"
+#include "scenes/overlay/records_label.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
 
@@ -58,6 +59,7 @@ void BuildInterface(engine::Camera& camera) {
   auto& music = sounds.addComponent<engine::AudioSource>();
   music.clip = engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f);
   music.loop = true;
+  music.music = true;
   music.volume = 0.3f;
   music.playOnAwake = true;
   auto& effects = sounds.addComponent<engine::AudioSource>();
@@ -70,8 +72,9 @@ void BuildInterface(engine::Camera& camera) {
   UiText("Title", root, kTop, kCentre, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold, kMiddle);
   UiText("Tagline", root, kTop, kCentre, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight",
          26.0f, Rgb(0xc9a27a), kMiddle);
-  UiText("Hint", root, kBottom, kCentre, {0.0f, 34.0f}, {700.0f, 30.0f}, "tap the monster to see it move", 22.0f,
-         Rgb(0xc9a27a, 0.8f), kMiddle);
+  // Above the controls: the line under each control is its game's records.
+  engine::Text& hint = UiText("Hint", root, kBottom, kCentre, {0.0f, 232.0f}, {700.0f, 30.0f},
+                              "tap the monster to see it move", 22.0f, Rgb(0xc9a27a, 0.8f), kMiddle);
 
   auto& login = canvas.addComponent<LoginCtr>();
   engine::Button& start =
@@ -82,13 +85,16 @@ void BuildInterface(engine::Camera& camera) {
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
+  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, 20.0f);
+  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, 20.0f);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;
   layout.placements = {
-      {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 320.0f}, kButtonSize},
+      {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 340.0f}, kButtonSize},
       {&Rect(autoBattler.gameObject()), {280.0f, 140.0f}, kButtonSize, {0.0f, 140.0f}, kButtonSize},
       {&controlBand, {0.0f, 0.0f}, {0.0f, 250.0f}, {0.0f, 0.0f}, {0.0f, 430.0f}},
+      {&Rect(hint.gameObject()), {0.0f, 232.0f}, {700.0f, 30.0f}, {0.0f, 446.0f}, {700.0f, 30.0f}},
   };
 }
 

@@ -58,12 +58,12 @@ void GameSettings::apply(const Settings& settings) {
   Settings s = clamped(settings);
   store().settings = s;
   store().loaded = true;
-  engine::Prefs::setInt(kSoundEffects, s.soundEffects);
-  engine::Prefs::setInt(kMusicVolume, s.musicVolume);
-  engine::Prefs::setInt(kMasterVolume, s.masterVolume);
-  engine::Prefs::setInt(kFightSpeed, s.fightSpeed);
-  engine::Prefs::setInt(kFloatingNumbers, s.floatingNumbers);
-  engine::Prefs::setInt(kLanguage, static_cast<int>(s.language));
+  engine::Prefs::setInts({{kSoundEffects, s.soundEffects},
+                          {kMusicVolume, s.musicVolume},
+                          {kMasterVolume, s.masterVolume},
+                          {kFightSpeed, s.fightSpeed},
+                          {kFloatingNumbers, s.floatingNumbers},
+                          {kLanguage, static_cast<int>(s.language)}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

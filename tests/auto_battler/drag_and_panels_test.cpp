@@ -70,6 +70,46 @@ TEST_F(DragAndPanelsTest, APressBecomesAPickUpFromEightPixelsOfMovement) {
     // Not picked up, the release shows the unit's stats instead.
     EXPECT_EQ(statsShow(unit), !c.picked);
     EXPECT_FALSE(drag().IsDraggingPawn());
+    drag().CloseStatsWindow();  // a second tap on the unit would close it
+  }
+}
+
+// Lifted just above the board, the unit keeps its size and the aimed tile stays in view.
+TEST_F(DragAndPanelsTest, ADraggedUnitTravelsJustAboveTheBoard) {
+  const auto unit = buy("Grunt");
+  const float floor = tileOf(unit).transform().position().y;
+  pressAndMove(tileOf(unit), {20.0f, 0.0f});
+  ASSERT_EQ(drag().PawnBeingDragged(), unit);
+  movePointer(screenOf(playerTile(12)));
+  frames(30);
+  const glm::vec3 at = unit->transform().position();
+  EXPECT_NEAR(at.y, floor + Ormund::PawnDragManager::DragLift, 0.05f);
+  const glm::vec3 aimed = playerTile(12).transform().position();
+  EXPECT_NEAR(glm::distance(glm::vec2(at.x, at.z), glm::vec2(aimed.x, aimed.z)), 0.0f, 2.5f);
+  release();
+  frames(2);
+}
+
+TEST_F(DragAndPanelsTest, TheStatsCloseOnATapOnEmptySpaceOrOnTheSameUnit) {
+  const auto unit = buy("Grunt");
+  const glm::vec2 emptyTile = screenOf(playerTile(20));
+  struct Case {
+    const char* tap;
+    bool staysOpen;
+  };
+  for (Case c : {Case{"the same unit", false}, Case{"an empty tile", false}, Case{"the stats panel", true}}) {
+    SCOPED_TRACE(c.tap);
+    clickAt(screenOf(tileOf(unit)));
+    frames(1);
+    ASSERT_TRUE(statsShow(unit));
+    const std::string tap = c.tap;
+    glm::vec2 at = tap == "the same unit" ? screenOf(tileOf(unit))
+                   : tap == "an empty tile" ? emptyTile
+                                            : static_cast<engine::RectTransform&>(*ui().StatsPanel().menuTransform).screenCenter();
+    clickAt(at);
+    frames(1);
+    EXPECT_EQ(ui().StatsPanel().isActive, c.staysOpen);
+    drag().CloseStatsWindow();
   }
 }
 

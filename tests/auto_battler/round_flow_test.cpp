@@ -2,6 +2,7 @@
 #include "auto_battler/enemy_roster_manager.h"
 #include "auto_battler/my_custom_gold_manager.h"
 #include "engine/core/world.h"
+#include "scenes/auto_battler/affordability_look.h"
 #include "tests/auto_battler/battle_fixture.h"
 #include "auto_battler/units/health_and_mana.h"
 #include "auto_battler/units/pawn.h"
@@ -92,6 +93,13 @@ TEST_F(RoundFlowTest, PaidExtrasRefuseWithoutGold) {
   EXPECT_TRUE(log_.contains("Not enough gold!"));
   EXPECT_EQ(ui().ShopSlots().front()->Pawn(), offer);
   EXPECT_EQ(experience().CurrentLevel(), 1);
+  // Told on screen too, and the controls that cost gold look it.
+  EXPECT_EQ(text("Canvas/Notice"), "Not enough gold!");
+  frames(1);
+  EXPECT_FALSE(Ormund::battle_scene::AffordabilityLook::looksAffordable(
+      *engine::World::current().findByPath("Canvas/Reroll Button")->getComponent<engine::Button>()));
+  seconds(3.0);
+  EXPECT_EQ(text("Canvas/Notice"), "");
 }
 
 TEST_F(RoundFlowTest, ExperienceThresholdsFollowTheLevel) {
@@ -118,6 +126,7 @@ TEST_F(RoundFlowTest, AtTheTopLevelExperienceIsNotSold) {
   game().PurchaseExperience();
   EXPECT_EQ(gold().CurrentGold(), before);
   EXPECT_TRUE(log_.contains("You are already at the highest level!"));
+  EXPECT_EQ(text("Canvas/Notice"), "You are already at the highest level!");
 }
 
 TEST_F(RoundFlowTest, HealthFallsWithTheMaximumWhenTheRoundsBonusesGo) {

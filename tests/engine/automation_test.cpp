@@ -101,6 +101,8 @@ TEST_F(AutomationTest, BadCommandsAreErrorsThatNameTheProblem) {
       {"release", "error: release without a press"},
       {"click \"Board Tile 1", "error: unclosed quote in: click \"Board Tile 1"},
       {"screenshot x.png", "error: this run has no renderer"},
+      {"key Space", "error: unknown key \"Space\" (Escape, Back or F11)"},
+      {"focus away", "error: focus takes \"lost\" or \"gained\""},
   };
   for (const Case& c : cases) {
     EXPECT_FALSE(runner_->run(c.line)) << c.line;

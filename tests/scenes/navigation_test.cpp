@@ -17,15 +17,13 @@ class NavigationTest : public testing_support::HeadlessTest {
   }
 };
 
-TEST_F(NavigationTest, BackLeavesEitherGameForTheStartScreenAndTheStartScreenQuits) {
-  for (const char* game : {"Main", "AutoBattler"}) {
-    eng().scenes().loadNow(eng().scenes().indexOf(game));
-    frames(2);
-    pressBack();
-    EXPECT_EQ(eng().scenes().activeScene(), "Start") << game;
-  }
+// A scene without the overlay (the loading screen) still goes back to the start.
+TEST_F(NavigationTest, BackFromASceneWithoutTheOverlayReturnsToTheStartScreen) {
+  eng().scenes().loadNow(eng().scenes().indexOf("Loading"));
+  frames(1);
   pressBack();
-  EXPECT_TRUE(eng().finished());
+  frames(1);
+  EXPECT_EQ(eng().scenes().activeScene(), "Start");
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 

@@ -188,7 +188,10 @@ test('the stored difficulty survives a reload of the page', async () => {
   };
   assert.equal((await difficultyInMain()).difficulty, 2);
   // Leaving the board game stores it again; a second reload still has it.
+  // Escape opens the pause menu; no run is under way, so leaving asks nothing.
   await browser.evaluate(`document.dispatchEvent(new KeyboardEvent('keydown', { key: 'Escape', bubbles: true }))`);
+  await until(async () => (await state()).dialog === 'pause', 'the pause menu');
+  await tap('Overlay/PauseMenu/Leave');
   await until(async () => (await state()).scene === 'Start', 'the start screen');
   assert.equal((await difficultyInMain()).difficulty, 2);
   await open('&fresh&scene=Main');

@@ -15,6 +15,11 @@ void RecordingAudio::stop(int voice) { playing_.erase(std::remove(playing_.begin
 
 bool RecordingAudio::isPlaying(int voice) const { return std::find(playing_.begin(), playing_.end(), voice) != playing_.end(); }
 
+void RecordingAudio::setVolume(int voice, float volume) {
+  for (PlayedSound& p : played_)
+    if (p.voice == voice) p.volume = volume;
+}
+
 int RecordingAudio::count(const std::string& clip) const {
   return static_cast<int>(std::count_if(played_.begin(), played_.end(), [&](const PlayedSound& p) { return p.clip == clip; }));
 }

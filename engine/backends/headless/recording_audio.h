@@ -10,7 +10,7 @@ namespace engine {
 
 struct PlayedSound {
   std::string clip;
-  float volume;
+  float volume;  // as last set
   bool loop;
   int voice;
 };
@@ -21,6 +21,8 @@ class RecordingAudio : public AudioDevice {
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
   void setMasterVolume(float volume) override { master_ = volume; }
+  void setVolume(int voice, float volume) override;
+  float masterVolume() const { return master_; }
 
   const std::vector<PlayedSound>& played() const { return played_; }
   int count(const std::string& clip) const;

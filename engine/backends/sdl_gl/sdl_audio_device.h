@@ -26,6 +26,7 @@ class SdlAudioDevice final : public AudioDevice {
   void stop(int voice) override;
   bool isPlaying(int voice) const override;
   void setMasterVolume(float volume) override;
+  void setVolume(int voice, float volume) override { mixer_.setVolume(voice, volume); }
 
   bool silent() const { return device_ == 0; }
 

@@ -109,6 +109,16 @@ void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
     case SDL_WINDOWEVENT:
       if (event.window.event == SDL_WINDOWEVENT_ENTER) pointer_.setInside(true);
       if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.setInside(false);
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
+        input.focusLost = true;
+      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
+        input.focusGained = true;
+      break;
+    case SDL_APP_WILLENTERBACKGROUND:
+      input.focusLost = true;
+      break;
+    case SDL_APP_DIDENTERFOREGROUND:
+      input.focusGained = true;
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;

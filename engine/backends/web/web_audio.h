@@ -23,6 +23,7 @@ class WebAudio final : public AudioDevice {
   void stop(int voice) override { mixer_.stop(voice); }
   bool isPlaying(int voice) const override { return mixer_.isPlaying(voice); }
   void setMasterVolume(float volume) override { mixer_.setMasterVolume(volume); }
+  void setVolume(int voice, float volume) override { mixer_.setVolume(voice, volume); }
 
   // Once a frame: refills the buffers the browser has played.
   void pump();

@@ -1,0 +1,70 @@
+#include "auto_battler/army_manager.h"
+#include "auto_battler/game_manager.h"
+#include "auto_battler/user_interface_manager.h"
+#include "engine/core/world.h"
+#include "scenes/auto_battler/affordability_look.h"
+#include "scenes/auto_battler/fight_speed.h"
+#include "scenes/auto_battler/notice_line.h"
+#include "scenes/interface_kit.h"
+#include "scenes/auto_battler/parts.h"
+#include "scenes/overlay/overlay.h"
+#include "scenes/overlay/records_label.h"
+#include "scenes/overlay/shape_placement.h"
+
+namespace Ormund::battle_scene {
+
+namespace {
+
+std::vector<HelpSteps::Step> helpSteps() {
+  return {
+      {"Tap a unit in the shop to buy it onto your bench.", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0"},
+      {"Drag a unit from the bench onto your half of the board: the four rows nearest you.", "Bench/Bench Tile 0"},
+      {"Press Start Round: your units and the enemy's fight on their own until one side is wiped out.",
+       "Canvas/Start Round Button"},
+      {"Three copies of a unit on the bench combine into one stronger unit.", "Bench/Bench Tile 3"},
+      {"Units of the same origin or class unlock the bonuses shown on the left; point at one to read it.",
+       "Canvas/Synergy Panel"},
+  };
+}
+
+}  // namespace
+
+void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInterfaceManager& ui) {
+  game.gameObject().addComponent<FightSpeed>();
+  auto& affordable = game.gameObject().addComponent<AffordabilityLook>();
+  affordable.reroll = built.rerollButton->getComponent<engine::Button>();
+  affordable.buyExperience = built.buyExperienceButton->getComponent<engine::Button>();
+
+  engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
+                                {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
+  notice.gameObject().addComponent<NoticeLine>().text = notice;
+  // Above the controls on a tall screen, where the pause control sits under the army count.
+  built.root->addComponent<ShapePlacement>().places.push_back(
+      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {}, {860.0f, 44.0f}});
+  AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle, {0.0f, -42.0f},
+                  {430.0f, 30.0f}, 18.0f);
+
+  OverlayPlan plan;
+  plan.ownLanguage = services::Language::English;
+  engine::Ref<GameManager> manager = game;
+  plan.runUnderway = [manager] {
+    return manager && (manager->CurrentRound() > 1 || manager->InCombat() ||
+                       !manager->ArmyManagerScript()->PlayerTotalRoster().empty());
+  };
+  // Top right, clear of the synergies on the left.
+  plan.wideAnchor = {1.0f, 1.0f};
+  plan.wideOffset = {-64.0f, -64.0f};
+  // Between the synergies and the stats on a tall screen.
+  plan.tallAnchor = {0.5f, 1.0f};
+  plan.tallOffset = {0.0f, -140.0f};
+  plan.helpWideAnchor = {1.0f, 1.0f};
+  plan.helpWideOffset = {-196.0f, -280.0f};
+  plan.helpTallAnchor = {0.5f, 1.0f};
+  plan.helpTallOffset = {0.0f, -302.0f};
+  plan.help = helpSteps();
+  plan.helpSeenKey = "help_seen_auto_battler";
+  plan.helpReady = [] { return true; };
+  BuildOverlay(plan);
+}
+
+}  // namespace Ormund::battle_scene

@@ -1,0 +1,60 @@
+#include "board_game/game_mgr.h"
+#include "board_game/life_attributes.h"
+#include "board_game/ui_show.h"
+#include "engine/core/world.h"
+#include "scenes/main/level_hint.h"
+#include "scenes/main/main_parts.h"
+#include "scenes/overlay/overlay.h"
+#include "scenes/overlay/records_label.h"
+#include "services/settings/records.h"
+
+namespace Ormund::main_scene {
+
+namespace {
+
+std::vector<HelpSteps::Step> helpSteps() {
+  return {
+      {"点选木盒里的一个法器。", "WoodenBox"},
+      {"再点一个空的阵眼，法器落在那里，技能随即生效，灵力归你。", "Board/Cell 0,0"},
+      {"敲响破损仙铃，一年便过去：阵上的法器都回到神瓮。", "Bell"},
+      {"仙铃响后，抽取机送来三个法器，点选一个放入神瓮。", "DrawMachine/Body/RewardSlot 2"},
+      {"每五年敌人来收取灵力，一次比一次多；左上角写着何时、多少。", "Canvas/Info"},
+      {"灵力超过3300（每级难度再加500）即功德圆满；灵力降到0或以下则失败。", "PowerNumber"},
+  };
+}
+
+}  // namespace
+
+void BuildOverlayAndRecords() {
+  UIShow& show = *engine::findObjectOfType<UIShow>();
+  PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
+  player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
+  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, -160.0f}, {900.0f, 40.0f}, 26.0f);
+  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, -160.0f}, {900.0f, 40.0f}, 26.0f);
+
+  // The level name takes the pointer, so that pointing at it explains the levels.
+  engine::Text& level = *player.Level_Text;
+  level.raycastTarget = true;
+  level.gameObject().addComponent<LevelHint>();
+
+  OverlayPlan plan;
+  plan.ownLanguage = services::Language::Chinese;
+  engine::Ref<UIShow> display = show;
+  auto playing = [display] {
+    return display && !display->MainPanel->activeSelf() && !display->GameOverPanel->activeSelf() &&
+           !display->VectoryPanel->activeSelf();
+  };
+  plan.runUnderway = playing;
+  plan.wideAnchor = plan.tallAnchor = {1.0f, 0.0f};
+  plan.wideOffset = plan.tallOffset = {-64.0f, 64.0f};
+  plan.helpWideAnchor = {1.0f, 0.0f};
+  plan.helpWideOffset = {-196.0f, 250.0f};
+  plan.helpTallAnchor = {0.5f, 1.0f};
+  plan.helpTallOffset = {0.0f, -475.0f};
+  plan.help = helpSteps();
+  plan.helpSeenKey = "help_seen_board_game";
+  plan.helpReady = playing;
+  BuildOverlay(plan);
+}
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,174 @@
+#include "scenes/overlay/game_overlay.h"
+
+#include "engine/audio/audio_source.h"
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/backends.h"
+#include "scenes/overlay/help_steps.h"
+#include "services/settings/records.h"
+#include "services/settings/translation.h"
+
+namespace Ormund {
+
+namespace {
+
+// Sound stays off while the window is away, whatever the settings say.
+bool away = false;
+
+void setDeviceVolume(const services::Settings& settings) {
+  if (engine::AudioDevice* device = engine::AudioSource::device())
+    device->setMasterVolume(away ? 0.0f : float(settings.masterVolume) / 100.0f);
+}
+
+}  // namespace
+
+GameOverlay* GameOverlay::find() {
+  engine::World* world = engine::World::currentOrNull();
+  return world ? world->findObjectOfType<GameOverlay>() : nullptr;
+}
+
+void GameOverlay::awake() {
+  apply(services::GameSettings::current());
+  listener_ = services::GameSettings::addListener([this](const services::Settings& s) { apply(s); });
+  show(Dialog::None);
+}
+
+void GameOverlay::onDestroy() {
+  services::GameSettings::removeListener(listener_);
+  services::Records::save();
+  if (inGame) engine::Engine::current().setPaused(false);
+}
+
+void GameOverlay::apply(const services::Settings& settings) {
+  setDeviceVolume(settings);
+  engine::AudioSource::setChannelVolumes(settings.soundEffects ? 1.0f : 0.0f, float(settings.musicVolume) / 100.0f);
+  services::useLanguage(settings.language == services::Language::Default ? ownLanguage : settings.language);
+}
+
+void GameOverlay::show(Dialog dialog) {
+  dialog_ = dialog;
+  if (pauseMenu) pauseMenu->setActive(dialog == Dialog::Pause);
+  if (settingsPanel) settingsPanel->setActive(dialog == Dialog::Settings);
+  if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
+  if (confirmMessage)
+    confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
+  if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
+  // The help leaves the game running: it only points at the controls.
+  if (inGame) engine::Engine::current().setPaused(dialog != Dialog::None && dialog != Dialog::Help);
+}
+
+void GameOverlay::back() {
+  switch (dialog_) {
+    case Dialog::None:
+      if (inGame)
+        openPause();
+      else
+        askQuit();
+      break;
+    case Dialog::Pause:
+      resume();
+      break;
+    case Dialog::Settings:
+      closeSettings();
+      break;
+    case Dialog::ConfirmLeave:
+    case Dialog::ConfirmQuit:
+      confirmNo();
+      break;
+    case Dialog::Help:
+      if (help) help->skip();
+      break;
+  }
+}
+
+void GameOverlay::windowFocus(bool focused) {
+  away = !focused;
+  setDeviceVolume(services::GameSettings::current());
+  // Coming back finds the game still paused, with its menu open.
+  GameOverlay* overlay = find();
+  if (!focused && overlay && overlay->inGame && overlay->dialog_ == Dialog::None) overlay->openPause();
+}
+
+void GameOverlay::openPause() {
+  if (help) help->hide();
+  show(inGame ? Dialog::Pause : Dialog::None);
+}
+
+void GameOverlay::resume() { show(Dialog::None); }
+
+void GameOverlay::openSettings() {
+  if (help) help->hide();
+  underSettings_ = dialog_ == Dialog::Settings ? underSettings_ : dialog_;
+  show(Dialog::Settings);
+}
+
+void GameOverlay::closeSettings() { show(underSettings_); }
+
+void GameOverlay::askLeave() {
+  if (runUnderway && runUnderway())
+    show(Dialog::ConfirmLeave);
+  else
+    leave();
+}
+
+void GameOverlay::askQuit() { show(Dialog::ConfirmQuit); }
+
+void GameOverlay::confirmYes() {
+  if (dialog_ == Dialog::ConfirmQuit) {
+    show(Dialog::None);
+    engine::Application::quit();
+  } else if (dialog_ == Dialog::ConfirmLeave) {
+    leave();
+  }
+}
+
+void GameOverlay::confirmNo() { show(inGame ? Dialog::Pause : Dialog::None); }
+
+void GameOverlay::leave() {
+  show(Dialog::None);
+  engine::Engine& engine = engine::Engine::current();
+  engine.setPaused(false);
+  engine.scenes().load(0);
+}
+
+void GameOverlay::openHelp() {
+  if (!help) return;
+  show(Dialog::Help);
+  help->open();
+}
+
+void GameOverlay::helpClosed() {
+  if (dialog_ == Dialog::Help) show(Dialog::None);
+}
+
+const char* GameOverlay::dialogName(Dialog dialog) {
+  switch (dialog) {
+    case Dialog::Pause:
+      return "pause";
+    case Dialog::Settings:
+      return "settings";
+    case Dialog::ConfirmLeave:
+      return "confirm_leave";
+    case Dialog::ConfirmQuit:
+      return "confirm_quit";
+    case Dialog::Help:
+      return "help";
+    case Dialog::None:
+      break;
+  }
+  return nullptr;
+}
+
+void GameOverlay::writeState(nlohmann::json& state) const {
+  const services::Settings& s = services::GameSettings::current();
+  const char* languages[] = {"default", "zh", "en"};
+  state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
+                       {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
+                       {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]}};
+  state["paused"] = inGame && engine::Engine::current().paused();
+  const char* name = dialogName(dialog_);
+  state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+}
+
+}  // namespace Ormund

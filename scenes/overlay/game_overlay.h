@@ -1,0 +1,69 @@
+#pragma once
+// What lies over every scene: the pause menu, the settings, the questions
+// asked before leaving, and the first-run help. Escape, the back gesture and
+// the window losing the player all come here.
+#include <functional>
+#include <string>
+
+#include "engine/automation/state_source.h"
+#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "services/settings/game_settings.h"
+
+namespace Ormund {
+
+class HelpSteps;
+
+class GameOverlay : public engine::Component, public engine::StateSource {
+  ENGINE_COMPONENT(GameOverlay)
+ public:
+  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help };
+
+  // A game has a pause menu and time to stop; the start screen has neither.
+  bool inGame = false;
+  // The language the scene's own texts are written in.
+  services::Language ownLanguage = services::Language::English;
+  // Leaving asks first while this says a run is under way.
+  std::function<bool()> runUnderway;
+  engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton;
+  engine::Ref<engine::Text> confirmMessage;
+  engine::Ref<HelpSteps> help;
+
+  static GameOverlay* find();
+
+  void back();
+  // The window lost the player (false) or has them back: sound is off while
+  // away, and a game pauses with its menu open.
+  static void windowFocus(bool focused);
+
+  void openPause();
+  void resume();
+  void openSettings();
+  void closeSettings();
+  void askLeave();
+  void askQuit();
+  void confirmYes();
+  void confirmNo();
+  void openHelp();
+  void helpClosed();
+
+  Dialog dialog() const { return dialog_; }
+  static const char* dialogName(Dialog dialog);
+
+  void awake() override;
+  void onDestroy() override;
+  bool updatesWhilePaused() const override { return true; }
+  void writeState(nlohmann::json& state) const override;
+  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help); }
+
+ private:
+  void show(Dialog dialog);
+  void leave();
+  void apply(const services::Settings& settings);
+
+  Dialog dialog_ = Dialog::None;
+  Dialog underSettings_ = Dialog::None;  // where closing the settings returns
+  int listener_ = 0;
+};
+
+}  // namespace Ormund

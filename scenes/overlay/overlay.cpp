@@ -1,0 +1,160 @@
+#include "scenes/overlay/overlay.h"
+
+#include "engine/core/world.h"
+#include "engine/ui/canvas.h"
+#include "scenes/overlay/game_overlay.h"
+#include "scenes/overlay/overlay_kit.h"
+#include "scenes/overlay/settings_panel.h"
+#include "scenes/overlay/shape_placement.h"
+
+namespace Ormund {
+
+namespace {
+
+using namespace overlay;
+
+const glm::vec4 kDim = Rgb(0x050306, 0.78f);
+const glm::vec4 kPanel = Rgb(0x1c1210, 0.96f);
+const glm::vec4 kGold = Rgb(0xf0c66b);
+const glm::vec2 kWide{400.0f, kTouchSize};
+
+// A dialog: the whole screen dimmed and closed to presses, a panel in the middle.
+engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
+                           float titleY) {
+  engine::Image& dim = UiPanel(name, canvas, kDim, Pointer::Blocks);
+  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kPanel, Pointer::PassesThrough);
+  Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
+  return dim.gameObject();
+}
+
+void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
+  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);
+  engine::Transform& t = menu.transform();
+  float y = 110.0f;
+  auto row = [&](const char* name, const char* text, std::function<void()> click) {
+    Control(name, t, {0.0f, y}, kWide, text, std::move(click));
+    y -= 112.0f;
+  };
+  row("Resume", "Resume", [&o] { o.resume(); });
+  row("Settings", "Settings", [&o] { o.openSettings(); });
+  if (withHelp) row("Help", "How to play", [&o] { o.openHelp(); });
+  row("Leave", "Leave to the start screen", [&o] { o.askLeave(); });
+  o.pauseMenu = menu;
+}
+
+void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
+  engine::GameObject& panel = Dialog("Settings", canvas, {700.0f, 716.0f}, "Settings", 300.0f);
+  engine::Transform& t = panel.transform();
+  Control("Close", t, {290.0f, 300.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
+  auto& settings = panel.addComponent<SettingsPanel>();
+  float y = 200.0f;
+  auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
+    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, y}, {680.0f, kTouchSize}).transform();
+    engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, 30.0f);
+    label.alignment = engine::TextAlign::MiddleLeft;
+    y -= 100.0f;
+    return row;
+  };
+  auto toggle = [&](const char* name, const char* title, void (SettingsPanel::*change)()) -> engine::Text& {
+    engine::Transform& row = rowFor(name, title);
+    engine::Button& b = Control("Toggle", row, {175.0f, 0.0f}, {300.0f, kTouchSize}, "", [&settings, change] {
+      (settings.*change)();
+    });
+    return *b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
+  };
+  auto volume = [&](const char* name, const char* title, void (SettingsPanel::*change)(int)) -> engine::Text& {
+    engine::Transform& row = rowFor(name, title);
+    Control("Down", row, {75.0f, 0.0f}, {kTouchSize, kTouchSize}, "−",
+            [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
+    Control("Up", row, {275.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
+            [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
+    return Caption("Value", row, {175.0f, 0.0f}, {104.0f, 60.0f}, "", 30.0f);
+  };
+  settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
+  settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
+  settings.masterVolume = volume("MasterVolume", "Master volume", &SettingsPanel::changeMasterVolume);
+  settings.fightSpeed = toggle("FightSpeed", "Fight speed", &SettingsPanel::nextFightSpeed);
+  settings.floatingNumbers = toggle("FloatingNumbers", "Floating numbers", &SettingsPanel::toggleFloatingNumbers);
+  settings.language = toggle("Language", "Language", &SettingsPanel::nextLanguage);
+  o.settingsPanel = panel;
+}
+
+void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
+  engine::GameObject& ask = Dialog("Confirm", canvas, {620.0f, 320.0f}, "", 0.0f);
+  engine::Transform& t = ask.transform();
+  o.confirmMessage = Caption("Message", t, {0.0f, 60.0f}, {580.0f, 120.0f}, "", 32.0f);
+  Control("Yes", t, {-140.0f, -80.0f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
+  Control("No", t, {140.0f, -80.0f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
+  o.confirm = ask;
+}
+
+// The help leaves the game in view and playable: only its two controls take presses.
+void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, ShapePlacement& places) {
+  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kPanel, Pointer::PassesThrough);
+  engine::Transform& t = box.transform();
+  auto& rect = Rect(box.gameObject());
+  // On the overlay itself, which stays active, so that it can open the help.
+  auto& help = canvas.gameObject().addComponent<HelpSteps>();
+  help.steps = plan.help;
+  help.seenKey = plan.helpSeenKey;
+  help.ready = plan.helpReady;
+  help.overlay = o;
+  help.panel = box.gameObject();
+  help.canvas = canvas.gameObject().getComponent<engine::Canvas>();
+  engine::Text& text = Caption("Text", t, {0.0f, 40.0f}, {340.0f, 200.0f}, "", 24.0f);
+  text.alignment = engine::TextAlign::UpperLeft;
+  help.text = text;
+  help.counter = Caption("Counter", t, {0.0f, 0.0f}, {120.0f, 40.0f}, "", 22.0f, Rgb(0xc9a27a));
+  engine::Button& next = Control("Next", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Next", [&help] { help.next(); });
+  engine::Button& skip = Control("Skip", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Skip", [&help] { help.skip(); });
+  help.nextLabel = next.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
+  engine::Image& marker = UiImage("Marker", canvas, kCentre, kCentre, {0.0f, 0.0f}, {130.0f, 130.0f}, Rgb(0xf0c66b, 0.35f),
+                                  Pointer::PassesThrough);
+  marker.gameObject().setActive(false);
+  help.marker = Rect(marker.gameObject());
+  box.gameObject().setActive(false);
+  o.help = help;
+
+  // Wide: a column with the controls under the text; tall: a band with the
+  // controls beside it.
+  auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
+    places.places.push_back({Rect(part.gameObject()), {0.5f, 0.5f}, wide, {0.5f, 0.5f}, tall, wideSize,
+                             tallSize});
+  };
+  places.places.push_back({rect, plan.helpWideAnchor, plan.helpWideOffset, plan.helpTallAnchor, plan.helpTallOffset,
+                           {360.0f, 300.0f}, {700.0f, 204.0f}});
+  at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
+  at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
+  at(next.transform(), {85.0f, -98.0f}, {}, {260.0f, 50.0f}, {});
+  at(skip.transform(), {-85.0f, -98.0f}, {}, {260.0f, -50.0f}, {});
+}
+
+}  // namespace
+
+GameOverlay& BuildOverlay(const OverlayPlan& plan) {
+  engine::World& world = engine::World::current();
+  engine::GameObject& root = world.createUIObject("Overlay");
+  auto& canvas = root.addComponent<engine::Canvas>();
+  canvas.referenceResolution = {720.0f, 720.0f};
+  canvas.sortOrder = 100;
+  auto& o = root.addComponent<GameOverlay>();
+  o.inGame = plan.inGame;
+  o.ownLanguage = plan.ownLanguage;
+  o.runUnderway = plan.runUnderway;
+  auto& places = root.addComponent<ShapePlacement>();
+  engine::Transform& t = root.transform();
+
+  engine::Button& corner =
+      plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
+                  : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
+  places.places.push_back({Rect(corner.gameObject()), plan.wideAnchor, plan.wideOffset,
+                           plan.tallAnchor, plan.tallOffset});
+  if (plan.inGame) o.pauseButton = corner.gameObject();
+  if (!plan.help.empty()) BuildHelp(o, t, plan, places);
+  if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
+  BuildSettings(o, t);
+  BuildConfirm(o, t);
+  return o;
+}
+
+}  // namespace Ormund

@@ -1,0 +1,22 @@
+#pragma once
+// The overlay's pressable control: framed, and at least 96 canvas units
+// (48 dp on a 2x phone) across, so that a finger finds it.
+#include <functional>
+#include <string>
+
+#include <glm/glm.hpp>
+
+#include "scenes/interface_kit.h"
+
+namespace Ormund::overlay {
+
+constexpr float kTouchSize = 96.0f;
+constexpr glm::vec2 kCentre{0.5f, 0.5f};
+
+engine::Button& Control(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                        const std::string& text, std::function<void()> onClick);
+// A centred text.
+engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
+                      const std::string& text, float fontSize, glm::vec4 colour = Rgb(0xf3e6c8));
+
+}  // namespace Ormund::overlay

@@ -1,0 +1,56 @@
+#include "scenes/overlay/settings_panel.h"
+
+#include <string>
+
+namespace Ormund {
+
+namespace {
+
+template <class Change>
+void edit(Change change) {
+  services::Settings s = services::GameSettings::current();
+  change(s);
+  services::GameSettings::apply(s);
+}
+
+std::string onOff(bool on) { return on ? "On" : "Off"; }
+
+}  // namespace
+
+void SettingsPanel::awake() {
+  show(services::GameSettings::current());
+  listener_ = services::GameSettings::addListener([this](const services::Settings& s) { show(s); });
+}
+
+void SettingsPanel::onDestroy() { services::GameSettings::removeListener(listener_); }
+
+void SettingsPanel::show(const services::Settings& s) {
+  soundEffects->text = onOff(s.soundEffects);
+  musicVolume->text = std::to_string(s.musicVolume) + "%";
+  masterVolume->text = std::to_string(s.masterVolume) + "%";
+  fightSpeed->text = "×" + std::to_string(s.fightSpeed);
+  floatingNumbers->text = onOff(s.floatingNumbers);
+  static const char* names[] = {"Each game's own", "中文", "English"};
+  language->text = names[static_cast<int>(s.language)];
+}
+
+void SettingsPanel::toggleSoundEffects() {
+  edit([](services::Settings& s) { s.soundEffects = !s.soundEffects; });
+}
+void SettingsPanel::changeMusicVolume(int by) {
+  edit([by](services::Settings& s) { s.musicVolume += by; });
+}
+void SettingsPanel::changeMasterVolume(int by) {
+  edit([by](services::Settings& s) { s.masterVolume += by; });
+}
+void SettingsPanel::nextFightSpeed() {
+  edit([](services::Settings& s) { s.fightSpeed = s.fightSpeed >= 4 ? 1 : s.fightSpeed * 2; });
+}
+void SettingsPanel::toggleFloatingNumbers() {
+  edit([](services::Settings& s) { s.floatingNumbers = !s.floatingNumbers; });
+}
+void SettingsPanel::nextLanguage() {
+  edit([](services::Settings& s) { s.language = static_cast<services::Language>((static_cast<int>(s.language) + 1) % 3); });
+}
+
+}  // namespace Ormund

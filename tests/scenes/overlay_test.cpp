@@ -1,0 +1,269 @@
+#include <cmath>
+#include <regex>
+
+#include "auto_battler/game_manager.h"
+#include "engine/audio/audio_source.h"
+#include "engine/core/time.h"
+#include "engine/ui/button.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/platform/random.h"
+#include "engine/ui/shown_text.h"
+#include "tests/scenes/overlay_fixture.h"
+
+namespace overlay_tests {
+
+TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
+  open("AutoBattler");
+  skipHelp();
+  run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Settings\n"
+      "click Overlay/Settings/SoundEffects/Toggle\n"
+      "click Overlay/Settings/MusicVolume/Down\nclick Overlay/Settings/MusicVolume/Down\n"
+      "click Overlay/Settings/MusicVolume/Down\n"
+      "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
+      "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
+      "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
+      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
+  const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
+                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"}};
+  EXPECT_EQ(state()["settings"], expected);
+  // Applied at once, before any restart.
+  EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
+  EXPECT_FLOAT_EQ(audio_.masterVolume(), 0.6f);
+
+  restart();
+  audio_.clear();
+  open("Start");
+  EXPECT_EQ(state()["settings"], expected);
+  EXPECT_FLOAT_EQ(audio_.masterVolume(), 0.6f);
+  EXPECT_FLOAT_EQ(engine::AudioSource::channelVolume(false), 0.0f);
+  // The start screen's music plays at its own volume times the music volume.
+  ASSERT_FALSE(audio_.played().empty());
+  EXPECT_NEAR(audio_.played().front().volume, 0.3f * 0.7f, 1e-5f);
+  run("click Overlay/SettingsButton");
+  EXPECT_EQ(engine::shownText("Music volume"), "音乐音量");
+  // Sound effects off: the control's click is not played.
+  EXPECT_EQ(audio_.played().size(), 1u);
+}
+
+TEST_F(OverlayTest, LosingFocusPausesTheGameAndSilencesItAndComingBackStaysPaused) {
+  open("Main");
+  run("click Canvas/MainPanel/StartButton\nframes 30");
+  skipHelp();
+  run("focus lost");
+  EXPECT_EQ(dialog(), "pause");
+  EXPECT_TRUE(state()["paused"]);
+  EXPECT_FLOAT_EQ(audio_.masterVolume(), 0.0f);
+  const double frozen = engine::Time::time();
+  run("frames 30");
+  EXPECT_EQ(engine::Time::time(), frozen);
+
+  run("focus gained");
+  EXPECT_EQ(dialog(), "pause");
+  EXPECT_TRUE(state()["paused"]);
+  EXPECT_FLOAT_EQ(audio_.masterVolume(), 1.0f);
+  // Input still reaches the menu while the game stands still.
+  run("click Overlay/PauseMenu/Resume\nframes 10");
+  EXPECT_FALSE(state()["paused"]);
+  EXPECT_GT(engine::Time::time(), frozen);
+}
+
+TEST_F(OverlayTest, LeavingAsksFirstOnlyWhileARunIsUnderWay) {
+  struct Case {
+    const char* scene;
+    const char* before;
+    bool asks;
+  };
+  const Case cases[] = {
+      {"Main", "frames 1", false},
+      {"Main", "click Canvas/MainPanel/StartButton", true},
+      {"AutoBattler", "frames 1", false},
+      {"AutoBattler", "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.scene) + " after: " + c.before);
+    open(c.scene);
+    run(c.before);
+    skipHelp();
+    run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Leave\nframes 2");
+    if (!c.asks) {
+      EXPECT_EQ(eng().scenes().activeScene(), "Start");
+      continue;
+    }
+    EXPECT_EQ(dialog(), "confirm_leave");
+    run("click Overlay/Confirm/No");
+    EXPECT_EQ(dialog(), "pause");
+    EXPECT_EQ(eng().scenes().activeScene(), c.scene);
+    run("click Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\nframes 2");
+    EXPECT_EQ(eng().scenes().activeScene(), "Start");
+    EXPECT_FALSE(eng().paused());
+  }
+}
+
+TEST_F(OverlayTest, BackTogglesThePauseMenuAndTheStartScreenAsksBeforeQuitting) {
+  open("AutoBattler");
+  skipHelp();
+  run("key Escape");
+  EXPECT_EQ(dialog(), "pause");
+  run("click Overlay/PauseMenu/Settings\nkey Back");
+  EXPECT_EQ(dialog(), "pause");
+  run("key Back");
+  EXPECT_EQ(dialog(), "none");
+  EXPECT_FALSE(state()["paused"]);
+
+  open("Start");
+  run("key Back");
+  EXPECT_EQ(dialog(), "confirm_quit");
+  run("key Escape");
+  EXPECT_EQ(dialog(), "none");
+  EXPECT_FALSE(eng().finished());
+  run("key Escape\nclick Overlay/Confirm/Yes");
+  EXPECT_TRUE(eng().finished());
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+}
+
+TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
+  open("Main");
+  EXPECT_EQ(dialog(), "none");  // not over the title
+  run("click Canvas/MainPanel/StartButton\nframes 2");
+  EXPECT_EQ(dialog(), "help");
+  run("click Overlay/Help/Next");
+  EXPECT_EQ(engine::shownText("2 / 6"), "2 / 6");
+  skipHelp();
+  EXPECT_EQ(dialog(), "none");
+
+  restart();
+  open("Main");
+  run("click Canvas/MainPanel/StartButton\nframes 2");
+  EXPECT_EQ(dialog(), "none");
+  run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Help");
+  EXPECT_EQ(dialog(), "help");
+  EXPECT_FALSE(state()["paused"]);  // the help points at a game that can be played
+  open("AutoBattler");
+  EXPECT_EQ(dialog(), "help");  // each game has its own
+}
+
+// A fight is the same fight at any speed: each step is as long as at x1.
+TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
+  struct Outcome {
+    nlohmann::json player, enemy;
+    int frames = 0;
+  };
+  auto fight = [&](int speed) {
+    restart();
+    engine::Random::seed(7);
+    services::Settings s = services::GameSettings::current();
+    s.fightSpeed = speed;
+    services::GameSettings::apply(s);
+    open("AutoBattler");
+    skipHelp();
+    run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\n"
+        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
+        "click \"Canvas/Start Round Button\"");
+    Outcome o;
+    Ormund::GameManager& game = *Ormund::GameManager::Instance();
+    while (!game.RoundIsEnding() && o.frames < 60 * 120) {
+      frames(1);
+      ++o.frames;
+    }
+    nlohmann::json now = state();
+    o.player = now["activePlayer"];
+    o.enemy = now["activeEnemy"];
+    return o;
+  };
+  Outcome once = fight(1);
+  Outcome fast = fight(4);
+  ASSERT_TRUE(Ormund::GameManager::Instance()->RoundIsEnding());
+  EXPECT_EQ(fast.player, once.player);
+  EXPECT_EQ(fast.enemy, once.enemy);
+  EXPECT_TRUE(once.player.empty() != once.enemy.empty());
+  EXPECT_NEAR(fast.frames, once.frames / 4.0, 2.0);
+}
+
+// Every text a game shows while it is played has its translation in the data files.
+TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
+  struct Case {
+    const char* scene;
+    services::Language language;
+    const char* script;
+    std::regex untranslated;
+  };
+  const Case cases[] = {
+      {"Main", services::Language::English,
+       "click Canvas/MainPanel/StartButton\nwait 2\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
+       "hover {piece}\ntexts\nclick {piece}\nclick \"Board/Cell 0,0\"\nhover Bell\ntexts\nhover Urn\ntexts\n"
+       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\nwait 4\n"
+       "hover \"DrawMachine/Body/RewardSlot 1\"\ntexts\nclick Overlay/PauseButton\ntexts\n"
+       "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts",
+       std::regex("[\\xe4-\\xe9][\\x80-\\xbf]{2}")},
+      {"AutoBattler", services::Language::Chinese,
+       "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
+       "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
+       "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
+       "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
+       "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
+       "click Overlay/PauseMenu/Leave\ntexts",
+       std::regex("[A-Za-z]{2,}")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.scene);
+    restart();
+    services::Settings s;
+    s.language = c.language;
+    services::GameSettings::apply(s);
+    open(c.scene);
+    std::istringstream lines(c.script);
+    std::string shown;
+    for (std::string line; std::getline(lines, line);) {
+      // A piece in the wooden box, whichever was drawn.
+      if (auto at = line.find("{piece}"); at != std::string::npos) {
+        shown += out_.str();
+        line.replace(at, 7, "\"" + state()["prepare"][0]["path"].get<std::string>() + "\"");
+      }
+      ASSERT_TRUE(runner_->run(line)) << line << "\n" << out_.str();
+    }
+    std::istringstream printed(shown + out_.str());
+    out_.str("");
+    for (std::string line; std::getline(printed, line);) {
+      if (line.empty() || line[0] != '{') continue;
+      std::string text = nlohmann::json::parse(line)["text"];
+      // The pause control's sign and the game's name are the same in both languages.
+      if (text == "II" || text == "ormund") continue;
+      EXPECT_FALSE(std::regex_search(text, c.untranslated)) << text;
+    }
+  }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// A finger finds every overlay control: 96 pixels (48 dp at 2x) on a phone held
+// either way, in every dialog.
+TEST_F(OverlayTest, EveryOverlayControlIsAFingerWideOnBothPhoneShapes) {
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    restart(screen);
+    open("AutoBattler");
+    int checked = 0;
+    auto measure = [&] {
+      eng().layoutInterface();
+      for (auto* button : eng().world().findObjectsOfType<engine::Button>()) {
+        if (button->gameObject().path().rfind("Overlay/", 0) != 0) continue;
+        glm::vec2 min, max;
+        static_cast<engine::RectTransform&>(button->transform()).screenRect(min, max);
+        EXPECT_GE(std::min(max.x - min.x, max.y - min.y), 96.0f - 0.5f)
+            << button->gameObject().path() << " at " << screen.x << "x" << screen.y;
+        ++checked;
+      }
+    };
+    measure();  // the pause control and the help
+    run("click Overlay/PauseButton");
+    measure();
+    run("click Overlay/PauseMenu/Settings");
+    measure();
+    run("click Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave");
+    if (dialog() == "confirm_leave") measure();
+    EXPECT_GT(checked, 10);
+  }
+}
+
+}  // namespace overlay_tests

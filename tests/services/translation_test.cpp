@@ -1,0 +1,65 @@
+#include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "services/settings/translation.h"
+
+namespace {
+
+const char* kTable = R"({"texts": {
+  "Gold": "金币",
+  "Orc": "兽人",
+  "Warrior": "战士",
+  "Orcs attack 50% faster.": "兽人攻击速度加快 50%。",
+  "Round {0}": "第{0}回合",
+  "Pay {0} in {1} years": "{1}年后付{0}",
+  "{0} {1} ": "{0}{1}",
+  "{0}/{1}: {2}": "{0}/{1}：{2}",
+  "Drop here\nto sell": "拖到这里\n出售"
+}})";
+
+TEST(TextTableTest, TranslatesWholeTextsLinesAndTheVaryingParts) {
+  services::TextTable table = services::TextTable::fromJson(kTable, "texts.json");
+  struct Case {
+    const char* from;
+    const char* to;
+  };
+  const Case cases[] = {
+      {"Gold", "金币"},
+      {"Round 12", "第12回合"},
+      {"Pay 25 in 5 years", "5年后付25"},             // the parts change places
+      {"Orc Warrior ", "兽人战士"},                    // known parts are translated too
+      {"2/2: Orcs attack 50% faster.\n", "2/2：兽人攻击速度加快 50%。\n"},
+      {"Gold\nRound 3\n", "金币\n第3回合\n"},          // line by line, breaks kept
+      {"Drop here\nto sell", "拖到这里\n出售"},        // a whole text of several lines
+      {"Silver", "Silver"},                            // unknown texts stay
+      {"Round ", "Round "},                            // a varying part is never empty
+      {"", ""},
+  };
+  for (const Case& c : cases) EXPECT_EQ(table.translate(c.from), c.to) << c.from;
+}
+
+TEST(TextTableTest, ABadFileIsOneErrorNamingTheFileAndTheEntry) {
+  struct Case {
+    const char* json;
+    const char* names;
+  };
+  const Case cases[] = {
+      {"not json", "texts.json"},
+      {R"({"words": {}})", "\"texts\""},
+      {R"({"texts": {"Gold": 3}})", "\"Gold\""},
+      {R"({"texts": {"Round {x}": "第{x}回合"}})", "\"Round {x}\""},
+      {R"({"texts": {"Round {0}": "第{1}回合"}})", "{1}"},
+  };
+  for (const Case& c : cases) {
+    try {
+      services::TextTable::fromJson(c.json, "texts.json");
+      ADD_FAILURE() << "accepted " << c.json;
+    } catch (const std::runtime_error& e) {
+      EXPECT_NE(std::string(e.what()).find("texts.json"), std::string::npos) << e.what();
+      EXPECT_NE(std::string(e.what()).find(c.names), std::string::npos) << e.what();
+    }
+  }
+}
+
+}  // namespace
