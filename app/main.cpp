@@ -107,6 +107,8 @@ int main(int argc, char** argv) {
     windowOptions.width = options.width;
     windowOptions.height = options.height;
     windowOptions.msaaSamples = options.msaa;
+    if (options.fps) windowOptions.fps = *options.fps;
+    windowOptions.vsync = windowOptions.fps != 0;  // --fps 0 lifts every cap
     platform = engine::createSdlGlPlatform(windowOptions, error);
     if (!platform) {
       std::cerr << "error: " << error << "\n";

@@ -39,6 +39,8 @@ const char* usage() {
          "  --audio-out FILE      also write the sound mix, as heard, to FILE (WAV)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
          "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
+         "  --fps N               draw at most N frames a second (default: the display's rate, else 60;\n"
+         "                        0: as fast as possible)\n"
          "  --help, --version\n"
          "ORMUND_TIME_FIRST_FRAME=1 in the environment prints when the first frame was shown\n";
 }
@@ -81,6 +83,13 @@ Options parseOptions(int argc, char** argv, std::string& error) {
         return o;
       }
       o.msaa = static_cast<int>(whole);
+    } else if (arg == "--fps") {
+      if (!value(v)) return o;
+      if (!engine::parseWholeNumber(v, 0, 1000, whole, expected)) {
+        error = refusal(arg, expected + " frames a second", v);
+        return o;
+      }
+      o.fps = static_cast<int>(whole);
     } else if (arg == "--seed") {
       std::uint64_t seed = 0;
       if (!value(v)) return o;

@@ -21,6 +21,8 @@ struct Options {
   int width = 1280;
   int height = 720;
   int msaa = 0;
+  // Frames a second in a window; unset: the display's refresh rate, 0: no cap.
+  std::optional<int> fps;
   bool help = false;
   bool version = false;
 };

@@ -1,6 +1,8 @@
 // Per-frame costs of the engine's hot paths, and heap allocations per frame.
 #include <benchmark/benchmark.h>
 
+#include <functional>
+
 #include "bench/allocation_counter.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
@@ -58,19 +60,24 @@ void BM_Frame1000WaitingRoutines(benchmark::State& state) {
 }
 BENCHMARK(BM_Frame1000WaitingRoutines);
 
+// Moves and shakes as long as the games' (a fifth of a second to a second),
+// each started again as it ends, so that a thousand are always running.
 void BM_Frame1000Tweens(benchmark::State& state) {
   Fixture f;
-  for (int i = 0; i < 1000; ++i) {
-    auto& t = f.engine.world().createObject("T").transform();
-    if (i % 2)
-      f.engine.tweens().moveTo(t, {10, 0, 0}, 1e6f);
-    else
-      f.engine.tweens().shakePosition(t, {1e6f, glm::vec3(1.0f), 1, 90, false, true});
-  }
+  std::vector<Transform*> targets;
+  for (int i = 0; i < 1000; ++i) targets.push_back(&f.engine.world().createObject("T").transform());
+  std::function<void(std::size_t)> start = [&](std::size_t i) {
+    const float seconds = 0.2f + 0.2f * float(i % 5);
+    Tween tween = i % 2 ? f.engine.tweens().moveTo(*targets[i], {10, 0, 0}, seconds)
+                        : f.engine.tweens().shakePosition(*targets[i], {seconds, glm::vec3(1.0f), 10, 90, false, true});
+    tween.onComplete([&start, i] { start(i); });
+  };
+  for (std::size_t i = 0; i < targets.size(); ++i) start(i);
   f.engine.stepFrames(3);
   long before = bench::allocations;
   for (auto _ : state) f.engine.step();
   reportAllocations(state, before);
+  state.counters["tweens"] = double(f.engine.tweens().activeCount());
 }
 BENCHMARK(BM_Frame1000Tweens);
 

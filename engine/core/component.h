@@ -1,6 +1,7 @@
 #pragma once
 // Base of every behaviour. The engine calls the hooks; a component never owns
 // another object, it holds Refs.
+#include <cstdint>
 #include <functional>
 #include <memory>
 #include <string>
@@ -32,6 +33,10 @@ struct PointerEvent {
   std::unique_ptr<::engine::Component> clone() const override {                \
     return std::make_unique<Type>(*this);                                      \
   }
+
+// What a component gives the frame being drawn, so that collecting the frame
+// need not ask every component whether it is each kind in turn.
+enum class DrawRole : std::uint8_t { None, Mesh, Light, Particles, Trail, Text3D, Image, Text };
 
 class Component : public Object {
  public:
@@ -69,6 +74,7 @@ class Component : public Object {
   // An interface element passes pointer events up to the nearest ancestor
   // whose components say they handle them.
   virtual bool handlesPointer() const { return false; }
+  virtual DrawRole drawRole() const { return DrawRole::None; }
   // Interface that must keep answering while the game is paused says so.
   virtual bool updatesWhilePaused() const { return false; }
 

@@ -54,6 +54,7 @@ void Engine::readInput() {
 
 void Engine::step() {
   if (finished_) return;
+  if (window_) window_->waitForFrame();
   float dt = config_.fixedDeltaTime;
   if (dt <= 0.0f && window_) {
     double now = window_->now();
@@ -86,7 +87,7 @@ void Engine::step() {
     shutDown();
     return;
   }
-  if (renderer_) {
+  if (renderer_ && (!window_ || window_->shown())) {
     if (renderer_->drawsFrames()) {
       layoutInterface();
       collectRenderList(world_, renderList_);

@@ -48,10 +48,15 @@ class World {
   template <class T>
   std::vector<T*> findObjectsOfType() const {
     std::vector<T*> found;
+    forEachOfType<T>([&](T& t) { found.push_back(&t); });
+    return found;
+  }
+  // The same objects, without making a list; `visit` must not add or remove components.
+  template <class T, class Visit>
+  void forEachOfType(Visit&& visit) const {
     for (Component* c : components_)
       if (c && c->gameObject_->activeInHierarchy_ && !c->gameObject_->template_)
-        if (auto* t = dynamic_cast<T*>(c)) found.push_back(t);
-    return found;
+        if (auto* t = dynamic_cast<T*>(c)) visit(*t);
   }
   // Scene roots (not templates), in creation order.
   std::vector<GameObject*> roots() const;

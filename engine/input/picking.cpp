@@ -74,13 +74,13 @@ PickResult Picking::pick(glm::vec2 p) {
   Ray ray = camera->screenPointToRay(p);
   float best = std::numeric_limits<float>::max();
   GameObject* hit = nullptr;
-  for (Collider* c : World::current().findObjectsOfType<Collider>()) {
-    if (!c->enabled()) continue;
-    if (auto d = c->raycast(ray); d && *d < best) {
+  World::current().forEachOfType<Collider>([&](Collider& c) {
+    if (!c.enabled()) return;
+    if (auto d = c.raycast(ray); d && *d < best) {
       best = *d;
-      hit = &c->gameObject();
+      hit = &c.gameObject();
     }
-  }
+  });
   return {hit, false};
 }
 

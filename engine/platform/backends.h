@@ -47,6 +47,11 @@ class Window {
   virtual void toggleFullscreen() {}
   // Seconds on a monotonic clock.
   virtual double now() const = 0;
+  // Called before each frame; a window that caps its frame rate waits here.
+  virtual void waitForFrame() {}
+  // False while the window is hidden, minimised or sent to the background:
+  // frames are then not drawn.
+  virtual bool shown() const { return true; }
 };
 
 class Renderer {

@@ -8,26 +8,52 @@
 
 namespace engine {
 
+namespace {
+// The last main camera found, checked before it is used again.
+Ref<Camera> lastMain;
+const World* lastMainWorld = nullptr;
+}  // namespace
+
 Camera* Camera::main() {
-  for (Camera* c : World::current().findObjectsOfType<Camera>())
-    if (c->isMain && c->enabled()) return c;
+  const World& world = World::current();
+  if (Camera* c = lastMain.get(); c && lastMainWorld == &world && c->isMain && c->isActiveAndEnabled()) return c;
+  lastMain.reset();
+  for (Camera* c : world.findObjectsOfType<Camera>()) {
+    if (c->isMain && c->enabled()) {
+      lastMain = *c;
+      lastMainWorld = &world;
+      return c;
+    }
+  }
   return nullptr;
 }
 
-glm::mat4 Camera::viewMatrix() const {
-  glm::mat4 world = glm::translate(glm::mat4(1.0f), transform().position()) * glm::mat4_cast(transform().rotation());
+const Camera::Matrices& Camera::matrices() const {
+  const glm::vec2 size = Screen::size();
+  const glm::vec4 lens(fieldOfView, nearClip, farClip, size.y > 0 ? size.x / size.y : 1.0f);
+  const glm::vec3 position = transform().position();
+  const glm::quat rotation = transform().rotation();
+  Matrices& m = matrices_;
+  if (m.valid && m.position == position && m.rotation == rotation && m.lens == lens) return m;
+  m.position = position;
+  m.rotation = rotation;
+  m.lens = lens;
+  const glm::mat4 world = glm::translate(glm::mat4(1.0f), position) * glm::mat4_cast(rotation);
   // The engine looks down +z; the projection expects -z.
-  return glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
+  m.view = glm::scale(glm::mat4(1.0f), glm::vec3(1, 1, -1)) * glm::inverse(world);
+  m.projection = glm::perspective(glm::radians(fieldOfView), lens.w, nearClip, farClip);
+  m.viewProjection = m.projection * m.view;
+  m.inverseViewProjection = glm::inverse(m.viewProjection);
+  m.valid = true;
+  return m;
 }
 
-glm::mat4 Camera::projectionMatrix() const {
-  glm::vec2 size = Screen::size();
-  float aspect = size.y > 0 ? size.x / size.y : 1.0f;
-  return glm::perspective(glm::radians(fieldOfView), aspect, nearClip, farClip);
-}
+glm::mat4 Camera::viewMatrix() const { return matrices().view; }
+
+glm::mat4 Camera::projectionMatrix() const { return matrices().projection; }
 
 glm::vec3 Camera::worldToScreenPoint(glm::vec3 world) const {
-  glm::vec4 clip = projectionMatrix() * viewMatrix() * glm::vec4(world, 1.0f);
+  glm::vec4 clip = matrices().viewProjection * glm::vec4(world, 1.0f);
   glm::vec2 size = Screen::size();
   float depth = glm::dot(world - transform().position(), transform().forward());
   if (std::abs(clip.w) < 1e-6f) return {0.0f, 0.0f, depth};
@@ -38,7 +64,7 @@ glm::vec3 Camera::worldToScreenPoint(glm::vec3 world) const {
 Ray Camera::screenPointToRay(glm::vec2 screen) const {
   glm::vec2 size = Screen::size();
   glm::vec2 ndc = {screen.x / size.x * 2.0f - 1.0f, screen.y / size.y * 2.0f - 1.0f};
-  glm::mat4 inv = glm::inverse(projectionMatrix() * viewMatrix());
+  const glm::mat4& inv = matrices().inverseViewProjection;
   glm::vec4 nearPoint = inv * glm::vec4(ndc, -1.0f, 1.0f);
   glm::vec4 farPoint = inv * glm::vec4(ndc, 1.0f, 1.0f);
   glm::vec3 a = glm::vec3(nearPoint) / nearPoint.w;

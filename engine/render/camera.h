@@ -1,6 +1,7 @@
 #pragma once
 // A perspective camera looking along its transform's forward (+z).
 #include <glm/glm.hpp>
+#include <glm/gtc/quaternion.hpp>
 
 #include "engine/core/component.h"
 
@@ -30,6 +31,21 @@ class Camera : public Component {
   glm::vec3 worldToScreenPoint(glm::vec3 world) const;
   glm::vec3 screenToWorldPoint(glm::vec3 screen) const;
   Ray screenPointToRay(glm::vec2 screen) const;
+
+ private:
+  // Health bars and picking ask many times a frame; the matrices change only with the camera.
+  struct Matrices {
+    glm::vec3 position{0.0f};
+    glm::quat rotation{1.0f, 0.0f, 0.0f, 0.0f};
+    glm::vec4 lens{0.0f};  // field of view, near, far, aspect
+    glm::mat4 view{1.0f};
+    glm::mat4 projection{1.0f};
+    glm::mat4 viewProjection{1.0f};
+    glm::mat4 inverseViewProjection{1.0f};
+    bool valid = false;
+  };
+  const Matrices& matrices() const;
+  mutable Matrices matrices_;
 };
 
 }  // namespace engine

@@ -23,25 +23,43 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
     Component* comp = c.get();
-    if (auto* mesh = dynamic_cast<MeshRenderer*>(comp)) {
-      MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit};
-      (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
-    } else if (auto* light = dynamic_cast<Light*>(comp)) {
-      list.lights.push_back({light->directional, go.transform().position(), go.transform().forward(), light->color,
-                             light->intensity, light->range});
-    } else if (auto* ps = dynamic_cast<ParticleSystem*>(comp)) {
-      for (auto& p : ps->particles()) {
-        float f = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
-        list.particles.push_back({p.position, ps->startSize * (1.0f - 0.5f * f), glm::mix(ps->startColor, ps->endColor, f)});
+    switch (comp->drawRole()) {
+      case DrawRole::Mesh: {
+        auto* mesh = static_cast<MeshRenderer*>(comp);
+        MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit};
+        (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
+        break;
       }
-    } else if (auto* trail = dynamic_cast<TrailRenderer*>(comp)) {
-      if (trail->points().size() < 2) continue;
-      TrailDraw t{static_cast<std::uint32_t>(list.trailPoints.size()), static_cast<std::uint32_t>(trail->points().size()),
-                  trail->width, trail->color};
-      for (auto& p : trail->points()) list.trailPoints.push_back(p.position);
-      list.trails.push_back(t);
-    } else if (auto* text = dynamic_cast<TextMesh*>(comp)) {
-      if (!text->text.empty()) list.texts3d.push_back({shownText(text->text), model, text->characterSize, text->color, text->anchor});
+      case DrawRole::Light: {
+        auto* light = static_cast<Light*>(comp);
+        list.lights.push_back({light->directional, go.transform().position(), go.transform().forward(), light->color,
+                               light->intensity, light->range});
+        break;
+      }
+      case DrawRole::Particles: {
+        auto* ps = static_cast<ParticleSystem*>(comp);
+        for (auto& p : ps->particles()) {
+          float f = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
+          list.particles.push_back({p.position, ps->startSize * (1.0f - 0.5f * f), glm::mix(ps->startColor, ps->endColor, f)});
+        }
+        break;
+      }
+      case DrawRole::Trail: {
+        auto* trail = static_cast<TrailRenderer*>(comp);
+        if (trail->points().size() < 2) break;
+        TrailDraw t{static_cast<std::uint32_t>(list.trailPoints.size()), static_cast<std::uint32_t>(trail->points().size()),
+                    trail->width, trail->color};
+        for (auto& p : trail->points()) list.trailPoints.push_back(p.position);
+        list.trails.push_back(t);
+        break;
+      }
+      case DrawRole::Text3D: {
+        auto* text = static_cast<TextMesh*>(comp);
+        if (!text->text.empty()) list.texts3d.push_back({shownText(text->text), model, text->characterSize, text->color, text->anchor});
+        break;
+      }
+      default:
+        break;
     }
   }
 }
@@ -55,9 +73,11 @@ void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
   glm::mat4 model = glm::translate(rect->localToWorld(), glm::vec3(center, 0.0f));
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(c.get())) {
+    if (c->drawRole() == DrawRole::Image) {
+      auto* image = static_cast<Image*>(c.get());
       list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
-    } else if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty()) {
+    } else if (auto* text = c->drawRole() == DrawRole::Text ? static_cast<Text*>(c.get()) : nullptr;
+               text && !text->text.empty()) {
       list.texts3d.push_back({shownText(text->text), model, text->fontSize, text->color * text->tint, text->alignment});
     }
   }
@@ -68,14 +88,16 @@ void collectScreenElement(const GameObject& go, RenderList& list) {
   if (!rect) return;
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
-    if (auto* image = dynamic_cast<Image*>(c.get())) {
+    if (c->drawRole() == DrawRole::Image) {
+      auto* image = static_cast<Image*>(c.get());
       UIDraw d;
       rect->screenRect(d.min, d.max);
       if (image->filled) d.max.x = d.min.x + (d.max.x - d.min.x) * std::clamp(image->fillAmount, 0.0f, 1.0f);
       d.color = image->color * image->tint;
       d.sprite = image->sprite.get();
       if (d.color.a > 0.0f) list.ui.push_back(std::move(d));
-    } else if (auto* text = dynamic_cast<Text*>(c.get()); text && !text->text.empty()) {
+    } else if (auto* text = c->drawRole() == DrawRole::Text ? static_cast<Text*>(c.get()) : nullptr;
+               text && !text->text.empty()) {
       UIDraw d;
       d.kind = UIDraw::Kind::Text;
       rect->screenRect(d.min, d.max);

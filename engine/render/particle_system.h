@@ -12,6 +12,7 @@ namespace engine {
 class ParticleSystem : public Component {
   ENGINE_COMPONENT(ParticleSystem)
  public:
+  DrawRole drawRole() const override { return DrawRole::Particles; }
   float duration = 1.0f;
   bool loop = true;
   bool playOnAwake = true;

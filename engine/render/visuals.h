@@ -15,6 +15,7 @@ namespace engine {
 class MeshRenderer : public Component {
   ENGINE_COMPONENT(MeshRenderer)
  public:
+  DrawRole drawRole() const override { return DrawRole::Mesh; }
   MeshKind mesh = MeshKind::Box;
   // Each renderer owns its material, so changing it changes only this object.
   Material& material() { return material_; }
@@ -29,6 +30,7 @@ class MeshRenderer : public Component {
 class Light : public Component {
   ENGINE_COMPONENT(Light)
  public:
+  DrawRole drawRole() const override { return DrawRole::Light; }
   bool directional = false;
   glm::vec3 color{1.0f, 0.85f, 0.6f};
   float intensity = 1.0f;
@@ -39,6 +41,7 @@ class Light : public Component {
 class TextMesh : public Component {
   ENGINE_COMPONENT(TextMesh)
  public:
+  DrawRole drawRole() const override { return DrawRole::Text3D; }
   std::string text;
   glm::vec4 color{1.0f};
   float characterSize = 1.0f;
@@ -49,6 +52,7 @@ class TextMesh : public Component {
 class TrailRenderer : public Component {
   ENGINE_COMPONENT(TrailRenderer)
  public:
+  DrawRole drawRole() const override { return DrawRole::Trail; }
   float time = 0.5f;
   float width = 0.15f;
   glm::vec4 color{1.0f, 0.9f, 0.5f, 0.8f};

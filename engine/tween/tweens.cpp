@@ -19,32 +19,20 @@ std::mt19937& shakeRandom() {
   return generator;
 }
 
-float shakeRandomRange(float min, float max) { return std::uniform_real_distribution<float>(min, max)(shakeRandom()); }
 
 glm::vec3 rotateAroundZ(glm::vec3 v, float degrees) {
   float r = glm::radians(degrees);
   return {v.x * std::cos(r) - v.y * std::sin(r), v.x * std::sin(r) + v.y * std::cos(r), v.z};
 }
 
-// Offsets of one shake: each oscillation turns the direction by up to
-// `randomness` degrees and, when fading, shrinks; the last offset is zero.
-std::vector<glm::vec3> shakeOffsets(const ShakeOptions& o) {
-  int count = std::max(2, static_cast<int>(std::lround(o.vibrato * o.duration)));
-  std::vector<glm::vec3> offsets;
-  offsets.reserve(static_cast<std::size_t>(count) + 1);
-  offsets.emplace_back(0.0f);
-  float angle = shakeRandomRange(0.0f, 360.0f);
-  for (int i = 1; i < count; ++i) {
-    float fade = o.fadeOut ? 1.0f - static_cast<float>(i - 1) / static_cast<float>(count - 1) : 1.0f;
-    if (i > 1) angle += 180.0f + shakeRandomRange(-o.randomness, o.randomness);
-    glm::vec3 dir = rotateAroundZ(glm::vec3(1, 0, 0), angle);
-    dir.z = shakeRandomRange(-1.0f, 1.0f);
-    glm::vec3 offset = dir * o.strength * fade;
-    if (o.snapping) offset = glm::round(offset);
-    offsets.push_back(offset);
-  }
-  offsets.emplace_back(0.0f);
-  return offsets;
+// A value in [0, 1) that depends only on a shake's seed and n, so offsets can
+// be worked out as the shake goes instead of all at its start.
+float shakeDraw(std::uint32_t seed, std::uint32_t n) {
+  std::uint64_t z = (std::uint64_t(seed) << 32 | n) + 0x9e3779b97f4a7c15ull;
+  z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+  z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+  z ^= z >> 31;
+  return float(z >> 40) / float(1u << 24);
 }
 }  // namespace
 
@@ -115,7 +103,9 @@ Tween Tweens::moveBy(Transform& target, glm::vec3 offset, float duration) {
 Tween Tweens::shakePosition(Transform& target, const ShakeOptions& options) {
   Item item = makeItem(Kind::ShakePosition, target, options.duration);
   item.ease = Ease::Linear;
-  item.points = shakeOffsets(options);
+  item.shake.options = options;
+  item.shake.count = std::max(2, static_cast<int>(std::lround(options.vibrato * options.duration)));
+  item.shake.seed = static_cast<std::uint32_t>(shakeRandom()());
   item.snapping = options.snapping;
   return add(std::move(item));
 }
@@ -150,10 +140,31 @@ glm::vec3 Tweens::pathPoint(const Item& item, float progress) const {
   return glm::mix(item.points[seg - 1], item.points[seg], f);
 }
 
-glm::vec3 Tweens::shakeOffset(const Item& item, float progress) const {
-  float at = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(item.points.size() - 1);
-  std::size_t i = std::min(static_cast<std::size_t>(at), item.points.size() - 2);
-  return glm::mix(item.points[i], item.points[i + 1], at - static_cast<float>(i));
+// Offsets 0 and count are zero; in between, each oscillation turns the
+// direction by up to `randomness` degrees and, when fading, shrinks.
+glm::vec3 Tweens::shakeOffset(Item& item, float progress) {
+  Shake& s = item.shake;
+  const ShakeOptions& o = s.options;
+  const float at = std::clamp(progress, 0.0f, 1.0f) * static_cast<float>(s.count);
+  const int segment = std::min(static_cast<int>(at), s.count - 1);
+  if (segment < s.segment) s.segment = -1;  // eased back: walk again from the start
+  while (s.segment < segment) {
+    ++s.segment;
+    s.from = s.segment == 0 ? glm::vec3(0.0f) : s.to;
+    const int next = s.segment + 1;
+    if (next >= s.count) {
+      s.to = glm::vec3(0.0f);
+      continue;
+    }
+    const auto draw = [&](std::uint32_t n) { return shakeDraw(s.seed, n); };
+    s.angle = next == 1 ? 360.0f * draw(0) : s.angle + 180.0f + o.randomness * (2.0f * draw(std::uint32_t(next)) - 1.0f);
+    const float fade = o.fadeOut ? 1.0f - static_cast<float>(next - 1) / static_cast<float>(s.count - 1) : 1.0f;
+    glm::vec3 dir = rotateAroundZ(glm::vec3(1, 0, 0), s.angle);
+    dir.z = 2.0f * draw(0x80000000u + std::uint32_t(next)) - 1.0f;
+    s.to = dir * o.strength * fade;
+    if (o.snapping) s.to = glm::round(s.to);
+  }
+  return glm::mix(s.from, s.to, at - static_cast<float>(segment));
 }
 
 void Tweens::apply(Item& item, float progress) {

@@ -68,6 +68,16 @@ class Tweens {
  private:
   friend class Tween;
   enum class Kind : std::uint8_t { Path, MoveTo, MoveBy, ShakePosition, ShakeRotation };
+  // Where a shake is: the offsets at both ends of its current oscillation.
+  struct Shake {
+    ShakeOptions options;
+    int count = 2;  // oscillations
+    std::uint32_t seed = 0;
+    int segment = -1;
+    float angle = 0.0f;  // direction of `to`
+    glm::vec3 from{0.0f};
+    glm::vec3 to{0.0f};
+  };
   struct Item {
     std::uint32_t id = 0;
     Kind kind = Kind::MoveTo;
@@ -82,7 +92,8 @@ class Tweens {
     glm::vec3 to{0.0f};
     glm::vec3 applied{0.0f};          // MoveBy and position shakes: offset already added
     glm::quat appliedRotation{1, 0, 0, 0};
-    std::vector<glm::vec3> points;    // path: start and waypoints; shakes: offsets
+    std::vector<glm::vec3> points;    // path: start and waypoints
+    Shake shake;
     std::vector<float> lengths;       // path: cumulative segment lengths
     bool snapping = false;
     std::function<void()> complete;
@@ -93,7 +104,7 @@ class Tweens {
   void begin(Item& item);
   void apply(Item& item, float progress);
   glm::vec3 pathPoint(const Item& item, float progress) const;
-  glm::vec3 shakeOffset(const Item& item, float progress) const;
+  glm::vec3 shakeOffset(Item& item, float progress);
   void finish(Item& item, bool runCallback);
 
   std::vector<Item> items_;

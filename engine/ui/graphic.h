@@ -27,6 +27,7 @@ class Graphic : public Component {
 class Image : public Graphic {
   ENGINE_COMPONENT(Image)
  public:
+  DrawRole drawRole() const override { return DrawRole::Image; }
   SpritePtr sprite;
   // Filled images show only the left `fillAmount` of themselves.
   bool filled = false;
@@ -36,6 +37,7 @@ class Image : public Graphic {
 class Text : public Graphic {
   ENGINE_COMPONENT(Text)
  public:
+  DrawRole drawRole() const override { return DrawRole::Text; }
   Text() { raycastTarget = false; }
   std::string text;
   float fontSize = 24.0f;

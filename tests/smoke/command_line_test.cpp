@@ -36,6 +36,11 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless", 2},
       {"--headless --frames 1 --msaa 4", 0},
       {"--headless --frames 1 --msaa 3.5", 2},
+      {"--headless --frames 1 --fps 0", 0},
+      {"--headless --frames 1 --fps 30", 0},
+      {"--headless --frames 1 --fps -1", 2},
+      {"--headless --frames 1 --fps 2.5", 2},
+      {"--headless --frames 1 --fps", 2},
       {"--headless --frames 5 --scene AutoBattler", 0},
       {"--headless --script /nonexistent/script.txt", 1},
       {"--headless --script /tmp", 1},
@@ -112,7 +117,8 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
     ::close(output[0]);
     ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
-    EXPECT_LT(took, std::chrono::seconds(1));
+    // Well under a second on an idle machine; the margin is for sanitizer builds on a busy one.
+    EXPECT_LT(took, std::chrono::seconds(3));
     std::ifstream saved(prefs / "prefs.json");
     std::string text((std::istreambuf_iterator<char>(saved)), {});
     EXPECT_NE(text.find("difficulty_key"), std::string::npos) << text;

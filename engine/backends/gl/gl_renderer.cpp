@@ -9,6 +9,7 @@
 
 #include "engine/backends/gl/png_writer.h"
 #include "engine/backends/gl/shaders.h"
+#include "engine/render/light_reach.h"
 
 namespace engine {
 
@@ -17,6 +18,8 @@ namespace {
 // Texts not drawn for this many frames are laid out again when next shown;
 // sprites give their textures back.
 constexpr std::uint64_t kKeepFrames = 60;
+// A mesh whose bounding sphere is wider than this on screen counts as large.
+constexpr float kLargeMeshPixels = 80.0f;
 // 3D texts are rasterised at this size and scaled in the world.
 constexpr int kText3dPixels = 64;
 
@@ -70,9 +73,13 @@ bool GlRenderer::init(std::string& error) {
   if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
     return false;
   }
-  if (!spriteProgram_.build(shaders::kSpriteVertex, shaders::kSpriteFragment, {"a_position", "a_uv", "a_color"},
-                            error)) {
-    return false;
+  for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
+    const std::string fragment = "#define MODE " + std::to_string(mode) + "\n" + shaders::kSpriteFragment;
+    if (!spritePrograms_[mode].build(shaders::kSpriteVertex, fragment, {"a_position", "a_uv", "a_color"}, error)) {
+      return false;
+    }
+    spritePrograms_[mode].use();
+    gl::Uniform1i(spritePrograms_[mode].uniform("u_texture"), 0);
   }
   meshBatch_ = std::make_unique<MeshBatch>();
   for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
@@ -82,8 +89,6 @@ bool GlRenderer::init(std::string& error) {
     }
   }
   batch_ = std::make_unique<SpriteBatch>();
-  spriteProgram_.use();
-  gl::Uniform1i(spriteProgram_.uniform("u_texture"), 0);
   return true;
 }
 
@@ -129,65 +134,107 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
   gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
   gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
   gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
-  const int lightCount = std::min<int>(int(list.lights.size()), shaders::kMaxLights);
-  glm::vec4 positions[shaders::kMaxLights];
-  glm::vec4 colors[shaders::kMaxLights];
-  int directional = 0;
-  for (int pass = 0, next = 0; pass < 2; ++pass) {
-    for (int i = 0; i < lightCount; ++i) {
-      const LightDraw& light = list.lights[std::size_t(i)];
-      if (light.directional != (pass == 0)) continue;
-      positions[next] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
-      colors[next++] = glm::vec4(light.color * light.intensity, light.range);
-      directional += light.directional ? 1 : 0;
-    }
-  }
-  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
-  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), lightCount);
-  if (lightCount > 0) {
-    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), lightCount, glm::value_ptr(positions[0]));
-    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), lightCount, glm::value_ptr(colors[0]));
-  }
-  const auto keysOf = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
-    meshKeys_.clear();
+  litWith_ = ~0ull;
+  const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
+    meshRuns_.clear();
     for (const MeshDraw& draw : draws) {
       MeshView view = viewMesh(draw, list.camera, viewportHeight);
       if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
-      meshKeys_.push_back(meshKey(draw, view));
+      MeshRun run{meshKey(draw, view), draw.unlit ? kUnlitLights : 0};
+      if (!draw.unlit) {
+        const LightsReaching reach = lightsReaching(draw, list.lights);
+        for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
+      }
+      meshRuns_.push_back(run);
     }
     meshOrder_.resize(draws.size());
     std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
   };
   gl::Disable(GL_BLEND);
-  // Opaque meshes hide each other by depth alone, so they go grouped by how they are drawn.
-  keysOf(list.opaque, false);
-  std::stable_sort(meshOrder_.begin(), meshOrder_.end(),
-                   [&](std::size_t a, std::size_t b) { return meshKeys_[a] < meshKeys_[b]; });
-  drawMeshRuns(list.opaque, meshKeys_, meshOrder_);
+  // Large opaque meshes go last and nearest first, so that the pixels of theirs
+  // that others hide fail the depth test before they are shaded; small ones go
+  // first, grouped by how they are drawn and lit (fewer draws matter more for them).
+  prepare(list.opaque, false);
+  meshDepths_.clear();
+  const float pixelsPerUnit = std::fabs(list.camera.projection[1][1]) * viewportHeight * 0.5f;
+  for (const MeshDraw& draw : list.opaque) {
+    const float radius = boundingRadius(draw.mesh) * std::max({glm::length(glm::vec3(draw.model[0])),
+                                                               glm::length(glm::vec3(draw.model[1])),
+                                                               glm::length(glm::vec3(draw.model[2]))});
+    const float depth = -(list.camera.view * draw.model[3]).z;
+    const bool large = radius * pixelsPerUnit > kLargeMeshPixels * std::max(depth, 1e-3f);
+    meshDepths_.push_back(large ? std::max(depth - radius, 0.0f) : -1.0f);
+  }
+  std::stable_sort(meshOrder_.begin(), meshOrder_.end(), [&](std::size_t a, std::size_t b) {
+    if (meshDepths_[a] != meshDepths_[b]) return meshDepths_[a] < meshDepths_[b];
+    return meshRuns_[a] < meshRuns_[b];
+  });
+  drawMeshRuns(list, list.opaque);
   // The engine sorts these back to front; they must not hide each other.
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
-  keysOf(list.transparent, true);
-  drawMeshRuns(list.transparent, meshKeys_, meshOrder_);
+  prepare(list.transparent, true);
+  drawMeshRuns(list, list.transparent);
   gl::Disable(GL_CULL_FACE);
 }
 
-void GlRenderer::drawMeshRuns(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& keys,
-                              const std::vector<std::size_t>& order) {
-  for (std::size_t first = 0; first < order.size();) {
-    const std::uint32_t key = keys[order[first]];
+void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
+  if (lights == litWith_) return;
+  litWith_ = lights;
+  // Directional lights first, then the point lights of the set; none for the emissive look.
+  glm::vec4 positions[shaders::kMaxLights];
+  glm::vec4 colors[shaders::kMaxLights];
+  int used = 0, directional = 0;
+  for (int pass = 0; pass < 2 && lights != kUnlitLights; ++pass) {
+    for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
+      const LightDraw& light = list.lights[i];
+      if (pass == 0 ? !light.directional : light.directional || i >= 64 || !(lights >> i & 1)) continue;
+      positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
+      colors[used++] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
+      directional += light.directional ? 1 : 0;
+    }
+  }
+  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
+  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), used);
+  if (used > 0) {
+    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
+  }
+}
+
+void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
+  for (std::size_t first = 0; first < meshOrder_.size();) {
+    const MeshRun run = meshRuns_[meshOrder_[first]];
     std::size_t last = first;
-    while (last < order.size() && keys[order[last]] == key) meshBatch_->add(draws[order[last++]]);
-    setFrontFaces(FrontFaces(key & 0xff));
-    meshBatch_->flush(*meshes_[key >> 16][(key >> 8) & 0xff]);
+    while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) meshBatch_->add(draws[meshOrder_[last++]]);
+    setFrontFaces(FrontFaces(run.key & 0xff));
+    lightWith(list, run.lights);
+    meshBatch_->flush(*meshes_[run.key >> 16][(run.key >> 8) & 0xff]);
     first = last;
   }
 }
 
-void GlRenderer::setSpriteMode(int mode, const glm::mat4& transform) {
-  spriteProgram_.use();
-  gl::Uniform1i(spriteProgram_.uniform("u_mode"), mode);
-  gl::UniformMatrix4fv(spriteProgram_.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(transform));
+void GlRenderer::useSprites(const SpriteState& state) {
+  if (state == spriteState_) return;
+  flushSprites();
+  spriteState_ = state;
+}
+
+void GlRenderer::flushSprites() {
+  if (batch_->empty()) return;
+  const SpriteState& state = spriteState_;
+  const GlProgram& program = spritePrograms_[std::size_t(state.mode)];
+  program.use();
+  gl::UniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(*state.transform));
+  if (state.mode == kTextured) state.texture->bind();
+  if (state.mode == kGlyph) atlas_.bind(state.page);
+  const bool clipped = state.clip.z >= 0;
+  if (clipped) {
+    gl::Enable(GL_SCISSOR_TEST);
+    gl::Scissor(state.clip.x, state.clip.y, state.clip.z, state.clip.w);
+  }
+  batch_->flush();
+  if (clipped) gl::Disable(GL_SCISSOR_TEST);
 }
 
 void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProjection) {
@@ -195,17 +242,18 @@ void GlRenderer::drawParticles(const RenderList& list, const glm::mat4& viewProj
   const glm::mat4& view = list.camera.view;
   const glm::vec3 right(view[0][0], view[1][0], view[2][0]);
   const glm::vec3 up(view[0][1], view[1][1], view[2][1]);
+  useSprites({kParticle, &viewProjection});
   for (const ParticleDraw& particle : list.particles) {
     const glm::vec3 r = right * (particle.size * 0.5f);
     const glm::vec3 u = up * (particle.size * 0.5f);
     const glm::vec3& p = particle.position;
     batch_->quad({p - r - u, p + r - u, p + r + u, p - r + u}, particle.color);
   }
-  setSpriteMode(kParticle, viewProjection);
-  batch_->flush();
+  flushSprites();
 }
 
 void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProjection) {
+  useSprites({kFlat, &viewProjection});
   for (const TrailDraw& trail : list.trails) {
     const std::size_t first = trail.firstPoint;
     const std::size_t count = trail.pointCount;
@@ -226,26 +274,20 @@ void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProject
       batch_->quad({a - sa, b - sb, b + sb, a + sa}, trail.color);
     }
   }
-  setSpriteMode(kFlat, viewProjection);
-  batch_->flush();
+  flushSprites();
 }
 
 template <class At>
-void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, const glm::mat4& transform) {
-  // Usually every glyph is on one page; otherwise one call per page.
-  for (int page = 0, pages = 1; page < pages; ++page) {
-    for (const PlacedGlyph& placed : text.glyphs) {
-      const AtlasGlyph& glyph = *placed.glyph;
-      pages = std::max(pages, glyph.page + 1);
-      if (glyph.page != page) continue;
-      const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
-      const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
-      batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
-                   glyph.uvTopLeft, glyph.uvBottomRight);
-    }
-    setSpriteMode(kGlyph, transform);
-    atlas_.bind(page);
-    batch_->flush();
+void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) {
+  state.mode = kGlyph;
+  for (const PlacedGlyph& placed : text.glyphs) {
+    const AtlasGlyph& glyph = *placed.glyph;
+    state.page = glyph.page;
+    useSprites(state);
+    const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
+    const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
+    batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
+                 glyph.uvTopLeft, glyph.uvBottomRight);
   }
 }
 
@@ -261,8 +303,9 @@ void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjec
     const auto at = [&](float x, float y) {
       return glm::vec3(draw.model * glm::vec4(left + x * scale, top + y * scale, 0.0f, 1.0f));
     };
-    drawGlyphs(laidOut, at, viewProjection);
+    drawGlyphs(laidOut, at, {kGlyph, &viewProjection});
   }
+  flushSprites();
 }
 
 void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
@@ -272,32 +315,35 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const glm::vec2 toPixels = glm::vec2(drawable) / screen;
   const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
   gl::Disable(GL_DEPTH_TEST);
+  // Items in a row that share a program, texture and clip go in one draw.
+  // Flat rects keep a program without a texture: the large ones are most of the pixels.
   for (const UIDraw& draw : list.ui) {
-    const bool clipped = draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y;
-    if (clipped) {
+    SpriteState state{kFlat, &ortho};
+    if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
       const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
       const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);
-      gl::Enable(GL_SCISSOR_TEST);
-      gl::Scissor(low.x, low.y, high.x - low.x, high.y - low.y);
+      state.clip = {low, high - low};
     }
     if (draw.kind == UIDraw::Kind::Rect) {
       const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
                             draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      if (textured) {
+        state.mode = kTextured;
+        state.texture = &sprite(*draw.sprite);
+      }
+      useSprites(state);
       batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
                     glm::vec3(draw.min.x, draw.max.y, 0.0f)},
                    draw.color);
-      setSpriteMode(textured ? kTextured : kFlat, ortho);
-      if (textured) sprite(*draw.sprite).bind();
-      batch_->flush();
     } else {
-      drawInterfaceText(draw, ortho);
+      drawInterfaceText(draw, state);
     }
-    if (clipped) gl::Disable(GL_SCISSOR_TEST);
   }
+  flushSprites();
   gl::Enable(GL_DEPTH_TEST);
 }
 
-void GlRenderer::drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho) {
+void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state) {
   const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
   const TextLayout& laidOut = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
   if (laidOut.glyphs.empty()) return;
@@ -307,7 +353,7 @@ void GlRenderer::drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho) {
   const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
                                                            room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
   const auto at = [&](float x, float y) { return glm::vec3(origin.x + x, origin.y + size.y + y, 0.0f); };
-  drawGlyphs(laidOut, at, ortho);
+  drawGlyphs(laidOut, at, state);
 }
 
 const TextLayout& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,

@@ -42,35 +42,59 @@ class GlRenderer final : public Renderer {
   // Draws `list` into the bound framebuffer of `drawable` pixels.
   void draw(const RenderList& list, glm::ivec2 drawable);
   void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
-  // Draws `draws[order[i]]` for every i, one instanced call per run of equal keys.
-  void drawMeshRuns(const std::vector<MeshDraw>& draws, const std::vector<std::uint32_t>& keys,
-                    const std::vector<std::size_t>& order);
+  // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
+  void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
+  // Loads the light uniforms with a set of `list`'s lights.
+  void lightWith(const RenderList& list, std::uint64_t lights);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
+  // How queued sprite quads are drawn. The transform must outlive the next flushSprites().
+  struct SpriteState {
+    int mode = 0;  // see kSpriteFragment
+    const glm::mat4* transform = nullptr;
+    const GlTexture* texture = nullptr;  // textured mode
+    int page = 0;                        // glyph mode: atlas page
+    glm::ivec4 clip{0, 0, -1, -1};       // scissor x, y, width, height; no clip when width < 0
+    bool operator==(const SpriteState&) const = default;
+  };
   void drawInterface(const RenderList& list, glm::ivec2 drawable);
-  void drawInterfaceText(const UIDraw& draw, const glm::mat4& ortho);
+  void drawInterfaceText(const UIDraw& draw, const SpriteState& state);
   // Queues a text's glyphs as quads, the box's top left corner at local (0, 0)
-  // and y up, mapped by `at`, and draws them with `transform`.
+  // and y up, mapped by `at`, to be drawn in `state` (on their atlas pages).
   template <class At>
-  void drawGlyphs(const TextLayout& text, At&& at, const glm::mat4& transform);
+  void drawGlyphs(const TextLayout& text, At&& at, SpriteState state);
+  // Quads queued from here on are drawn in `state`; those queued before, in theirs.
+  void useSprites(const SpriteState& state);
+  void flushSprites();
 
   const TextLayout& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
   const GlTexture& sprite(const Sprite& sprite);
-  void setSpriteMode(int mode, const glm::mat4& transform);
 
   GlContext& context_;
   TextRasterizer rasterizer_;
   FrameTarget target_;
   GlProgram meshProgram_;
-  GlProgram spriteProgram_;
+  std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
   // By kind, then by detail level (see kDetailLevels).
   std::array<std::array<std::unique_ptr<GlMesh>, std::size(kDetailLevels)>, 7> meshes_;
-  // Per frame: how each mesh is drawn, and the order opaque ones go in.
-  std::vector<std::uint32_t> meshKeys_;
+  // How a mesh is drawn (kind, detail, faces) and which lights shade it (by
+  // their place in the frame's lights; kUnlitLights for the emissive look).
+  struct MeshRun {
+    std::uint32_t key = 0;
+    std::uint64_t lights = 0;
+    auto operator<=>(const MeshRun&) const = default;
+  };
+  static constexpr std::uint64_t kUnlitLights = ~0ull;
+  // Per frame: how each mesh is drawn, its nearest depth when it is large,
+  // and the order meshes go in; the light set the uniforms hold.
+  std::vector<MeshRun> meshRuns_;
+  std::vector<float> meshDepths_;
   std::vector<std::size_t> meshOrder_;
+  std::uint64_t litWith_ = 0;
   std::unique_ptr<SpriteBatch> batch_;
+  SpriteState spriteState_;
   GlyphAtlas atlas_;
   FrameCache<TextKey, TextLayout> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;

@@ -29,6 +29,7 @@ class SpriteBatch {
   // A quad whose corners have their own colours, same order.
   void quad(const glm::vec3 (&corners)[4], const glm::vec4 (&colors)[4]);
   void flush();
+  bool empty() const { return vertices_.empty(); }
 
  private:
   std::vector<SpriteVertex> vertices_;

@@ -11,11 +11,13 @@
 #include "engine/backends/sdl_gl/sdl_audio_device.h"
 #include "engine/backends/sdl_gl/sdl_window.h"
 #include "engine/backends/sdl_gl/ttf_fonts.h"
+#include "engine/render/redraw_limiter.h"
 
 namespace engine {
 
 SdlGlPlatform::~SdlGlPlatform() {
   audio_.reset();
+  limiter_.reset();
   renderer_.reset();  // GL objects go while their context is still alive
   window_.reset();
   if (ttfStarted_) TTF_Quit();
@@ -23,7 +25,10 @@ SdlGlPlatform::~SdlGlPlatform() {
 }
 
 Window& SdlGlPlatform::window() { return *window_; }
-Renderer& SdlGlPlatform::renderer() { return *renderer_; }
+Renderer& SdlGlPlatform::renderer() {
+  if (limiter_) return *limiter_;
+  return *renderer_;
+}
 AudioDevice& SdlGlPlatform::audio() { return *audio_; }
 
 std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, std::string& error) {
@@ -70,6 +75,11 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
   platform->renderer_ = GlRenderer::create(*platform->window_, std::make_unique<TtfFonts>(platform->fontPath_),
                                            options.msaaSamples, error);
   if (!platform->renderer_) return nullptr;
+  if (options.fps != 0) {
+    SdlWindow* window = platform->window_.get();
+    platform->limiter_ = std::make_unique<RedrawLimiter>(
+        *platform->renderer_, [window] { return window->now(); }, [window] { return window->lastInput(); });
+  }
   platform->audio_ = SdlAudioDevice::open(options.audio);
   return platform;
 }

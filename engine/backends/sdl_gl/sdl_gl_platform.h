@@ -14,12 +14,16 @@ struct SdlGlOptions {
   int height = 720;
   bool fullscreen = false;
   bool vsync = true;
+  // Frames a second at most: below 0 the display's refresh rate (60 when it
+  // cannot be read); 0 no cap, and every frame drawn even when nothing moved.
+  int fps = -1;
   bool audio = true;   // false opens no device: silent, as without one
   // Multisampling is dear in software GL, so it is off unless asked for.
   int msaaSamples = 0;
 };
 
 class SdlWindow;
+class RedrawLimiter;
 class GlRenderer;
 class SdlAudioDevice;
 
@@ -45,6 +49,7 @@ class SdlGlPlatform {
   std::string fontPath_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<RedrawLimiter> limiter_;  // none when every frame is drawn (no frame cap)
   std::unique_ptr<SdlAudioDevice> audio_;
 };
 

@@ -12,6 +12,15 @@ namespace engine {
 
 namespace {
 
+// The display's refresh rate, or 60 when it cannot be read.
+double refreshRate(SDL_Window* window) {
+  SDL_DisplayMode mode{};
+  if (SDL_GetWindowDisplayMode(window, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+  if (SDL_GetCurrentDisplayMode(std::max(SDL_GetWindowDisplayIndex(window), 0), &mode) == 0 && mode.refresh_rate > 0)
+    return mode.refresh_rate;
+  return 60.0;
+}
+
 int buttonIndex(Uint8 sdlButton) {
   switch (sdlButton) {
     case SDL_BUTTON_LEFT: return 0;
@@ -54,11 +63,15 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlGlOptions& options, std::s
     return nullptr;
   }
   SDL_GL_SetSwapInterval(options.vsync ? 1 : 0);
-  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context));
+  // Vertical sync is not honoured everywhere (software GL, some compositors), so the window paces itself.
+  const double fps = options.fps < 0 ? refreshRate(window) : options.fps;
+  return std::unique_ptr<SdlWindow>(new SdlWindow(window, context, fps));
 }
 
-SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context) : window_(window), context_(context) {
+SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, double fps)
+    : window_(window), context_(context), pacer_(fps) {
   pointer_.setInside(SDL_GetMouseFocus() == window_);
+  hidden_ = (SDL_GetWindowFlags(window_) & (SDL_WINDOW_HIDDEN | SDL_WINDOW_MINIMIZED)) != 0;
 }
 
 SdlWindow::~SdlWindow() {
@@ -102,23 +115,46 @@ glm::vec2 SdlWindow::fromNormalised(float x, float y) const {
 }
 
 void SdlWindow::handle(const SDL_Event& event, RawInput& input) {
+  if ((event.type >= SDL_KEYDOWN && event.type < SDL_CONTROLLERAXISMOTION) ||
+      (event.type >= SDL_FINGERDOWN && event.type <= SDL_FINGERMOTION))
+    lastInput_ = now();
   switch (event.type) {
     case SDL_QUIT:
       input.quitRequested = true;
       break;
     case SDL_WINDOWEVENT:
-      if (event.window.event == SDL_WINDOWEVENT_ENTER) pointer_.setInside(true);
-      if (event.window.event == SDL_WINDOWEVENT_LEAVE) pointer_.setInside(false);
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST || event.window.event == SDL_WINDOWEVENT_MINIMIZED)
-        input.focusLost = true;
-      if (event.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || event.window.event == SDL_WINDOWEVENT_RESTORED)
-        input.focusGained = true;
+      switch (event.window.event) {
+        case SDL_WINDOWEVENT_ENTER: pointer_.setInside(true); break;
+        case SDL_WINDOWEVENT_LEAVE: pointer_.setInside(false); break;
+        case SDL_WINDOWEVENT_FOCUS_LOST: input.focusLost = true; break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED: input.focusGained = true; break;
+        case SDL_WINDOWEVENT_MINIMIZED:
+          input.focusLost = true;
+          hidden_ = true;
+          break;
+        case SDL_WINDOWEVENT_RESTORED:
+          input.focusGained = true;
+          hidden_ = false;
+          break;
+        case SDL_WINDOWEVENT_HIDDEN: hidden_ = true; break;
+        case SDL_WINDOWEVENT_SHOWN:
+        case SDL_WINDOWEVENT_MAXIMIZED: hidden_ = false; break;
+        default: break;
+      }
       break;
     case SDL_APP_WILLENTERBACKGROUND:
       input.focusLost = true;
+      background_ = true;
+      break;
+    case SDL_APP_DIDENTERBACKGROUND:
+      background_ = true;
+      break;
+    case SDL_APP_WILLENTERFOREGROUND:
+      background_ = false;
       break;
     case SDL_APP_DIDENTERFOREGROUND:
       input.focusGained = true;
+      background_ = false;
       break;
     case SDL_KEYDOWN:
       if (event.key.repeat) break;

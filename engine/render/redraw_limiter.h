@@ -1,0 +1,47 @@
+#pragma once
+// Stands in front of a renderer and hands it only the frames worth drawing:
+// none that look like the frame on screen, slow changes (a flickering light,
+// a drift of a pixel) at a lower rate, and a scene left to its idle motion
+// (nothing came or went and no input for a while) at a lower rate too. The
+// game still runs, and reads input, every frame.
+#include <functional>
+
+#include "engine/platform/backends.h"
+#include "engine/render/frame_change.h"
+
+namespace engine {
+
+struct RedrawRates {
+  double slow = 8.0;        // draws a second for slow changes
+  double idle = 12.0;       // draws a second for idle motion
+  double settleSeconds = 2;  // without input or a change of what is shown, motion counts as idle
+};
+
+class RedrawLimiter final : public Renderer {
+ public:
+  // `clock` and `lastInput` in seconds on one clock.
+  RedrawLimiter(Renderer& inner, std::function<double()> clock, std::function<double()> lastInput,
+                RedrawRates rates = {});
+
+  void render(const RenderList& list) override;
+  // Draws the latest frame first when it was held back.
+  bool screenshot(const std::string& path, std::string& error) override;
+  long framesDrawn() const { return drawn_; }
+
+ private:
+  bool due(double now, double rate) const { return now - lastDraw_ >= 1.0 / rate; }
+  void draw(const RenderList& list, double now);
+
+  Renderer& inner_;
+  std::function<double()> clock_;
+  std::function<double()> lastInput_;
+  RedrawRates rates_;
+  ShownFrame shown_;
+  RenderList heldBack_;
+  bool holding_ = false;
+  double lastDraw_ = 0.0;
+  double lastChange_ = 0.0;
+  long drawn_ = 0;
+};
+
+}  // namespace engine
