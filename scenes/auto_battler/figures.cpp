@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/unit_figure.h"
+#include "scenes/colour.h"
 #include "scenes/shapes.h"
 
 namespace Ormund::battle_scene {
@@ -17,20 +18,16 @@ using engine::MeshKind;
 // Units stand at the tile's centre, half inside its slab.
 constexpr float kTileTop = 0.2f;
 
-glm::vec4 rgb(unsigned hex) {
-  return {float((hex >> 16) & 0xff) / 255.0f, float((hex >> 8) & 0xff) / 255.0f, float(hex & 0xff) / 255.0f, 1.0f};
-}
-
-const glm::vec4 kSteel = rgb(0xb9c2cc);
-const glm::vec4 kDarkSteel = rgb(0x5d6670);
-const glm::vec4 kWood = rgb(0x8a5a2b);
-const glm::vec4 kLeather = rgb(0x5c3d24);
-const glm::vec4 kCloth = rgb(0x3b3430);
-const glm::vec4 kGold = rgb(0xf0c040);
-const glm::vec4 kSilver = rgb(0xdfe5ec);
-const glm::vec4 kHumanSkin = rgb(0xe2b48c);
-const glm::vec4 kBone = rgb(0xeee4c8);
-const glm::vec4 kStraw = rgb(0xe0c060);
+const glm::vec4 kSteel = Rgb(0xb9c2cc);
+const glm::vec4 kDarkSteel = Rgb(0x5d6670);
+const glm::vec4 kWood = Rgb(0x8a5a2b);
+const glm::vec4 kLeather = Rgb(0x5c3d24);
+const glm::vec4 kCloth = Rgb(0x3b3430);
+const glm::vec4 kGold = Rgb(0xf0c040);
+const glm::vec4 kSilver = Rgb(0xdfe5ec);
+const glm::vec4 kHumanSkin = Rgb(0xe2b48c);
+const glm::vec4 kBone = Rgb(0xeee4c8);
+const glm::vec4 kStraw = Rgb(0xe0c060);
 
 enum class Tool { Cleaver, ThrowingAxes, TwinAxes, Lance, SwordAndShield, Bow, Crossbow, Hammer, None };
 
@@ -57,23 +54,7 @@ Look lookOf(const std::string& id) {
   return {Tool::Cleaver, 1.0f};
 }
 
-// Places parts under one parent; every part may be turned.
-struct Builder {
-  engine::Transform* parent;
-  engine::GameObject& part(const char* name, MeshKind mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 color,
-                           glm::vec3 euler = glm::vec3(0.0f)) {
-    engine::GameObject& object = Shape(name, parent, mesh, at, scale, color);
-    if (euler != glm::vec3(0.0f)) object.transform().setLocalEulerAngles(euler);
-    return object;
-  }
-  engine::Transform& pivot(const char* name, glm::vec3 at) {
-    engine::GameObject& object = engine::World::current().createObject(name, parent);
-    object.transform().setLocalPosition(at);
-    return object.transform();
-  }
-};
-
-void glow(engine::GameObject& part) { part.getComponent<engine::MeshRenderer>()->material().unlit = true; }
+using Builder = ModelParts;
 
 // The weapon hand is at the arm pivot's origin, reaching down: -Y is along the arm.
 void buildTool(Builder hand, Builder offHand, Builder back, Tool tool, UnitFigure& figure) {
@@ -119,7 +100,7 @@ void buildTool(Builder hand, Builder offHand, Builder back, Tool tool, UnitFigur
       }
       hand.part("String", MeshKind::Box, {0.0f, -1.0f, -0.1f}, {0.025f, 1.9f, 0.025f}, kBone);
       back.part("Quiver", MeshKind::Cylinder, {0.3f, 2.2f, -0.55f}, {0.35f, 0.5f, 0.35f}, kLeather, {-15.0f, 0.0f, 0.0f});
-      back.part("Fletching", MeshKind::Cone, {0.35f, 2.85f, -0.7f}, {0.3f, 0.3f, 0.3f}, rgb(0xd04030));
+      back.part("Fletching", MeshKind::Cone, {0.35f, 2.85f, -0.7f}, {0.3f, 0.3f, 0.3f}, Rgb(0xd04030));
       break;
     case Tool::Crossbow:
       figure.swingDegrees = 25.0f;
@@ -163,7 +144,7 @@ void buildDummy(Builder body) {
   body.part("Post", MeshKind::Cylinder, {0.0f, 1.5f, 0.0f}, {0.35f, 1.5f, 0.35f}, kWood);
   body.part("Arms", MeshKind::Box, {0.0f, 2.4f, 0.0f}, {2.0f, 0.22f, 0.22f}, kWood);
   body.part("Sack", MeshKind::Capsule, {0.0f, 2.1f, 0.0f}, {1.1f, 0.6f, 0.8f}, kStraw);
-  body.part("Target", MeshKind::Cylinder, {0.0f, 2.1f, 0.42f}, {0.7f, 0.04f, 0.7f}, rgb(0xc03028), {90, 0, 0});
+  body.part("Target", MeshKind::Cylinder, {0.0f, 2.1f, 0.42f}, {0.7f, 0.04f, 0.7f}, Rgb(0xc03028), {90, 0, 0});
   body.part("Bull", MeshKind::Cylinder, {0.0f, 2.1f, 0.45f}, {0.3f, 0.04f, 0.3f}, kBone, {90, 0, 0});
   body.part("Head", MeshKind::Sphere, {0.0f, 3.2f, 0.0f}, glm::vec3(0.8f), kStraw);
 }
@@ -186,9 +167,9 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   engine::GameObject& ring = ground.part("Base Ring", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {base, 0.05f, base},
                                          UnitFigure::kPlayerColor);
   figure.teamParts.emplace_back(*ring.getComponent<engine::MeshRenderer>());
-  ground.part("Base", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {base - 0.5f, 0.06f, base - 0.5f}, rgb(0x2a2622));
+  ground.part("Base", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {base - 0.5f, 0.06f, base - 0.5f}, Rgb(0x2a2622));
   if (stars == 3)
-    glow(ground.part("Aura", MeshKind::Cylinder, {0.0f, 0.03f, 0.0f}, {base + 1.0f, 0.02f, base + 1.0f}, {1.0f, 0.8f, 0.3f, 0.5f}));
+    MakeGlow(ground.part("Aura", MeshKind::Cylinder, {0.0f, 0.03f, 0.0f}, {base + 1.0f, 0.02f, base + 1.0f}, {1.0f, 0.8f, 0.3f, 0.5f}));
 
   engine::GameObject& bodyRoot = engine::World::current().createObject("Figure", &unit.transform());
   bodyRoot.transform().setLocalPosition({0.0f, kTileTop + 0.15f, 0.0f});
@@ -206,12 +187,12 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   // A rider sits on a boar: the humanoid's parts all rise by the boar's back.
   engine::Transform* seat = &bodyRoot.transform();
   if (look.mounted) {
-    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, rgb(0x6a4a32), {90.0f, 0.0f, 0.0f});
-    body.part("Snout", MeshKind::Sphere, {0.0f, 0.95f, 1.35f}, {0.8f, 0.7f, 0.8f}, rgb(0x7a5a40));
+    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, Rgb(0x6a4a32), {90.0f, 0.0f, 0.0f});
+    body.part("Snout", MeshKind::Sphere, {0.0f, 0.95f, 1.35f}, {0.8f, 0.7f, 0.8f}, Rgb(0x7a5a40));
     for (float side : {-1.0f, 1.0f}) {
       body.part("Tusk", MeshKind::Cone, {0.28f * side, 0.95f, 1.75f}, {0.12f, 0.4f, 0.12f}, kBone, {-60.0f, 0.0f, 0.0f});
       for (float end : {-0.6f, 0.7f})
-        body.part("Leg", MeshKind::Cylinder, {0.45f * side, 0.35f, end}, {0.3f, 0.35f, 0.3f}, rgb(0x4a3222));
+        body.part("Leg", MeshKind::Cylinder, {0.45f * side, 0.35f, end}, {0.3f, 0.35f, 0.3f}, Rgb(0x4a3222));
     }
     body.part("Saddle", MeshKind::Box, {0.0f, 1.55f, 0.0f}, {1.1f, 0.2f, 0.9f}, kLeather);
     seat = &body.pivot("Seat", {0.0f, 1.3f, -0.1f});
@@ -230,7 +211,7 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   engine::GameObject& mantle = rider.part("Mantle", MeshKind::Box, {0.0f, 2.35f, -0.45f}, {1.0f, 0.9f, 0.1f},
                                           UnitFigure::kPlayerColor, {-10.0f, 0.0f, 0.0f});
   figure.teamParts.emplace_back(*mantle.getComponent<engine::MeshRenderer>());
-  glow(rider.part("Gem", MeshKind::Sphere, {0.0f, 2.35f, 0.52f}, glm::vec3(0.22f), QualityColorOf(kind.stats->pawnQuality)));
+  MakeGlow(rider.part("Gem", MeshKind::Sphere, {0.0f, 2.35f, 0.52f}, glm::vec3(0.22f), QualityColorOf(kind.stats->pawnQuality)));
   if (look.armoured)
     rider.part("Breastplate", MeshKind::Sphere, {0.0f, 2.3f, 0.15f}, {1.2f, 0.9f, 0.85f}, kSteel);
   if (look.tool == Tool::Hammer) {
@@ -242,19 +223,19 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   // Head: orcs have tusks and a heavy brow, the armoured wear a helm.
   rider.part("Head", MeshKind::Sphere, {0.0f, 3.2f, 0.05f}, glm::vec3(0.95f), skin);
   for (float side : {-1.0f, 1.0f})
-    rider.part("Eye", MeshKind::Sphere, {0.2f * side, 3.3f, 0.45f}, glm::vec3(0.14f), rgb(0x18120e));
+    rider.part("Eye", MeshKind::Sphere, {0.2f * side, 3.3f, 0.45f}, glm::vec3(0.14f), Rgb(0x18120e));
   if (look.orc) {
     rider.part("Brow", MeshKind::Box, {0.0f, 3.45f, 0.38f}, {0.75f, 0.14f, 0.2f}, glm::vec4(glm::vec3(skin) * 0.7f, 1.0f));
     for (float side : {-1.0f, 1.0f})
       rider.part("Tusk", MeshKind::Cone, {0.22f * side, 3.0f, 0.45f}, {0.1f, 0.25f, 0.1f}, kBone);
   }
   if (look.tool == Tool::TwinAxes)
-    rider.part("Warband", MeshKind::Cylinder, {0.0f, 3.4f, 0.05f}, {1.0f, 0.1f, 1.0f}, rgb(0xb02020));
+    rider.part("Warband", MeshKind::Cylinder, {0.0f, 3.4f, 0.05f}, {1.0f, 0.1f, 1.0f}, Rgb(0xb02020));
   if (look.armoured) {
     rider.part("Helm", MeshKind::Sphere, {0.0f, 3.38f, 0.0f}, {1.05f, 0.8f, 1.05f}, kSteel);
-    rider.part("Visor Slit", MeshKind::Box, {0.0f, 3.3f, 0.5f}, {0.6f, 0.08f, 0.1f}, rgb(0x18120e));
+    rider.part("Visor Slit", MeshKind::Box, {0.0f, 3.3f, 0.5f}, {0.6f, 0.08f, 0.1f}, Rgb(0x18120e));
   }
-  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, rgb(0x3f5a2a));
+  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, Rgb(0x3f5a2a));
   // Rare and better kinds wear a plume in their quality's colour.
   if (kind.stats->pawnQuality >= PawnStats::PawnQuality::Rare)
     rider.part("Plume", MeshKind::Capsule, {0.0f, 3.9f, -0.2f}, {0.2f, 0.35f, 0.45f}, QualityColorOf(kind.stats->pawnQuality),
