@@ -7,6 +7,7 @@
 
 #include "app/options.h"
 #include "services/settings/game_settings.h"
+#include "engine/audio/mix_recorder.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
@@ -126,6 +127,15 @@ int main(int argc, char** argv) {
 #endif
   engine::installQuitSignals();
   if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
+  std::unique_ptr<engine::MixRecorder> recorder;
+  if (!options.audioOut.empty()) {
+    recorder = engine::MixRecorder::open(options.audioOut, *audio, error);
+    if (!recorder) {
+      std::cerr << "error: " << error << "\n";
+      return 1;
+    }
+    audio = recorder.get();
+  }
 
   int status = 0;
   {

@@ -36,6 +36,7 @@ const char* usage() {
          "  --frames N            run N frames, then exit\n"
          "  --screenshot FILE     save the last frame as PNG before exiting\n"
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
+         "  --audio-out FILE      also write the sound mix, as heard, to FILE (WAV)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
          "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
          "  --fps N               draw at most N frames a second (default: the display's rate, else 60;\n"
@@ -73,6 +74,8 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.screenshot)) return o;
     } else if (arg == "--script") {
       if (!value(o.script)) return o;
+    } else if (arg == "--audio-out") {
+      if (!value(o.audioOut)) return o;
     } else if (arg == "--msaa") {
       if (!value(v)) return o;
       if (!engine::parseWholeNumber(v, 0, 16, whole, expected)) {

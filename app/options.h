@@ -17,6 +17,7 @@ struct Options {
   std::optional<std::int64_t> frames;
   std::string screenshot;
   std::string script;
+  std::string audioOut;
   int width = 1280;
   int height = 720;
   int msaa = 0;

@@ -1,6 +1,7 @@
 #include "auto_battler/bench_manager.h"
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/scene_lookup.h"
 #include "engine/core/world.h"
 #include "auto_battler/synergy/synergy_manager.h"
@@ -88,10 +89,15 @@ void BenchManager::CheckForCombination(PawnStatsPtr pawnStats) {
     status.SelfDestruct();
   }
   _synergyManagerScript->AdjustmentFromUpgrade(pawnStats);
-  if (!AddNewPawnToBench(pawnStats->upgradedPawn, worth))
+  const engine::Ref<BenchChessBoardTile> seat = FirstFreeTile();
+  if (AddNewPawnToBench(pawnStats->upgradedPawn, worth)) {
+    BattleFeedback::Report(BattleCue::Combine, seat->ActivePawn().get(),
+                           static_cast<int>(pawnStats->upgradedPawn->starRating) + 1);
+  } else {
     engine::Log::error(
         "Pawns attempted to combine but something went wrong. More than likely there is an issue there being not "
         "enough room on your bench for the new pawn.");
+  }
 }
 
 }  // namespace Ormund

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/enemy_roster_manager.h"
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/gold_manager.h"
@@ -85,6 +86,7 @@ void GameManager::BeginRound() {
     for (const auto& unit : *side)
       if (unit) UnitPart<Status>(unit).BeginCombat();
   _inCombat = true;
+  BattleFeedback::Report(BattleCue::RoundStart);
   armies.CheckIfEnemyWonRound();
   armies.CheckIfPlayerWonRound();
 }
@@ -121,9 +123,11 @@ void GameManager::DecideWinnerOfRound() {
     _UIManager->UpdateWinnerMessageText("It's a Draw!");
   } else if (_playerArmyWon) {
     _UIManager->UpdateWinnerMessageText("You Won the Round!");
+    BattleFeedback::Report(BattleCue::RoundWon, nullptr, 1);
     _goldManagerScript->GainGold(1);
   } else if (_enemyArmyWon) {
     _UIManager->UpdateWinnerMessageText("Enemy Won the Round!");
+    BattleFeedback::Report(BattleCue::RoundLost);
   }
   if (_playerArmyWon && !_enemyArmyWon)
     services::Records::battleRoundWon(_currentRound);
@@ -198,6 +202,7 @@ void GameManager::SellActivePawn(engine::Ref<engine::GameObject> pawn) {
   _synergyManagerScript->PawnSold(UnitPart<Pawn>(pawn).Stats(), true);
   _armyManagerScript->RemovePawnFromTotalPlayerRoster(pawn);
   Status& status = UnitPart<Status>(pawn);
+  BattleFeedback::Report(BattleCue::Sale, pawn.get());
   _goldManagerScript->GainGold(status.GoldWorth());
   status.SelfDestruct();
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
@@ -186,6 +187,7 @@ void PawnDragManager::SendPawnBack() {
 void PawnDragManager::SwapPawns() {
   _tileDraggedFrom->ChangePawnOutOfCombat(_tileHoveredOver->ActivePawn());
   _tileHoveredOver->ChangePawnOutOfCombat(_pawnBeingDragged);
+  BattleFeedback::Report(BattleCue::Placement, _pawnBeingDragged.get());
   Clear();
 }
 
@@ -193,6 +195,7 @@ void PawnDragManager::SwapPawnsWithComboCheck() {
   const engine::Ref<engine::GameObject> dragged = _pawnBeingDragged;
   _tileDraggedFrom->ChangePawnOutOfCombat(_tileHoveredOver->ActivePawn());
   _tileHoveredOver->ChangePawnOutOfCombat(dragged);
+  BattleFeedback::Report(BattleCue::Placement, dragged.get());
   _benchManagerScript->CheckForCombination(statsOf(dragged));
   Clear();
 }
@@ -223,6 +226,7 @@ void PawnDragManager::SellDraggedPawn(bool draggedFromBoard) {
   _synergyManagerScript->PawnSold(statsOf(unit), draggedFromBoard);
   _armyManangerScript->RemovePawnFromTotalPlayerRoster(unit);
   Status& status = UnitPart<Status>(unit);
+  BattleFeedback::Report(BattleCue::Sale, unit.get());
   _goldManagerScript->GainGold(status.GoldWorth());
   status.SelfDestruct();
   Clear();

@@ -1,8 +1,12 @@
 #include "auto_battler/shop_slot.h"
 
+#include <algorithm>
+
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/scene_lookup.h"
+#include "engine/ui/rect_transform.h"
 #include "services/notice/notice.h"
 
 namespace Ormund {
@@ -25,6 +29,12 @@ void ShopSlot::Setup(PawnStatsPtr pawn) {
   _icon->color.a = 1.0f;
   _name->text = pawn->name;
   _name->color = QualityColor(pawn->pawnQuality);
+  // A long name is set smaller rather than run past the card.
+  const float width = static_cast<engine::RectTransform&>(_name->transform()).sizeDelta.x;
+  const float perCharacter = 0.55f * static_cast<float>(std::max<std::size_t>(pawn->name.size(), 1));
+  _name->fontSize = std::min(_nameFontSize, width / perCharacter);
+  for (const auto& mark : _qualityMarks)
+    if (mark) mark->color = QualityColor(pawn->pawnQuality);
   _goldCost = QualityCost(pawn->pawnQuality);
   _goldCostText->text = std::to_string(_goldCost);
   std::string originClass;
@@ -42,6 +52,8 @@ void ShopSlot::Clear() {
   _originClass->text.clear();
   _goldCostText->text.clear();
   _goldCost = 0;
+  for (const auto& mark : _qualityMarks)
+    if (mark) mark->color.a = 0.0f;
 }
 
 void ShopSlot::OnPurchase() {
@@ -52,6 +64,7 @@ void ShopSlot::OnPurchase() {
       return;
     }
     if (_benchManagerScript->AddNewPawnToBench(_pawn, _goldCost)) {
+      BattleFeedback::Report(BattleCue::Purchase);
       Clear();
       return;
     }
@@ -59,18 +72,21 @@ void ShopSlot::OnPurchase() {
   services::Notice::show("Player bench is full!");
 }
 
-glm::vec4 ShopSlot::QualityColor(PawnStats::PawnQuality quality) {
+glm::vec4 ShopSlot::QualityColor(PawnStats::PawnQuality quality) { return QualityColorOf(quality); }
+
+glm::vec4 QualityColorOf(PawnStats::PawnQuality quality) {
+  // Light enough to read on the dark card and the table.
   switch (quality) {
     case PawnStats::PawnQuality::Common:
-      return {1.0f, 1.0f, 1.0f, 1.0f};
+      return {0.86f, 0.86f, 0.86f, 1.0f};
     case PawnStats::PawnQuality::Uncommon:
-      return {0.3019608f, 1.0f, 0.0f, 1.0f};
+      return {0.44f, 0.88f, 0.3f, 1.0f};
     case PawnStats::PawnQuality::Rare:
-      return {0.0f, 0.31764707f, 1.0f, 1.0f};
+      return {0.33f, 0.66f, 1.0f, 1.0f};
     case PawnStats::PawnQuality::Epic:
-      return {0.7490196f, 0.0f, 1.0f, 1.0f};
+      return {0.8f, 0.52f, 1.0f, 1.0f};
     case PawnStats::PawnQuality::Legendary:
-      return {1.0f, 0.58431375f, 0.0f, 1.0f};
+      return {1.0f, 0.66f, 0.2f, 1.0f};
   }
   engine::Log::error(
       "We were passed a quality that has not been defined in the QualityColor method on the ShopSlot script. Please "

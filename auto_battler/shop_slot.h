@@ -1,7 +1,8 @@
 #pragma once
-// One shop offer: picture, name in its quality colour, origins and classes,
-// price; pressing it buys the unit onto the bench.
+// One shop offer: picture, name in its quality colour, a frame in that colour,
+// origins and classes, price; pressing it buys the unit onto the bench.
 #include <cstdint>
+#include <vector>
 
 #include <glm/glm.hpp>
 
@@ -37,12 +38,15 @@ class ShopSlot : public engine::Component {
     _name = name;
     _originClass = originClass;
     _goldCostText = goldCostText;
+    if (name) _nameFontSize = name->fontSize;
   }
+  // Images that take the offer's quality colour (a frame, a stripe).
+  void SetQualityMarks(std::vector<engine::Ref<engine::Image>> marks) { _qualityMarks = std::move(marks); }
 
   engine::Ref<engine::Button> myButton;
 
   void visitRefs(engine::RefVisitor& v) override {
-    v(_icon)(_name)(_originClass)(_goldCostText)(_benchManagerScript)(_goldManagerScript)(myButton);
+    v(_icon)(_name)(_originClass)(_goldCostText)(_benchManagerScript)(_goldManagerScript)(myButton)(_qualityMarks);
   }
 
  protected:
@@ -52,8 +56,13 @@ class ShopSlot : public engine::Component {
   engine::Ref<engine::Text> _name;
   engine::Ref<engine::Text> _originClass;
   engine::Ref<engine::Text> _goldCostText;
+  std::vector<engine::Ref<engine::Image>> _qualityMarks;
+  float _nameFontSize = 0.0f;
   engine::Ref<BenchManager> _benchManagerScript;
   engine::Ref<GoldManager> _goldManagerScript;
 };
+
+// The colour that marks a quality on the cards and the figures.
+glm::vec4 QualityColorOf(PawnStats::PawnQuality quality);
 
 }  // namespace Ormund

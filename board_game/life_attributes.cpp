@@ -2,11 +2,20 @@
 
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
+#include "engine/core/transform.h"
+#include "services/effects/floating_numbers.h"
 
 namespace Ormund {
 
 void LifeAttributes::SetHp(int value) {
   Hp -= value;
+  // The player's total shows its change at the power number, a piece above itself.
+  if (FloatingNumbers* numbers = FloatingNumbers::Find(kNumbersChannel)) {
+    if (PlayerAttributes::PA && this == &*PlayerAttributes::PA)
+      numbers->ShowChangeAtHome(-value);
+    else
+      numbers->ShowChange(transform().position() + glm::vec3(0.0f, 0.45f, 0.0f), -value);
+  }
   if (value > 0) InjuriedEvent.invoke();
   if (value < 0) IncreaseBloodEvent.invoke();
   if (Hp <= 0) DiedEvent.invoke();

@@ -19,6 +19,9 @@ using ChangeBlood = engine::Event;
 class LifeAttributes : public engine::Component {
   ENGINE_COMPONENT(LifeAttributes)
  public:
+  // The scene's floating numbers that show changes of power.
+  static constexpr const char* kNumbersChannel = "power";
+
   int Hp = 0;
   int MaxHp = 0;
   Died DiedEvent;

@@ -30,6 +30,7 @@ void buildAutoBattlerScene() {
   BattleData data = LoadBattleData();
 
   BuildCameraAndLight();
+  BuildFeedback();
   engine::Transform* board = nullptr;
   engine::Transform* bench = nullptr;
   BuildBoardRoots(board, bench);

@@ -16,4 +16,26 @@ engine::GameObject& Shape(const std::string& name, engine::Transform* parent, en
   return object;
 }
 
+void MakeGlow(engine::GameObject& part) { part.getComponent<engine::MeshRenderer>()->material().unlit = true; }
+
+engine::GameObject& ModelParts::part(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale,
+                                     glm::vec4 color, glm::vec3 euler) const {
+  engine::GameObject& object = Shape(name, parent, mesh, at, scale, color);
+  if (euler != glm::vec3(0.0f)) object.transform().setLocalEulerAngles(euler);
+  return object;
+}
+
+engine::GameObject& ModelParts::glow(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale,
+                                     glm::vec4 color, glm::vec3 euler) const {
+  engine::GameObject& object = part(name, mesh, at, scale, color, euler);
+  MakeGlow(object);
+  return object;
+}
+
+engine::Transform& ModelParts::pivot(const char* name, glm::vec3 at) const {
+  engine::GameObject& object = engine::World::current().createObject(name, parent);
+  object.transform().setLocalPosition(at);
+  return object.transform();
+}
+
 }  // namespace Ormund

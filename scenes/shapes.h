@@ -12,4 +12,18 @@ namespace Ormund {
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
                           glm::vec3 scale, glm::vec4 color);
 
+// The part ignores the light: flames, gems, auras.
+void MakeGlow(engine::GameObject& part);
+
+// Places the parts of one model under a parent, in its space; a part may be turned.
+struct ModelParts {
+  engine::Transform* parent;
+  engine::GameObject& part(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 color,
+                           glm::vec3 euler = glm::vec3(0.0f)) const;
+  engine::GameObject& glow(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 color,
+                           glm::vec3 euler = glm::vec3(0.0f)) const;
+  // An empty object to turn a group of parts about.
+  engine::Transform& pivot(const char* name, glm::vec3 at) const;
+};
+
 }  // namespace Ormund

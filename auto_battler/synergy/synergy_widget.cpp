@@ -1,5 +1,8 @@
 #include "auto_battler/synergy/synergy_widget.h"
 
+#include <algorithm>
+
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
@@ -76,7 +79,16 @@ void SynergyWidget::RemoveOutline() {
   paint(outlines, --_currentOutlineIteration, colorOff);
 }
 
-void SynergyWidget::AddCenterFill() { paint(centers, _currentCenterIteration++, colorOn); }
+void SynergyWidget::AddCenterFill() {
+  paint(centers, _currentCenterIteration++, colorOn);
+  // Every tier needs the same number of fielded kinds more.
+  if (_synergy && _synergy->totalBuffSize > 0) {
+    const std::int32_t perTier = std::max(1, _synergy->totalSynergySize / _synergy->totalBuffSize);
+    const std::int32_t tier = _currentCenterIteration / perTier;
+    if (_currentCenterIteration % perTier == 0 && tier <= _synergy->totalBuffSize)
+      BattleFeedback::Report(BattleCue::SynergyLit, nullptr, tier);
+  }
+}
 
 void SynergyWidget::RemoveCenterFill() {
   if (_currentCenterIteration == 0) {

@@ -1,5 +1,6 @@
 #include "auto_battler/units/auto_attack.h"
 
+#include "auto_battler/battle_feedback.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
@@ -76,9 +77,11 @@ void AutoAttack::LaunchAttack() {
     if (projectilePrefab) {
       const glm::vec3 at = _projectileSpawnTransform ? _projectileSpawnTransform->position() : transform().position();
       engine::GameObject& shot = engine::instantiate(*projectilePrefab, at, glm::quat(1.0f, 0.0f, 0.0f, 0.0f));
+      BattleFeedback::Report(BattleCue::Shot, &gameObject());
       engine::Ref<Projectile>(shot.getComponent<Projectile>())
           ->Setup(target->transform(), _targetingScript->TargetHealthScript(), CalculateDamage());
     } else {
+      BattleFeedback::Report(BattleCue::Swing, &gameObject());
       _targetingScript->TargetHealthScript()->TakeDamage(CalculateDamage());
     }
   }

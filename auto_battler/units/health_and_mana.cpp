@@ -1,7 +1,9 @@
 #include "auto_battler/units/health_and_mana.h"
 
 #include <algorithm>
+#include <cmath>
 
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/army_manager.h"
 #include "auto_battler/chess_board_tile.h"
@@ -113,7 +115,9 @@ void HealthAndMana::FitHealthToMaximum() {
 
 void HealthAndMana::TakeDamage(float damage) {
   if (_statusScript->IsDead()) return;
-  _currentHealth = _currentHealth - damage * (1.0f - _pawnScript->PhysicalDmgReduction() / 100.0f);
+  const float taken = damage * (1.0f - _pawnScript->PhysicalDmgReduction() / 100.0f);
+  _currentHealth = _currentHealth - taken;
+  BattleFeedback::Report(BattleCue::Hit, &gameObject(), static_cast<int>(std::lround(taken)));
   if (_currentHealth <= 0.0f) {
     _currentHealth = 0.0f;
     Death();
@@ -130,6 +134,7 @@ void HealthAndMana::GainMana(float amount) {
 
 void HealthAndMana::Death() {
   _statusScript->SetIsDead(true);
+  BattleFeedback::Report(BattleCue::Death, &gameObject());
   _attackScript->StopAutoAttack();
   if (_healthBarScript) _healthBarScript->Disable();
   if (const engine::Ref<ChessBoardTile>& tile = _movementScript->CurrentTile()) tile->ClearActivePawn();

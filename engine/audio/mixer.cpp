@@ -7,6 +7,9 @@ namespace engine {
 
 namespace {
 constexpr float kKnee = 0.8f;
+// A copy started this soon after an identical sound still mostly adds to it.
+constexpr double kEchoSeconds = 0.12;
+constexpr float kEchoVolume = 0.5f;
 }
 
 float limitSample(float sample) {
@@ -17,6 +20,10 @@ float limitSample(float sample) {
   return std::copysign(bent, sample);
 }
 
+bool Mixer::sameSound(const AudioClip& a, const AudioClip& b) {
+  return &a == &b || (a.name == b.name && a.sampleRate == b.sampleRate && a.samples == b.samples);
+}
+
 int Mixer::nextId() {
   lastId_ = lastId_ == 0x7fffffff ? 1 : lastId_ + 1;
   return lastId_;
@@ -25,9 +32,21 @@ int Mixer::nextId() {
 int Mixer::play(const AudioClipPtr& clip, float volume, bool loop) {
   std::lock_guard lock(mutex_);
   const int id = nextId();
-  if (clip && !clip->samples.empty() && clip->sampleRate > 0) {
-    voices_.push_back(Voice{id, clip, std::max(volume, 0.0f), loop, 0.0});
+  if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return id;
+  Voice voice{id, clip, std::max(volume, 0.0f), loop, 0.0, false};
+  // Identical samples started together add up coherently: a louder copy, not a
+  // fuller sound. One started just after another is let in quieter.
+  const double echo = kEchoSeconds * double(clip->sampleRate);
+  for (Voice& other : voices_) {
+    if (other.silent || other.position >= echo || !sameSound(*other.clip, *clip)) continue;
+    if (other.position == 0.0) {
+      other.volume = std::max(other.volume, voice.volume);
+      voice.silent = true;
+      break;
+    }
+    voice.volume *= kEchoVolume;
   }
+  voices_.push_back(std::move(voice));
   return id;
 }
 
@@ -91,7 +110,8 @@ void Mixer::mix(float* out, int frames, int channels, int sampleRate) {
     // Past the end a looping voice reads from the start, so it needs it all.
     voice.clip->prepare(std::size_t(voice.position + double(frames) * rateStep) + 2);
     bool alive = true;
-    for (int frame = 0; frame < frames && alive; ++frame) {
+    if (voice.silent) alive = step(voice, rateStep * double(frames));
+    for (int frame = 0; frame < frames && alive && !voice.silent; ++frame) {
       // Linear interpolation; a looping voice reads across its seam.
       const std::size_t index = std::size_t(voice.position);
       const float frac = float(voice.position - double(index));

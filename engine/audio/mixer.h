@@ -12,7 +12,10 @@ namespace engine {
 class Mixer {
  public:
   // Returns the new voice's id, never 0. A null or empty clip still gets an id,
-  // of a voice that has already ended.
+  // of a voice that has already ended. A clip already started and not yet mixed
+  // is not stacked on itself: the new voice follows it silently and the first
+  // one plays at the louder of the two volumes. A copy started within a tenth
+  // of a second or so of an identical voice plays at half its volume.
   int play(const AudioClipPtr& clip, float volume, bool loop);
   void stop(int voice);
   void stopAll();
@@ -37,9 +40,12 @@ class Mixer {
     float volume = 1.0f;
     bool loop = false;
     double position = 0.0;  // in clip samples
+    bool silent = false;    // a twin of a voice started with it
   };
 
   int nextId();
+  // The same clip, or one made the same way (a recipe synthesised twice).
+  static bool sameSound(const AudioClip& a, const AudioClip& b);
   // Steps `voice` by `step` clip samples; false once a one-shot has run out.
   static bool step(Voice& voice, double step);
 

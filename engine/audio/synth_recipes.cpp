@@ -159,4 +159,82 @@ AudioClipPtr coin() {
   return finish("coin", std::move(out), 0.5f);
 }
 
+AudioClipPtr spend() {
+  // Three small coins, falling in pitch, then the till's dull knock.
+  std::vector<float> out;
+  constexpr float pitches[] = {2600.0f, 2200.0f, 1900.0f};
+  for (int i = 0; i < 3; ++i) {
+    addTone(out, at(0.045f * float(i)), {.wave = Wave::Triangle, .startHz = pitches[i], .endHz = pitches[i] * 0.98f,
+                                         .held = 0.0f, .envelope = {0.001f, 0.0f, 1.0f, 0.12f}, .volume = 0.6f});
+  }
+  addTone(out, at(0.14f), {.wave = Wave::Sine, .startHz = 240.0f, .endHz = 120.0f, .held = 0.02f,
+                           .envelope = {0.001f, 0.03f, 0.4f, 0.08f}, .volume = 0.7f});
+  return finish("spend", std::move(out), 0.5f);
+}
+
+AudioClipPtr place() {
+  std::vector<float> out;
+  addTone(out, 0, {.wave = Wave::Triangle, .startHz = 420.0f, .endHz = 260.0f, .held = 0.015f,
+                   .envelope = {0.001f, 0.03f, 0.3f, 0.07f}, .volume = 0.8f});
+  addTone(out, 0, {.wave = Wave::Noise, .held = 0.01f, .envelope = {0.0005f, 0.01f, 0.3f, 0.04f},
+                   .volume = 0.5f, .cutoffHz = 1800.0f, .cutoffEndHz = 500.0f}, 23);
+  return finish("place", std::move(out), 0.55f);
+}
+
+AudioClipPtr fall() {
+  // A falling groan and a crunch of armour on the ground.
+  std::vector<float> out;
+  addTone(out, 0, {.wave = Wave::Saw, .startHz = 320.0f, .endHz = 90.0f, .held = 0.25f,
+                   .envelope = {0.01f, 0.1f, 0.6f, 0.2f}, .volume = 0.5f, .cutoffHz = 1400.0f, .cutoffEndHz = 300.0f});
+  addTone(out, at(0.18f), {.wave = Wave::Noise, .held = 0.04f, .envelope = {0.001f, 0.05f, 0.3f, 0.15f},
+                           .volume = 0.8f, .cutoffHz = 1200.0f, .cutoffEndHz = 200.0f}, 29);
+  addTone(out, at(0.18f), {.wave = Wave::Sine, .startHz = 110.0f, .endHz = 50.0f, .held = 0.05f,
+                           .envelope = {0.001f, 0.05f, 0.5f, 0.15f}, .volume = 0.7f});
+  return finish("fall", std::move(out), 0.6f);
+}
+
+AudioClipPtr horn() {
+  // Two brassy saws a fifth apart, swelling and bending up into the note.
+  std::vector<float> out;
+  for (const float hz : {110.0f, 165.0f}) {
+    addTone(out, 0, {.wave = Wave::Saw, .startHz = hz * 0.94f, .endHz = hz, .held = 0.7f,
+                     .envelope = {0.12f, 0.1f, 0.85f, 0.35f}, .volume = 0.5f, .cutoffHz = 500.0f,
+                     .cutoffEndHz = 1600.0f});
+  }
+  return finish("horn", std::move(out), 0.6f);
+}
+
+namespace {
+
+// Notes played one after another, each ringing a little over the next.
+AudioClipPtr callOf(const char* name, std::initializer_list<int> notes, float gap, Wave wave) {
+  std::vector<float> out;
+  float time = 0.0f;
+  for (const int note : notes) {
+    const float hz = midiToHz(float(note));
+    addTone(out, at(time), {.wave = wave, .startHz = hz, .endHz = hz, .held = gap,
+                            .envelope = {0.005f, 0.08f, 0.7f, 0.3f}, .volume = 0.6f, .cutoffHz = 2800.0f});
+    time += gap;
+  }
+  return finish(name, std::move(out), 0.55f);
+}
+
+}  // namespace
+
+AudioClipPtr fanfare() { return callOf("fanfare", {67, 72, 76, 79, 84}, 0.1f, Wave::Square); }
+
+AudioClipPtr lament() { return callOf("lament", {69, 65, 62, 57}, 0.22f, Wave::Triangle); }
+
+AudioClipPtr upgrade() {
+  // A quick rising shimmer under the chime.
+  std::vector<float> out;
+  addTone(out, 0, {.wave = Wave::Triangle, .startHz = 400.0f, .endHz = 1600.0f, .held = 0.25f,
+                   .envelope = {0.01f, 0.05f, 0.7f, 0.25f}, .volume = 0.5f});
+  const AudioClipPtr sparkle = chime();
+  const std::size_t offset = at(0.18f);
+  if (out.size() < offset + sparkle->samples.size()) out.resize(offset + sparkle->samples.size(), 0.0f);
+  for (std::size_t i = 0; i < sparkle->samples.size(); ++i) out[offset + i] += sparkle->samples[i];
+  return finish("upgrade", std::move(out), 0.6f);
+}
+
 }  // namespace engine::sounds

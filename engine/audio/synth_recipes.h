@@ -15,6 +15,13 @@ AudioClipPtr chime();    // a bright sparkle
 AudioClipPtr hit();      // a blow landing
 AudioClipPtr shoot();    // a projectile leaving
 AudioClipPtr coin();     // gold received
+AudioClipPtr spend();    // gold paid out: coins dropping into a till
+AudioClipPtr place();    // a figure set down on a wooden tile
+AudioClipPtr fall();     // a unit struck down
+AudioClipPtr horn();     // a war horn that opens a fight
+AudioClipPtr fanfare();  // a rising call for a won round
+AudioClipPtr lament();   // a falling call for a lost round
+AudioClipPtr upgrade();  // copies combining into a grander unit
 
 enum class MusicStyle {
   Table,   // calm, for the board

@@ -81,6 +81,7 @@ void Engine::step() {
     }
   }
   scenes_.process();
+  if (audio_) audio_->elapse(dt);
 
   if (Application::quitRequested()) {
     shutDown();

@@ -76,6 +76,9 @@ class AudioDevice {
   // Changes a playing voice's volume, so music follows its slider while it
   // plays; a device that cannot leaves the voice as it started.
   virtual void setVolume(int /*voice*/, float /*volume*/) {}
+  // Game time has moved on by `seconds`; a device that records the mix writes
+  // that much of it.
+  virtual void elapse(float /*seconds*/) {}
 };
 
 }  // namespace engine

@@ -1,5 +1,8 @@
 // The screen interface: texts, the shop, controls, and the panels that jump
 // between their shown and hidden markers.
+#include <utility>
+#include <vector>
+
 #include "auto_battler/game_manager.h"
 #include "auto_battler/menu_object.h"
 #include "auto_battler/shop_slot.h"
@@ -8,6 +11,7 @@
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/synergy_label.h"
 #include "scenes/interface_kit.h"
@@ -64,7 +68,7 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   UiImage("Header", t, kTop, kTop, {0.0f, 0.0f}, {164.0f, 52.0f}, {0.03f, 0.035f, 0.05f, 1.0f}, through);
   engine::Image& icon = UiImage("Icon", t, kTopLeft, kTopLeft, {8.0f, -8.0f}, {44.0f, 44.0f}, kWhite, through);
   engine::Text& name =
-      UiText("Name", t, kTop, kCentre, {24.0f, -30.0f}, {110.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
+      UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
@@ -72,7 +76,17 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   // Reaches past the card's edges, into the gaps above and below it, so the
   // card is a finger tall on a tall phone, where the canvas shrinks it.
   UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, {164.0f, 124.0f}, glm::vec4(0.0f), Pointer::Blocks);
-  slot.addComponent<ShopSlot>().SetTexts(&icon, &name, &originClass, &cost);
+  // The card's frame and the stripe under its header take the offer's quality colour.
+  std::vector<engine::Ref<engine::Image>> marks;
+  const glm::vec2 size = Rect(slot).sizeDelta;
+  const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f}, bottom{0.5f, 0.0f};
+  for (const auto& [side, edge] : {std::pair{kTop, glm::vec2(size.x, 3.0f)}, std::pair{bottom, glm::vec2(size.x, 3.0f)},
+                                   std::pair{left, glm::vec2(3.0f, size.y)}, std::pair{right, glm::vec2(3.0f, size.y)}})
+    marks.emplace_back(UiImage("Frame", t, side, side, {0.0f, 0.0f}, edge, glm::vec4(0.0f), through));
+  marks.emplace_back(UiImage("Quality Stripe", t, kTop, kTop, {0.0f, -52.0f}, {size.x, 2.0f}, glm::vec4(0.0f), through));
+  auto& offer = slot.addComponent<ShopSlot>();
+  offer.SetTexts(&icon, &name, &originClass, &cost);
+  offer.SetQualityMarks(std::move(marks));
   return slot;
 }
 
@@ -140,6 +154,23 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
   }
 }
 
+// Gold gained or spent drops from the gold text, so it stays on screen under the top bar.
+void BuildGoldChanges(engine::Transform& topBar) {
+  engine::GameObject& number = engine::World::current().createTemplate("Gold Change", true);
+  Rect(number).sizeDelta = {90.0f, 30.0f};
+  engine::Text& label = number.addComponent<engine::Text>();
+  label.fontSize = 24.0f;
+  label.alignment = TextAlign::MiddleLeft;
+  engine::GameObject& changes = UiBox("Gold Changes", topBar, kLeft, kCentre, {690.0f, -30.0f}, {10.0f, 10.0f});
+  auto& floating = changes.addComponent<FloatingNumbers>();
+  floating.channel = kGoldNumbers;
+  floating.prefab = number;
+  floating.capacity = 6;
+  floating.rise = -34.0f;
+  floating.seconds = 1.2f;
+  floating.gainColor = kGoldColor;
+}
+
 }  // namespace
 
 Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
@@ -158,6 +189,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetCurrentExpText(&Line("Exp Text", t, kLeft, {400.0f, 0.0f}, {160.0f, 40.0f}, "", 24.0f, kWhite));
   Line("Gold Label", t, kLeft, {560.0f, 0.0f}, {80.0f, 40.0f}, "Gold", 24.0f, kGoldColor);
   ui.SetCurrentGoldText(&Line("Gold Text", t, kLeft, {650.0f, 0.0f}, {100.0f, 40.0f}, "", 26.0f, kGoldColor));
+  BuildGoldChanges(t);
 
   ui.ArmyCountDisplay() = MenuPanel("Army Count Display", root, kTop, kTop, {0.0f, -56.0f}, {0.0f, 200.0f},
                                     {260.0f, 32.0f}, kPanel, true);

@@ -14,9 +14,14 @@ class UserInterfaceManager;
 class PrefabDatabase;
 class StatsPanel;
 class GameManager;
+class BattleFeedback;
 }  // namespace Ormund
 
 namespace Ormund::battle_scene {
+
+// The floating numbers of the scene.
+inline constexpr const char* kGoldNumbers = "gold";
+inline constexpr const char* kDamageNumbers = "damage";
 
 // Authored layout of the board, in world units.
 struct Layout {
@@ -43,6 +48,8 @@ void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench);
 engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color);
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
 void BuildHealthBars(PrefabDatabase& database);
+// Sounds, music and the hub the game reports its moments to.
+BattleFeedback& BuildFeedback();
 // Creates the canvas and every panel, and sets the interface manager's references.
 Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);

@@ -8,6 +8,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/visuals.h"
+#include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/interface_kit.h"
 #include "scenes/shapes.h"
@@ -39,8 +40,6 @@ engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
   shot.addComponent<Projectile>();
   return shot;
 }
-
-constexpr float kStarScale[] = {1.0f, 1.2f, 1.45f};
 
 }  // namespace
 
@@ -103,15 +102,9 @@ engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int k
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds) {
   for (const UnitKind& kind : kinds) {
     engine::GameObject& unit = world().createTemplate("Unit " + kind.id);
-    const float s = kStarScale[static_cast<int>(kind.stats->starRating)];
-    const glm::vec3 bodyScale = kind.mesh == engine::MeshKind::Sphere ? glm::vec3(2.6f) : glm::vec3(2.0f, 3.0f, 2.0f);
-    const float bodyHeight = bodyScale.y * s / 2.0f + 0.2f;
-    Shape("Body", &unit.transform(), kind.mesh, {0.0f, bodyHeight, 0.0f}, bodyScale * s, kind.color);
-    // Faces forward so the direction a unit looks is visible.
-    Shape("Visor", &unit.transform(), engine::MeshKind::Box, {0.0f, bodyHeight + 0.5f * s, 0.9f * s},
-          glm::vec3(1.2f, 0.4f, 0.4f) * s, {0.1f, 0.1f, 0.12f, 1.0f});
+    const float chest = BuildFigure(unit, kind);
     engine::GameObject& spawn = world().createObject("Projectile Spawn", &unit.transform());
-    spawn.transform().setLocalPosition({0.0f, bodyHeight, 1.0f});
+    spawn.transform().setLocalPosition({0.0f, chest, 1.0f});
     auto& pawn = unit.addComponent<Pawn>();
     pawn.SetStats(kind.stats);
     unit.addComponent<Status>();
@@ -135,7 +128,8 @@ void BuildHealthBars(PrefabDatabase& database) {
     engine::RectTransform& rect = Rect(bar);
     // Narrower than a tile, so the bars of neighbours stay apart.
     rect.sizeDelta = {46.0f, 14.0f};
-    rect.pivot = {0.5f, -4.0f};
+    // Grander units stand taller, so their bars float higher.
+    rect.pivot = {0.5f, -4.5f - 1.2f * float(stars - 1)};
     // The bars only show: presses fall through to the board under them.
     const Pointer through = Pointer::PassesThrough;
     AddImage(bar, {0.05f, 0.05f, 0.05f, 0.6f}, through);

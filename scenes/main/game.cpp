@@ -27,6 +27,16 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   auto& rim = box.addComponent<engine::BoxCollider>();
   rim.size = {1.0f, 1.0f, 0.2f};
   rim.center = {0.0f, 0.0f, -0.4f};
+  // Raised rails, brass corners and a shadow, beside the box so they keep their own proportions.
+  // Few parts: the whole table is drawn every frame.
+  engine::GameObject& trim = world.createObject("WoodenBoxTrim");
+  trim.transform().setPosition(Layout::kBox);
+  engine::Transform* t = &trim.transform();
+  Shape("Shadow", engine::MeshKind::Box, {0.0f, 0.003f, 0.0f}, {6.0f, 0.004f, 1.5f}, Rgb(0x24160c), t);
+  for (float side : {-1.0f, 1.0f}) {
+    Shape("Rail", engine::MeshKind::Box, {0.0f, 0.33f, 0.52f * side}, {5.7f, 0.1f, 0.1f}, Rgb(0x5a3418), t);
+    Shape("Corner", engine::MeshKind::Box, {2.82f * side, 0.35f, 0.0f}, {0.16f, 0.14f, 1.2f}, Rgb(0xc8a040), t);
+  }
   for (int i = 0; i < Layout::kPrepareSlots; ++i) {
     engine::GameObject& slot = world.createObject("Slot " + std::to_string(i + 1));
     slot.transform().setPosition(Layout::kBox + glm::vec3(Layout::kPrepareSpacing * (float(i) - 2.5f), 0.52f, 0.0f));

@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/main/run_summary.h"
 #include "scenes/main/spirit_flight.h"
 
 namespace Ormund::main_scene {
@@ -110,6 +111,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   engine::GameObject& overPanel =
       UiPanel("GameOverPanel", canvas, {0.12f, 0.0f, 0.02f, 0.85f}, Pointer::Blocks).gameObject();
   centredText("Title", overPanel, 140.0f, {900.0f, 110.0f}, 72.0f, "灵力耗尽", Rgb(0xff7060));
+  auto& summary = layout.gameObject().addComponent<RunSummary>();
+  summary.labels.emplace_back(centredText("Summary", overPanel, 50.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0d8c8)));
   button("RestartButton", overPanel.transform(), {-150, -60}, "再来一局", show, &UIShow::ResetGame);
   button("TitleButton", overPanel.transform(), {150, -60}, "返回", show, &UIShow::Btn_Con);
   overPanel.setActive(false);
@@ -119,7 +122,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   engine::GameObject& winPanel =
       UiPanel("VictoryPanel", canvas, {0.02f, 0.06f, 0.1f, 0.8f}, Pointer::Blocks).gameObject();
   centredText("Title", winPanel, 150.0f, {900.0f, 110.0f}, 72.0f, "功德圆满", Rgb(0xffe08a));
-  show.UnckDiffecult_text = centredText("Unlocked", winPanel, 50.0f, {600.0f, 60.0f}, 40.0f, "", Rgb(0xa0f0ff));
+  show.UnckDiffecult_text = centredText("Unlocked", winPanel, 70.0f, {600.0f, 60.0f}, 40.0f, "", Rgb(0xa0f0ff));
+  summary.labels.emplace_back(centredText("Summary", winPanel, 20.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0e8c8)));
   auto& onward = winPanel.addComponent<VictoryContinue>();
   button("ContinueButton", winPanel.transform(), {0, -70}, "继续", onward, &VictoryContinue::NextRun);
   winPanel.setActive(false);

@@ -1,19 +1,12 @@
 #include "board_game/chess.h"
 #include "engine/core/world.h"
+#include "scenes/main/artifacts.h"
+#include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
 
 namespace {
-
-glm::vec3 bodyScale(engine::MeshKind mesh) {
-  switch (mesh) {
-    case engine::MeshKind::Capsule: return {0.26f, 0.22f, 0.26f};
-    case engine::MeshKind::Cone: return {0.38f, 0.44f, 0.38f};
-    case engine::MeshKind::Box: return {0.36f, 0.3f, 0.36f};
-    default: return {0.38f, 0.36f, 0.38f};
-  }
-}
 
 // One kind of piece: its shape and colour, a selection ring, a trail, and its power above it.
 engine::GameObject& pieceTemplate(const PieceKind& kind) {
@@ -30,9 +23,11 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.7f};
   chess.boardTouchSize = {Layout::kCellInterval - 0.02f, 0.5f, Layout::kCellInterval - 0.02f};
   collider.size = chess.boxTouchSize;
-  piece.addComponent<engine::AudioSource>();
+  piece.addComponent<engine::AudioSource>().volume = 0.45f;
 
-  Shape("Body", kind.mesh, {0.0f, 0.05f, 0.0f}, bodyScale(kind.mesh), kind.color, &piece.transform());
+  auto& hidden = piece.addComponent<HiddenNear>();
+  hidden.model = BuildArtifact(piece.transform(), kind);
+  hidden.place = Layout::kUrn + glm::vec3(0.0f, 0.6f, 0.0f);  // the urn's belly
 
   engine::GameObject& ring =
       Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());

@@ -2,6 +2,8 @@
 #include "services/audio_camera/scream_ctr.h"
 #include "services/effects/bullet_mgr.h"
 #include "services/effects/effect_mgr.h"
+#include "services/effects/floating_numbers.h"
+#include "board_game/life_attributes.h"
 #include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
@@ -55,7 +57,10 @@ void BuildSounds() {
   auto& bgm = music.addComponent<engine::AudioSource>();
   bgm.loop = true;
   bgm.music = true;
-  bgm.volume = 0.45f;
+  // Music under the effects, and effects low enough that a draw, a rattle and
+  // the landings of one turn sum below full scale.
+  bgm.volume = 0.26f;
+  effects.volume = 0.5f;
   musicCtr.audioSource = effects;
   musicCtr.BgmSource = bgm;
   musicCtr.myAudioClip = clips().drop;
@@ -93,6 +98,21 @@ void BuildEffects(engine::Transform& powerNumber) {
   bullets.StartPositon = from.transform();
   bullets.IntegralEffectEndPositon = powerNumber;
   bullets.IntegralEffectPrefab = token;
+
+  // Every change of power floats up where it happened: beside the total, or above a piece.
+  engine::GameObject& number = world.createTemplate("PowerChange");
+  number.transform().setRotation(FacingCamera());
+  auto& text = number.addComponent<engine::TextMesh>();
+  text.characterSize = 0.34f;
+  engine::GameObject& changes = world.createObject("PowerChanges");
+  auto& floating = changes.addComponent<FloatingNumbers>();
+  floating.channel = LifeAttributes::kNumbersChannel;
+  floating.prefab = number;
+  floating.rise = 0.6f;
+  floating.seconds = 1.1f;
+  engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
+  home.transform().setPosition(powerNumber.position() + glm::vec3(1.3f, 0.1f, 0.0f));
+  floating.home = home.transform();
 }
 
 }  // namespace Ormund::main_scene

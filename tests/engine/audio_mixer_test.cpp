@@ -123,7 +123,8 @@ TEST(Mixer, ClipAtHalfTheRateIsStretchedWithInterpolation) {
 
 TEST(Mixer, LoudSumsAreLimitedInsteadOfExceedingFullScale) {
   Mixer mixer;
-  for (int i = 0; i < 8; ++i) mixer.play(clipOf({0.9f, -0.9f}), 1.0f, true);
+  // Eight different sounds: identical ones started together would not stack.
+  for (int i = 0; i < 8; ++i) mixer.play(clipOf({0.9f - 0.01f * float(i), -0.9f}), 1.0f, true);
   for (float sample : mixFrames(mixer, 64)) {
     EXPECT_LE(std::fabs(sample), 1.0f);
     EXPECT_GT(std::fabs(sample), 0.95f);
@@ -151,6 +152,42 @@ TEST(Mixer, AdvanceEndsOneShotsWithoutOutput) {
   EXPECT_FALSE(mixer.isPlaying(shortVoice));
   EXPECT_TRUE(mixer.isPlaying(longVoice));
   EXPECT_TRUE(mixer.isPlaying(looping));
+}
+
+TEST(Mixer, IdenticalSoundsStartedTogetherDoNotStack) {
+  struct Case {
+    const char* what;
+    bool sameClip;      // the very clip, or a second one made the same way
+    int framesBetween;  // mixed between the two starts
+    float second;       // the second copy's share of the sum
+  };
+  const Case cases[] = {
+      {"same clip, same frame", true, 0, 0.0f},
+      {"same recipe, same frame", false, 0, 0.0f},
+      {"a moment later", true, 100, 0.5f},
+      {"long after", true, 8000, 1.0f},
+  };
+  for (const Case& c : cases) {
+    Mixer mixer;
+    const std::vector<float> samples(10000, 0.2f);
+    const AudioClipPtr first = clipOf(samples);
+    const AudioClipPtr second = c.sameClip ? first : clipOf(samples);
+    const int voice = mixer.play(first, 1.0f, false);
+    mixFrames(mixer, c.framesBetween);
+    const int twin = mixer.play(second, 0.5f, false);
+    EXPECT_NE(voice, twin) << c.what;
+    EXPECT_TRUE(mixer.isPlaying(twin)) << c.what;
+    EXPECT_NEAR(mixFrames(mixer, 1)[0], 0.2f + 0.1f * c.second, 1e-6f) << c.what;
+  }
+}
+
+TEST(Mixer, ASilentTwinLendsItsLouderVolume) {
+  Mixer mixer;
+  const AudioClipPtr clip = clipOf({0.2f, 0.2f});
+  mixer.play(clip, 0.5f, false);
+  mixer.play(clip, 1.0f, false);
+  mixer.play(clipOf({0.3f, 0.3f}), 1.0f, false);  // a different sound still adds
+  EXPECT_NEAR(mixFrames(mixer, 1)[0], 0.5f, 1e-6f);
 }
 
 TEST(Mixer, MixingOnAnotherThreadWhileVoicesComeAndGo) {

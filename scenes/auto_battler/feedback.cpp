@@ -1,0 +1,170 @@
+// The auto-battler's sounds and music, synthesised like the board game's, and
+// the hub that plays them and shows the effects when the game reports a moment.
+#include <memory>
+#include <vector>
+
+#include "auto_battler/battle_feedback.h"
+#include "engine/audio/synth_recipes.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/visuals.h"
+#include "services/effects/floating_numbers.h"
+#include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/unit_figure.h"
+
+namespace Ormund::battle_scene {
+
+namespace {
+
+// Synthesised once per process: music takes a while to make.
+struct Clips {
+  engine::AudioClipPtr spend = engine::sounds::spend();
+  engine::AudioClipPtr coin = engine::sounds::coin();
+  engine::AudioClipPtr place = engine::sounds::place();
+  engine::AudioClipPtr shoot = engine::sounds::shoot();
+  engine::AudioClipPtr hit = engine::sounds::hit();
+  engine::AudioClipPtr fall = engine::sounds::fall();
+  engine::AudioClipPtr horn = engine::sounds::horn();
+  engine::AudioClipPtr fanfare = engine::sounds::fanfare();
+  engine::AudioClipPtr lament = engine::sounds::lament();
+  engine::AudioClipPtr upgrade = engine::sounds::upgrade();
+  engine::AudioClipPtr chime = engine::sounds::chime();
+  engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
+};
+
+const Clips& clips() {
+  static const Clips made;
+  return made;
+}
+
+UnitFigure* figureOf(engine::GameObject* unit) { return unit ? unit->getComponent<UnitFigure>() : nullptr; }
+
+// A few copies of one burst, so bursts close together do not cut each other short.
+struct Burst {
+  std::vector<engine::Ref<engine::ParticleSystem>> copies;
+  std::shared_ptr<std::size_t> next = std::make_shared<std::size_t>(0);
+
+  void at(glm::vec3 where) const {
+    if (copies.empty()) return;
+    const engine::Ref<engine::ParticleSystem>& copy = copies[*next % copies.size()];
+    ++*next;
+    if (!copy) return;
+    copy->transform().setPosition(where);
+    copy->play();
+  }
+};
+
+Burst makeBurst(engine::Transform& parent, const char* name, glm::vec4 from, glm::vec4 to, int count, float speed,
+                float size) {
+  Burst burst;
+  for (int i = 0; i < 3; ++i) {
+    engine::GameObject& object = engine::World::current().createObject(name, &parent);
+    auto& particles = object.addComponent<engine::ParticleSystem>();
+    particles.playOnAwake = false;
+    particles.loop = false;
+    particles.duration = 0.5f;
+    particles.burst = count;
+    particles.rateOverTime = 0.0f;
+    particles.startSpeed = speed;
+    particles.startLifetime = 0.8f;
+    particles.startSize = size;
+    particles.coneAngle = 75.0f;
+    particles.gravity = speed * 1.5f;
+    particles.startColor = from;
+    particles.endColor = to;
+    burst.copies.emplace_back(particles);
+  }
+  return burst;
+}
+
+struct Effects {
+  Burst fall, combine, won, lost;
+};
+
+void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int amount) {
+  UnitFigure* figure = figureOf(unit);
+  const glm::vec3 boardCentre = Layout::kBoardOrigin + glm::vec3(3.5f, 0.5f, 3.5f) * Layout::kTileSize;
+  switch (cue) {
+    case BattleCue::Death:
+      if (unit) effects.fall.at(unit->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f));
+      break;
+    case BattleCue::Combine:
+      if (unit) effects.combine.at(unit->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+      break;
+    case BattleCue::RoundWon:
+      effects.won.at(boardCentre);
+      break;
+    case BattleCue::RoundLost:
+      effects.lost.at(boardCentre);
+      break;
+    case BattleCue::Swing:
+    case BattleCue::Shot:
+      if (figure) figure->attack();
+      break;
+    case BattleCue::Hit:
+      if (figure) figure->hit();
+      if (FloatingNumbers* numbers = FloatingNumbers::Find(kDamageNumbers); numbers && unit && amount > 0)
+        numbers->Show(unit->transform().position() + glm::vec3(0.0f, 7.5f, 0.0f), std::to_string(amount),
+                      numbers->lossColor);
+      break;
+    case BattleCue::Gold:
+      if (FloatingNumbers* numbers = FloatingNumbers::Find(kGoldNumbers)) numbers->ShowChange(glm::vec3(0.0f), amount);
+      break;
+    default: break;
+  }
+}
+
+}  // namespace
+
+BattleFeedback& BuildFeedback() {
+  engine::GameObject& holder = engine::World::current().createObject("Feedback");
+  auto& feedback = holder.addComponent<BattleFeedback>();
+  auto& effects = holder.addComponent<engine::AudioSource>();
+  feedback.source = effects;
+  Effects bursts{
+      makeBurst(holder.transform(), "Fall Burst", {0.85f, 0.8f, 0.75f, 1.0f}, {0.3f, 0.1f, 0.1f, 0.0f}, 30, 9.0f, 0.5f),
+      makeBurst(holder.transform(), "Combine Burst", {1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.6f, 0.2f, 0.0f}, 60, 14.0f, 0.6f),
+      makeBurst(holder.transform(), "Won Burst", {1.0f, 0.85f, 0.3f, 1.0f}, {0.3f, 0.9f, 1.0f, 0.0f}, 120, 22.0f, 0.7f),
+      makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f)};
+  feedback.show = [bursts](BattleCue cue, engine::GameObject* unit, int amount) { show(bursts, cue, unit, amount); };
+  auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
+    feedback.sounds[std::size_t(cue)] = {clip, volume};
+  };
+  const Clips& c = clips();
+  // Fight sounds come many a second, so they sit under the shop's and the round's.
+  set(BattleCue::Purchase, c.spend, 0.7f);
+  set(BattleCue::Sale, c.coin, 0.6f);
+  set(BattleCue::Placement, c.place, 0.7f);
+  set(BattleCue::Shot, c.shoot, 0.22f);
+  set(BattleCue::Hit, c.hit, 0.3f);
+  set(BattleCue::Death, c.fall, 0.5f);
+  set(BattleCue::RoundStart, c.horn, 0.6f);
+  set(BattleCue::RoundWon, c.fanfare, 0.6f);
+  set(BattleCue::RoundLost, c.lament, 0.6f);
+  set(BattleCue::Combine, c.upgrade, 0.7f);
+  set(BattleCue::SynergyLit, c.chime, 0.5f);
+
+  auto& music = holder.addComponent<engine::AudioSource>();
+  music.clip = c.music;
+  music.loop = true;
+  music.music = true;
+  music.volume = 0.4f;
+  music.playOnAwake = true;
+
+  // Damage floats up from the unit that took it, turned to the camera.
+  engine::GameObject& number = engine::World::current().createTemplate("Damage Number");
+  number.transform().lookAt(number.transform().position() + (Layout::kCameraTarget - Layout::kCameraPosition));
+  auto& text = number.addComponent<engine::TextMesh>();
+  text.characterSize = 3.6f;
+  auto& damage = holder.addComponent<FloatingNumbers>();
+  damage.channel = kDamageNumbers;
+  damage.prefab = number;
+  damage.capacity = 24;
+  damage.rise = 4.0f;
+  damage.seconds = 0.8f;
+  damage.lossColor = {1.0f, 0.92f, 0.55f, 1.0f};
+  return feedback;
+}
+
+}  // namespace Ormund::battle_scene

@@ -1,0 +1,14 @@
+#pragma once
+// The figure of each kind of unit: body, head and the kind's weapon or tool,
+// sized by its role, grander with every star, its quality in a gem and a plume,
+// standing on a base ring in its army's colour.
+#include "engine/core/game_object.h"
+#include "scenes/auto_battler/battle_data.h"
+
+namespace Ormund::battle_scene {
+
+// Builds the figure under `unit` and returns the height of its chest, where
+// shots leave from.
+float BuildFigure(engine::GameObject& unit, const UnitKind& kind);
+
+}  // namespace Ormund::battle_scene

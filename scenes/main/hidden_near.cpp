@@ -1,0 +1,13 @@
+#include "scenes/main/hidden_near.h"
+
+#include "engine/core/transform.h"
+
+namespace Ormund::main_scene {
+
+void HiddenNear::update() {
+  if (!model) return;
+  const bool unseen = glm::length(transform().position() - place) < radius;
+  if (model->activeSelf() == unseen) model->setActive(!unseen);
+}
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,23 @@
+#pragma once
+// Hides a model while its object rests where no one can see it (a piece in
+// the urn, the draw machine parked off the table); it shows again the moment
+// the object leaves. Nothing there is drawn, so it costs no frame time.
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+
+namespace Ormund::main_scene {
+
+class HiddenNear : public engine::Component {
+  ENGINE_COMPONENT(HiddenNear)
+ public:
+  engine::Ref<engine::GameObject> model;
+  glm::vec3 place{0.0f};  // the centre of the unseen place
+  float radius = 0.6f;
+
+  void update() override;
+  void visitRefs(engine::RefVisitor& v) override { v(model); }
+};
+
+}  // namespace Ormund::main_scene

@@ -1,0 +1,96 @@
+#include "services/effects/floating_numbers.h"
+
+#include <algorithm>
+
+#include "engine/core/time.h"
+#include "engine/core/transform.h"
+#include "engine/core/world.h"
+#include "engine/render/visuals.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+#include "services/settings/game_settings.h"
+
+namespace Ormund {
+
+namespace {
+std::vector<FloatingNumbers*>& enabledSets() {
+  static std::vector<FloatingNumbers*> sets;
+  return sets;
+}
+}  // namespace
+
+FloatingNumbers* FloatingNumbers::Find(const std::string& channel) {
+  for (FloatingNumbers* set : enabledSets())
+    if (set->channel == channel) return set;
+  return nullptr;
+}
+
+void FloatingNumbers::onEnable() { enabledSets().push_back(this); }
+
+void FloatingNumbers::onDisable() { std::erase(enabledSets(), this); }
+
+void FloatingNumbers::start() {
+  if (!prefab) return;
+  for (int i = 0; i < capacity; ++i) {
+    engine::GameObject& copy = engine::instantiate(*prefab, &transform());
+    copy.setActive(false);
+    numbers_.push_back({copy, glm::vec3(0.0f), glm::vec4(1.0f), 0.0f});
+  }
+}
+
+void FloatingNumbers::ShowChange(glm::vec3 at, int change) {
+  if (change == 0) return;
+  Show(at, (change > 0 ? "+" : "-") + std::to_string(std::abs(change)), change > 0 ? gainColor : lossColor);
+}
+
+void FloatingNumbers::ShowChangeAtHome(int change) {
+  if (home) ShowChange(home->position(), change);
+}
+
+void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 color) {
+  if (numbers_.empty() || !services::GameSettings::current().floatingNumbers) return;
+  Number& number = numbers_[next_];
+  next_ = (next_ + 1) % numbers_.size();
+  if (!number.object) return;
+  number.from = at;
+  number.color = color;
+  number.age = 0.0f;
+  if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->text = text;
+  if (auto* label = number.object->getComponent<engine::Text>()) label->text = text;
+  number.object->setActive(true);
+  place(number, 0.0f);
+}
+
+void FloatingNumbers::place(Number& number, float along) {
+  // Quick to rise, slow to settle; the last third fades out.
+  const float eased = 1.0f - (1.0f - along) * (1.0f - along);
+  const glm::vec3 at = number.from + glm::vec3(0.0f, rise * eased, 0.0f);
+  glm::vec4 color = number.color;
+  color.a *= std::clamp((1.0f - along) * 3.0f, 0.0f, 1.0f);
+  if (auto* rect = dynamic_cast<engine::RectTransform*>(&number.object->transform()))
+    rect->setAnchoredPosition(glm::vec2(at));
+  else
+    number.object->transform().setPosition(at);
+  if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->color = color;
+  if (auto* label = number.object->getComponent<engine::Text>()) label->color = color;
+}
+
+void FloatingNumbers::update() {
+  const float dt = engine::Time::deltaTime();
+  for (Number& number : numbers_) {
+    if (!number.object || !number.object->activeSelf()) continue;
+    number.age += dt;
+    if (number.age >= seconds) {
+      number.object->setActive(false);
+      continue;
+    }
+    place(number, number.age / seconds);
+  }
+}
+
+int FloatingNumbers::Showing() const {
+  return int(std::count_if(numbers_.begin(), numbers_.end(),
+                           [](const Number& n) { return n.object && n.object->activeSelf(); }));
+}
+
+}  // namespace Ormund

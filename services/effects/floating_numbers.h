@@ -1,0 +1,60 @@
+#pragma once
+// Numbers that rise and fade where something changed: the damage of a blow,
+// power or gold gained and lost. A fixed set of texts is made from a template
+// when the scene starts and reused, the oldest first once all are showing.
+// Nothing shows while the player has switched floating numbers off.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/core/game_object.h"
+#include "engine/core/ref.h"
+
+namespace Ormund {
+
+class FloatingNumbers : public engine::Component {
+  ENGINE_COMPONENT(FloatingNumbers)
+ public:
+  // The enabled set of that name, or none; each scene names its own.
+  static FloatingNumbers* Find(const std::string& channel);
+
+  std::string channel;
+  // A world text or an interface text; copies are made under this object.
+  engine::Ref<engine::GameObject> prefab;
+  // Where a change with no place of its own shows (the total it belongs to).
+  engine::Ref<engine::Transform> home;
+  int capacity = 16;
+  float seconds = 0.9f;
+  float rise = 1.0f;  // world units, or canvas pixels for interface texts
+  glm::vec4 gainColor{0.45f, 1.0f, 0.55f, 1.0f};
+  glm::vec4 lossColor{1.0f, 0.4f, 0.35f, 1.0f};
+
+  // "+N" in the gain colour or "-N" in the loss colour, rising from `at`
+  // (world space; for interface texts, the position in the parent). Zero shows nothing.
+  void ShowChange(glm::vec3 at, int change);
+  void ShowChangeAtHome(int change);
+  void Show(glm::vec3 at, const std::string& text, glm::vec4 color);
+  int Showing() const;
+
+  void start() override;
+  void update() override;
+  void onEnable() override;
+  void onDisable() override;
+  void visitRefs(engine::RefVisitor& v) override { v(prefab)(home); }
+
+ private:
+  struct Number {
+    engine::Ref<engine::GameObject> object;
+    glm::vec3 from{0.0f};
+    glm::vec4 color{1.0f};
+    float age = 0.0f;
+  };
+  void place(Number& number, float along);
+
+  std::vector<Number> numbers_;
+  std::size_t next_ = 0;
+};
+
+}  // namespace Ormund

@@ -1,0 +1,70 @@
+// Floating numbers come from a fixed set, go back to it when they have faded,
+// reuse the oldest when all are showing, and stay hidden while switched off.
+#include "services/effects/floating_numbers.h"
+
+#include "engine/core/world.h"
+#include "engine/platform/prefs.h"
+#include "engine/render/visuals.h"
+#include "services/settings/game_settings.h"
+#include "tests/support/headless.h"
+
+namespace Ormund {
+namespace {
+
+class FloatingNumbersTest : public testing_support::HeadlessTest {
+ protected:
+  FloatingNumbersTest() {
+    engine::Prefs::open("");
+    services::GameSettings::reload();
+    engine::World& w = eng().world();
+    w.beginBuild();
+    engine::GameObject& number = w.createTemplate("Number");
+    number.addComponent<engine::TextMesh>();
+    engine::GameObject& holder = w.createObject("Numbers");
+    numbers = &holder.addComponent<FloatingNumbers>();
+    numbers->channel = "test";
+    numbers->prefab = number;
+    numbers->capacity = 3;
+    numbers->seconds = 0.5f;
+    w.endBuild();
+    frames(1);
+  }
+  ~FloatingNumbersTest() override { services::GameSettings::apply({}); }
+
+  std::string textOf(int child) {
+    return numbers->transform().child(child)->gameObject().getComponent<engine::TextMesh>()->text;
+  }
+
+  FloatingNumbers* numbers = nullptr;
+};
+
+TEST_F(FloatingNumbersTest, ShowFadeAndReturnToTheSet) {
+  ASSERT_EQ(FloatingNumbers::Find("test"), numbers);
+  EXPECT_EQ(FloatingNumbers::Find("elsewhere"), nullptr);
+  numbers->ShowChange({0, 0, 0}, 5);
+  numbers->ShowChange({0, 0, 0}, -12);
+  numbers->ShowChange({0, 0, 0}, 0);  // no change, no number
+  EXPECT_EQ(numbers->Showing(), 2);
+  EXPECT_EQ(textOf(0), "+5");
+  EXPECT_EQ(textOf(1), "-12");
+  seconds(0.6);
+  EXPECT_EQ(numbers->Showing(), 0) << "faded numbers go back to the set";
+}
+
+TEST_F(FloatingNumbersTest, AFullSetReusesTheOldest) {
+  for (int i = 1; i <= 4; ++i) numbers->ShowChange({0, 0, 0}, i);
+  EXPECT_EQ(numbers->Showing(), 3);
+  EXPECT_EQ(textOf(0), "+4");
+  EXPECT_EQ(textOf(1), "+2");
+}
+
+TEST_F(FloatingNumbersTest, SwitchedOffShowsNothing) {
+  services::Settings off = services::GameSettings::current();
+  off.floatingNumbers = false;
+  services::GameSettings::apply(off);
+  numbers->ShowChange({0, 0, 0}, 7);
+  EXPECT_EQ(numbers->Showing(), 0);
+}
+
+}  // namespace
+}  // namespace Ormund
