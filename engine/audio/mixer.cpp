@@ -21,7 +21,12 @@ float limitSample(float sample) {
 }
 
 bool Mixer::sameSound(const AudioClip& a, const AudioClip& b) {
-  return &a == &b || (a.name == b.name && a.sampleRate == b.sampleRate && a.samples == b.samples);
+  if (&a == &b) return true;
+  if (a.name != b.name || a.sampleRate != b.sampleRate || a.samples.size() != b.samples.size()) return false;
+  // Streamed clips are compared as made; unmade samples are still being written.
+  a.prepareAll();
+  b.prepareAll();
+  return a.samples == b.samples;
 }
 
 int Mixer::nextId() {
