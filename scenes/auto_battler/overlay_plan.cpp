@@ -2,6 +2,7 @@
 #include "auto_battler/game_manager.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
+#include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/affordability_look.h"
 #include "scenes/auto_battler/fight_speed.h"
 #include "scenes/auto_battler/notice_line.h"
@@ -41,8 +42,12 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   // Above the controls on a tall screen, where the pause control sits under the army count.
   built.root->addComponent<ShapePlacement>().places.push_back(
       {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {}, {860.0f, 44.0f}});
-  AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle, {0.0f, -42.0f},
-                  {430.0f, 30.0f}, 18.0f);
+  RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
+                                         {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
+  // 24 px on a tall phone, across the panel widened for it.
+  auto& layout = *built.root->getComponent<AspectLayout>();
+  layout.addTall(Rect(records.gameObject()), {0.0f, -42.0f}, {620.0f, 40.0f});
+  layout.addTallFont(*records.getComponent<engine::Text>(), 30.0f);
 
   OverlayPlan plan;
   plan.ownLanguage = services::Language::English;

@@ -18,6 +18,23 @@ void Tall(AspectLayout& layout, engine::Transform& transform, glm::vec2 position
   layout.addTall(rect, position, size.x < 0.0f ? rect.sizeDelta : size);
 }
 
+// The stats panel's name beside the icon and its rows 34 units apart, each
+// label on the left and its value on the right.
+void TallStats(AspectLayout& layout, engine::Transform& panel, float fontSize) {
+  Tall(layout, *panel.find("Name"), {32.0f, -30.0f}, {282.0f, 40.0f});
+  for (const char* stars : {"1 Star", "2 Star", "3 Star"}) Tall(layout, *panel.find(stars), {32.0f, -64.0f});
+  const char* labels[] = {"Health", "Armor", "Damage", "Attack Speed", "DPS", "Move Speed"};
+  for (int i = 0; i < 6; ++i) {
+    const float y = -96.0f - 34.0f * static_cast<float>(i);
+    engine::Transform& label = *panel.find(std::string(labels[i]) + " Label");
+    engine::Transform& value = *panel.find(labels[i]);
+    Tall(layout, label, {117.0f, y}, {210.0f, 32.0f});
+    Tall(layout, value, {-87.0f, y}, {150.0f, 32.0f});
+    for (engine::Transform* text : {&label, &value}) layout.addTallFont(*text->gameObject().getComponent<engine::Text>(), fontSize);
+  }
+  layout.addTallFont(*panel.find("Name")->gameObject().getComponent<engine::Text>(), fontSize);
+}
+
 }  // namespace
 
 void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
@@ -39,9 +56,14 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, built.shopButton->transform(), {-552.0f, 128.0f}, button);
   Tall(layout, *ui.TrashPanel().activePosition, {12.0f, -668.0f}, {876.0f, 240.0f});
   Tall(layout, *ui.TrashPanel().hiddenPosition, {-1000.0f, -668.0f}, {876.0f, 240.0f});
-  Tall(layout, *ui.StatsPanel().activePosition, {-12.0f, 550.0f});
-  Tall(layout, *ui.StatsPanel().hiddenPosition, {500.0f, 550.0f});
-  Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f});
+  // Wider for its 24 px rows, reaching left to the pause control.
+  const glm::vec2 stats{370.0f, 304.0f};
+  Tall(layout, *ui.StatsPanel().activePosition, {-12.0f, 548.0f}, stats);
+  Tall(layout, *ui.StatsPanel().hiddenPosition, {500.0f, 548.0f}, stats);
+  // Wide enough for the records line under the message.
+  const glm::vec2 winner{640.0f, 130.0f};
+  Tall(layout, *ui.WinnerMessagePanel().activePosition, {0.0f, 120.0f}, winner);
+  Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f}, winner);
 
   // 30 units are 24 pixels (12 dp) on a 720 x 1280 phone.
   const float readable = 30.0f;
@@ -53,6 +75,9 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
     if (engine::Transform* found = root.find(text)) layout.addTallFont(*found->gameObject().getComponent<engine::Text>(), readable);
   engine::RectTransform& sell = Rect(root.find("Trash Panel/Sell Label")->gameObject());
   Tall(layout, sell, sell.anchoredPosition(), sell.sizeDelta + glm::vec2(0.0f, 16.0f));
+
+  TallStats(layout, *root.find("Stats Panel"), readable);
+  Tall(layout, *root.find("Winner Message Panel/Winner Message Text"), {0.0f, 16.0f}, {640.0f, 80.0f});
 
   canvas.addComponent<PanelSnap>().ui = &ui;
 }

@@ -369,8 +369,8 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window. The auto-battler's shop cards, stats and
-// synergy panels and the winner's records are still smaller on a tall phone:
+// upright, 12 px on a 1x wide window. The auto-battler's shop cards and
+// synergy panels are still smaller on a tall phone:
 // they need their panels laid out anew for it.
 TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
   struct Shape {
@@ -388,7 +388,7 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
           if (!text->isActiveAndEnabled() || text->text.empty()) continue;
           const std::string path = text->gameObject().path();
           bool awaitsLayout = false;
-          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Stats Panel/", "Canvas/Synergy Panel", "Canvas/Winner Message Panel/"})
+          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Synergy Panel"})
             awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
           if (awaitsLayout) continue;
           float shown = text->fontSize * canvas->scaleFactor();
