@@ -123,7 +123,12 @@ engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   script.SetSynergyIcon(&icon);
   script.SetGridParent(&grid.transform());
   script.SetGrid(&layout);
-  widget.addComponent<SynergyLabel>().label = &label;
+  auto& named = widget.addComponent<SynergyLabel>();
+  named.label = &label;
+  // 30 units are 24 pixels on a 720 x 1280 phone.
+  named.tallFontSize = 30.0f;
+  named.tallPosition = {120.0f, 13.0f};
+  named.tallSize = {140.0f, 32.0f};
   return widget;
 }
 

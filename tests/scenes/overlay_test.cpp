@@ -369,9 +369,9 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window. The auto-battler's shop cards and
-// synergy panels are still smaller on a tall phone:
-// they need their panels laid out anew for it.
+// upright, 12 px on a 1x wide window. On a tall phone the auto-battler's shop
+// cards still need a taller card, and its floating gold numbers a size per
+// screen shape.
 TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
   struct Shape {
     glm::vec2 screen;
@@ -381,6 +381,12 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
     for (const char* scene : {"Start", "Main", "AutoBattler"}) {
       restart(shape.screen);
       open(scene);
+      // A fielded unit shows its synergies and, clicked, the stats panel.
+      if (std::string(scene) == "AutoBattler") {
+        skipHelp();
+        const std::string tile = "\"Chess Board/Player Tile 27 Position: (3, 3)\"";
+        run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\ndrag \"Bench/Bench Tile 0\" " + tile + "\nclick " + tile + "\nframes 2");
+      }
       eng().layoutInterface();
       for (auto* canvas : engine::Canvas::active()) {
         if (canvas->worldSpace) continue;
@@ -388,7 +394,7 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
           if (!text->isActiveAndEnabled() || text->text.empty()) continue;
           const std::string path = text->gameObject().path();
           bool awaitsLayout = false;
-          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Synergy Panel"})
+          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Top Bar/Gold Changes/"})
             awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
           if (awaitsLayout) continue;
           float shown = text->fontSize * canvas->scaleFactor();
