@@ -27,8 +27,9 @@ class BattleFeedback : public engine::Component {
     float volume = 1.0f;
   };
 
-  // `unit` is the unit the moment happened to, if any; `amount` is the damage,
-  // the gold gained (negative when spent) or the new star count.
+  // `unit` is the unit the moment happened to, if any (for a lit synergy tier,
+  // the bubble that lit); `amount` is the damage, the gold gained (negative
+  // when spent), the new star count or the tier lit.
   static void Report(BattleCue cue, engine::GameObject* unit = nullptr, int amount = 0);
 
   std::array<Sound, std::size_t(BattleCue::Count)> sounds{};

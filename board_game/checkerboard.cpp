@@ -27,13 +27,25 @@ std::string cellName(glm::vec2 p) {
 
 void NodeCtr::start() { IdleColor = rend->color(); }
 
+void NodeCtr::update() { paint(); }
+
+void NodeCtr::paint() {
+  const bool canTake = GameMgr::Instance()->state == GameState::SelectedChess && State == NodeState::Empty;
+  const glm::vec4 wanted = !canTake ? IdleColor : hovered_ ? ChangeColor : CanTakeColor;
+  if (rend->color() != wanted) rend->setColor(wanted);
+}
+
 void NodeCtr::onPointerEnter(const engine::PointerEvent&) {
-  if (GameMgr::Instance()->state == GameState::SelectedChess && State == NodeState::Empty) rend->setColor(ChangeColor);
+  hovered_ = true;
+  paint();
   // A cell with a piece on it tells what the piece does.
   UIShow::Instance()->Desc->text = State != NodeState::Empty && Chess ? Chess->SkillDesc() : "阵眼";
 }
 
-void NodeCtr::onPointerExit(const engine::PointerEvent&) { rend->setColor(IdleColor); }
+void NodeCtr::onPointerExit(const engine::PointerEvent&) {
+  hovered_ = false;
+  paint();
+}
 
 void NodeCtr::onPointerDown(const engine::PointerEvent& e) {
   if (engine::pressActs(e, engine::PressPhase::Down)) place();

@@ -21,6 +21,8 @@ class NodeCtr : public engine::Component {
  public:
   glm::vec4 IdleColor{1.0f};
   glm::vec4 ChangeColor{1.0f};
+  // An empty cell while a piece is selected: it can take the piece.
+  glm::vec4 CanTakeColor{1.0f};
   engine::Ref<engine::MeshRenderer> rend;
   NodeState State = NodeState::Empty;
   glm::vec2 Position_Map{0.0f};
@@ -30,6 +32,7 @@ class NodeCtr : public engine::Component {
   void SetChess(ChessCtr& chess);
 
   void start() override;
+  void update() override;
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void onPointerDown(const engine::PointerEvent&) override;
@@ -39,6 +42,10 @@ class NodeCtr : public engine::Component {
  private:
   // Sets the selected piece here.
   void place();
+  // Follows the selection, so every cell that can take the piece shows it.
+  void paint();
+
+  bool hovered_ = false;
 };
 
 using NodeList = std::vector<engine::Ref<NodeCtr>>;

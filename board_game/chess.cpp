@@ -37,6 +37,7 @@ void ChessCtr::awake() {
   gameObject().setName("Piece " + std::to_string(++nextPieceNumber));
   if (engine::Transform* tail = transform().find("Tail")) Tail = tail->gameObject();
   SetVisible(Tail, false);
+  if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
   ChessName = "【法宝】";
 }
 
@@ -72,10 +73,20 @@ void ChessCtr::Refresh() {
   // A flying piece would take presses meant for the cells it passes over.
   Box_Collider->setEnabled(look.collider && !flying_);
   Box_Collider->size = chessState == ChessState::OnTheChessboard ? boardTouchSize : boxTouchSize;
-  SetVisible(SelectEffect, look.selectMark);
+  ShowMark(look.selectMark);
   TMP->gameObject().setActive(look.powerText);
   if (look.releaseCell) ReleaseNode();
   if (look.releaseSlot) ReleaseSlot();
+}
+
+void ChessCtr::ShowMark(bool selected) {
+  const bool hoveredInBox = hovered_ && chessState == ChessState::Prepare;
+  SetVisible(SelectEffect, selected || hoveredInBox);
+  if (!SelectEffect) return;
+  SelectEffect->transform().setLocalScale(
+      selected ? markScale_ * glm::vec3(selectMarkGrowth, 1.0f, selectMarkGrowth) : markScale_);
+  if (auto* ring = SelectEffect->getComponent<engine::MeshRenderer>())
+    ring->setColor(selected ? SelectMarkColor : HoverMarkColor);
 }
 
 void ChessCtr::UIshow() {
@@ -119,6 +130,7 @@ void ChessCtr::EndFlight() {
   engine::Tweens::current().kill(transform());
   flying_ = false;
   SetVisible(Tail, false);
+  if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
 }
 
 void ChessCtr::settlementMovaPath() {
@@ -190,6 +202,7 @@ void ChessCtr::ChessDied() {
 engine::Routine ChessCtr::TailNone(float time) {
   co_await engine::wait(time);
   SetVisible(Tail, false);
+  if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
 }
 
 void ChessCtr::PlayDrop() { audioSource->playOneShot(MusicCtr::Instance()->myAudioClip); }
@@ -216,8 +229,16 @@ void ChessCtr::onPointerUp(const engine::PointerEvent& e) {
   if (engine::pressActs(e, engine::PressPhase::Up)) pressChess(*this);
 }
 
-void ChessCtr::onPointerEnter(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(SkillDesc()); }
+void ChessCtr::onPointerEnter(const engine::PointerEvent&) {
+  UIShow::Instance()->SetDesc(SkillDesc());
+  hovered_ = true;
+  ShowMark(lookOf(chessState).selectMark);
+}
 
-void ChessCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->SetDesc(""); }
+void ChessCtr::onPointerExit(const engine::PointerEvent&) {
+  UIShow::Instance()->SetDesc("");
+  hovered_ = false;
+  ShowMark(lookOf(chessState).selectMark);
+}
 
 }  // namespace Ormund

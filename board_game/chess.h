@@ -29,6 +29,10 @@ class ChessCtr : public LifeAttributes {
   // placed piece never takes a press meant for its neighbour.
   glm::vec3 boxTouchSize{0.5f}, boardTouchSize{0.5f};
   engine::Ref<engine::GameObject> SelectEffect;
+  // The ring shows softly under a box piece the pointer is over, and wider and
+  // brighter under the selected one.
+  glm::vec4 HoverMarkColor{1.0f}, SelectMarkColor{1.0f};
+  float selectMarkGrowth = 1.3f;
   engine::Ref<engine::TextMesh> TMP;
   engine::Ref<NodeCtr> Node;
   // Index of the preparation slot held in GameMgr's AllPrepareGrid, -1 for none.
@@ -72,6 +76,10 @@ class ChessCtr : public LifeAttributes {
 
  private:
   bool flying_ = false;
+  bool hovered_ = false;
+  glm::vec3 markScale_{1.0f};  // the ring's size when only hovered
+
+  void ShowMark(bool selected);
 
   void settlementMovaPath();
   void DrawChessMovaPath();

@@ -79,6 +79,13 @@ void SynergyWidget::RemoveOutline() {
   paint(outlines, --_currentOutlineIteration, colorOff);
 }
 
+engine::GameObject* SynergyWidget::litBubble(std::int32_t index) const {
+  if (index < 0 || index >= static_cast<std::int32_t>(centers.size())) return nullptr;
+  const engine::Ref<engine::Image>& center = centers.at(static_cast<std::size_t>(index));
+  engine::Transform* bubble = center ? center->transform().parent() : nullptr;
+  return bubble ? &bubble->gameObject() : nullptr;
+}
+
 void SynergyWidget::AddCenterFill() {
   paint(centers, _currentCenterIteration++, colorOn);
   // Every tier needs the same number of fielded kinds more.
@@ -86,7 +93,7 @@ void SynergyWidget::AddCenterFill() {
     const std::int32_t perTier = std::max(1, _synergy->totalSynergySize / _synergy->totalBuffSize);
     const std::int32_t tier = _currentCenterIteration / perTier;
     if (_currentCenterIteration % perTier == 0 && tier <= _synergy->totalBuffSize)
-      BattleFeedback::Report(BattleCue::SynergyLit, nullptr, tier);
+      BattleFeedback::Report(BattleCue::SynergyLit, litBubble(_currentCenterIteration - 1), tier);
   }
 }
 

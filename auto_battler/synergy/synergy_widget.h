@@ -57,6 +57,8 @@ class SynergyWidget : public engine::Component {
   glm::vec4 colorOn{0.0f};
 
  private:
+  // The bubble whose centre is at `index`, if there is one.
+  engine::GameObject* litBubble(std::int32_t index) const;
   // Lights (or unlights) the bubble part at `index`.
   static void paint(const std::vector<engine::Ref<engine::Image>>& parts, std::int32_t index, glm::vec4 color);
 

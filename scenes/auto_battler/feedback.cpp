@@ -10,6 +10,7 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/visuals.h"
 #include "services/effects/floating_numbers.h"
+#include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/unit_figure.h"
 
@@ -79,7 +80,7 @@ Burst makeBurst(engine::Transform& parent, const char* name, glm::vec4 from, glm
 }
 
 struct Effects {
-  Burst fall, combine, won, lost;
+  Burst fall, combine, won, lost, synergy;
 };
 
 void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int amount) {
@@ -97,6 +98,13 @@ void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int a
       break;
     case BattleCue::RoundLost:
       effects.lost.at(boardCentre);
+      break;
+    case BattleCue::SynergyLit:
+      if (unit) {
+        auto* pulse = unit->getComponent<BubblePulse>();
+        (pulse ? *pulse : unit->addComponent<BubblePulse>()).pulse();
+      }
+      effects.synergy.at(boardCentre);
       break;
     case BattleCue::Swing:
     case BattleCue::Shot:
@@ -126,7 +134,8 @@ BattleFeedback& BuildFeedback() {
       makeBurst(holder.transform(), "Fall Burst", {0.85f, 0.8f, 0.75f, 1.0f}, {0.3f, 0.1f, 0.1f, 0.0f}, 30, 9.0f, 0.5f),
       makeBurst(holder.transform(), "Combine Burst", {1.0f, 0.9f, 0.4f, 1.0f}, {1.0f, 0.6f, 0.2f, 0.0f}, 60, 14.0f, 0.6f),
       makeBurst(holder.transform(), "Won Burst", {1.0f, 0.85f, 0.3f, 1.0f}, {0.3f, 0.9f, 1.0f, 0.0f}, 120, 22.0f, 0.7f),
-      makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f)};
+      makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f),
+      makeBurst(holder.transform(), "Synergy Burst", {0.75f, 0.95f, 1.0f, 1.0f}, {0.6f, 0.4f, 1.0f, 0.0f}, 40, 12.0f, 0.45f)};
   feedback.show = [bursts](BattleCue cue, engine::GameObject* unit, int amount) { show(bursts, cue, unit, amount); };
   auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
     feedback.sounds[std::size_t(cue)] = {clip, volume};

@@ -55,7 +55,8 @@ void BuildBoard() {
   boxCollider(cell, {pitch, 1.0f, pitch});
   auto& node = cell.addComponent<NodeCtr>();
   node.rend = look;
-  node.ChangeColor = Rgb(0xb8f0a0);
+  node.ChangeColor = Rgb(0xd4ffb8);
+  node.CanTakeColor = Rgb(0x9cc4a8);
 
   engine::GameObject& board = world.createObject("Board");
   auto& boardCtr = board.addComponent<CheckerboardCTR>();

@@ -33,6 +33,8 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
       Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());
   ring.getComponent<engine::MeshRenderer>()->material().unlit = true;
   chess.SelectEffect = ring;
+  chess.HoverMarkColor = Rgb(0xc9b98a);
+  chess.SelectMarkColor = Rgb(0xfff6a8);
 
   engine::GameObject& tail = world.createObject("Tail", &piece.transform());
   auto& trail = tail.addComponent<engine::TrailRenderer>();

@@ -117,11 +117,19 @@ TEST_F(GridTest, HoveringAndPressingACellWithNothingSelected) {
   free.onPointerDown({});
   EXPECT_EQ(free.State, NodeState::Empty);
 
+  // A selection shows every cell that can take it, the hovered one brightest.
   game().state = GameState::SelectedChess;
   free.onPointerEnter({});
   EXPECT_EQ(free.rend->color(), free.ChangeColor);
   free.onPointerExit({});
-  EXPECT_EQ(free.rend->color(), idle);
+  EXPECT_EQ(free.rend->color(), free.CanTakeColor);
+  free.State = NodeState::NotEmpty;
+  frames(1);
+  EXPECT_EQ(free.rend->color(), idle) << "a taken cell cannot take the piece";
+  free.State = NodeState::Empty;
+  game().state = GameState::None;
+  frames(1);
+  EXPECT_EQ(free.rend->color(), idle) << "the hint ends with the selection";
 }
 
 }  // namespace board_tests

@@ -24,11 +24,20 @@ TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
   first.onPointerDown({});
   EXPECT_EQ(first.chessState, ChessState::Select);
   EXPECT_TRUE(first.SelectEffect->activeSelf());
+  const glm::vec3 selectedRing = first.SelectEffect->transform().localScale();
+  second.onPointerEnter({});
   second.onPointerDown({});
   EXPECT_EQ(first.chessState, ChessState::Prepare);
   EXPECT_FALSE(first.SelectEffect->activeSelf());
+  // The ring a hover showed grows with the selection and shrinks back after.
+  EXPECT_EQ(second.SelectEffect->transform().localScale(), selectedRing);
   EXPECT_EQ(game().SelectChess.get(), &second);
   EXPECT_EQ(game().state, GameState::SelectedChess);
+  first.onPointerDown({});
+  EXPECT_TRUE(second.SelectEffect->activeSelf()) << "still hovered";
+  EXPECT_LT(second.SelectEffect->transform().localScale().x, selectedRing.x);
+  second.onPointerExit({});
+  EXPECT_FALSE(second.SelectEffect->activeSelf());
 }
 
 TEST_F(PiecesTest, SettlingShatteringAndNegativePower) {
