@@ -101,7 +101,7 @@ void BuildDrawMachine() {
   auto& voice = machine.addComponent<engine::AudioSource>();
   drawCtr.audioSource = voice;
   voice.volume = 0.45f;
-  drawCtr.GoClip = engine::sounds::whoosh();
+  drawCtr.GoClip = DrawWhoosh();
   drawCtr.ToClip = drawCtr.GoClip;
   engine::GameObject& out = world.createObject("RestPoint", &machine.transform());
   out.transform().setPosition(Layout::kMachineOut);
@@ -157,7 +157,7 @@ void BuildEnemy() {
   enemy.transform().setPosition(Layout::kEnemy);
   auto& enemyCtr = enemy.addComponent<EnemyCtr>();
   auto& roar = enemy.addComponent<engine::AudioSource>();
-  roar.clip = engine::sounds::scream();
+  roar.clip = EnemyScream();
   roar.volume = 0.55f;
   enemyCtr.audioSource = roar;
   boxCollider(enemy, {1.6f, 2.6f, 1.2f}, {0.0f, 1.3f, 0.0f});

@@ -6,6 +6,7 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board_game/board_data.h"
+#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
@@ -51,6 +52,9 @@ glm::quat FacingCamera();
 engine::Camera& BuildCameraRig();
 void BuildTable();
 void BuildSounds();
+// Sounds made once and shared by the objects that play them.
+engine::AudioClipPtr DrawWhoosh();
+engine::AudioClipPtr EnemyScream();
 void BuildEffects(engine::Transform& powerNumber);
 std::vector<engine::Ref<engine::GameObject>> BuildPieceTemplates(const std::vector<PieceKind>& kinds);
 engine::GameObject& BuildPowerNumber();

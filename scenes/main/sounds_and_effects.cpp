@@ -49,6 +49,9 @@ engine::GameObject& burstTemplate(const std::string& name, glm::vec4 from, glm::
 
 }  // namespace
 
+engine::AudioClipPtr DrawWhoosh() { return clips().draw; }
+engine::AudioClipPtr EnemyScream() { return clips().scream; }
+
 void BuildSounds() {
   engine::World& world = engine::World::current();
   engine::GameObject& music = world.createObject("Music");
