@@ -3,8 +3,11 @@
 // (the rasteriser's threads included) per frame, over 300 frames, with no
 // frame cap. Run it under Xvfb (scripts/bench_window.sh) to measure the
 // software renderer. Without a display it reports the error and measures nothing.
+// ORMUND_BENCH_SHOTS=DIR saves each scene's last measured frame as DIR/NAME.png,
+// the same frame every run, to compare the picture before and after a change.
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
 #include <ctime>
 #include <memory>
 #include <sstream>
@@ -65,7 +68,15 @@ struct Windowed {
   std::unique_ptr<engine::Engine> eng;
 };
 
-void measure(benchmark::State& state, Windowed& w) {
+void saveShot(benchmark::State& state, Windowed& w, const char* name) {
+  const char* folder = std::getenv("ORMUND_BENCH_SHOTS");
+  if (!folder || !*folder) return;
+  std::string error;
+  if (!w.platform->renderer().screenshot(std::string(folder) + "/" + name + ".png", error))
+    state.SkipWithError(error.c_str());
+}
+
+void measure(benchmark::State& state, Windowed& w, const char* name) {
   if (!w.eng) {
     state.SkipWithError(w.error.c_str());
     return;
@@ -81,11 +92,12 @@ void measure(benchmark::State& state, Windowed& w) {
   const double frames = double(state.iterations()) * kFrames;
   state.counters["wall_ms_per_frame"] = 1e3 * wall / frames;
   state.counters["cpu_ms_per_frame"] = 1e3 * cpu / frames;
+  saveShot(state, w, name);
 }
 
 void StartScreen(benchmark::State& state) {
   Windowed w(0);
-  measure(state, w);
+  measure(state, w, "start");
 }
 
 void BoardGameMidRun(benchmark::State& state) {
@@ -95,7 +107,7 @@ void BoardGameMidRun(benchmark::State& state) {
     while (bot.years < 6) bot.step();
     while (bot.placements < 12) bot.step();
   }
-  measure(state, w);
+  measure(state, w, "board");
 }
 
 void AutoBattlerFight(benchmark::State& state) {
@@ -111,7 +123,7 @@ void AutoBattlerFight(benchmark::State& state) {
     script += "click \"Canvas/Start Round Button\"\nframes 30\n";
     if (!w.run(script)) w.eng.reset();
   }
-  measure(state, w);
+  measure(state, w, "fight");
 }
 
 }  // namespace

@@ -28,6 +28,7 @@ struct Material {
   std::string name;
   glm::vec4 color{1.0f};
   bool unlit = false;
+  float rim = 0.0f;  // how much of the camera's rim light it takes: figures that must read against the table
 };
 using MaterialPtr = std::shared_ptr<Material>;
 

@@ -20,6 +20,7 @@ class Camera : public Component {
   float farClip = 1000.0f;
   glm::vec4 clearColor{0.05f, 0.05f, 0.08f, 1.0f};
   glm::vec3 ambient{0.25f};
+  glm::vec3 rimLight{0.0f};  // on the edges of meshes whose material takes it
   bool isMain = true;
 
   // The enabled main camera of the scene, or none.

@@ -26,7 +26,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
     switch (comp->drawRole()) {
       case DrawRole::Mesh: {
         auto* mesh = static_cast<MeshRenderer*>(comp);
-        MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit};
+        MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit, mesh->material().rim};
         (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
         break;
       }
@@ -142,6 +142,7 @@ void collectRenderList(const World& world, RenderList& list) {
     list.camera.position = camera->transform().position();
     list.camera.clearColor = camera->clearColor;
     list.camera.ambient = camera->ambient;
+    list.camera.rimLight = camera->rimLight;
   }
   for (GameObject* root : world.roots()) walk(*root, list, false);
   glm::vec3 eye = list.camera.position;

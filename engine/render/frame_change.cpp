@@ -76,9 +76,10 @@ FrameChange compareFrames(const ShownFrame& shown, const RenderList& next) {
     grader.raise(FrameChange::Moving);
   grader.color(was.camera.clearColor, next.camera.clearColor);
   grader.color(glm::vec4(was.camera.ambient, 0.0f), glm::vec4(next.camera.ambient, 0.0f));
+  grader.color(glm::vec4(was.camera.rimLight, 0.0f), glm::vec4(next.camera.rimLight, 0.0f));
 
   const auto meshes = [&](const MeshDraw& a, const MeshDraw& b, std::size_t) {
-    if (a.mesh != b.mesh || a.unlit != b.unlit) return grader.raise(FrameChange::Changed);
+    if (a.mesh != b.mesh || a.unlit != b.unlit || a.rim != b.rim) return grader.raise(FrameChange::Changed);
     grader.color(a.color, b.color);
     grader.pixels(screenMotion(a.model, b.model, next.camera, viewportHeight));
   };

@@ -1,7 +1,11 @@
 #pragma once
 // How a renderer may draw one mesh of a frame without changing what it shows:
-// with how many segments round its axis, and whether its back faces can be
-// skipped (and which winding then faces the viewer).
+// with how many segments round its axis or cells across its faces, whether
+// its back faces can be skipped (and which winding then faces the viewer),
+// and whether its light may be worked out at the corners of its triangles.
+#include <vector>
+
+#include "engine/render/light_reach.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/render_list.h"
 
@@ -9,18 +13,28 @@ namespace engine {
 
 // The segment counts a renderer keeps a mesh at, coarsest first.
 constexpr int kDetailLevels[] = {4, 8, 12, 16, 24, kFullSegments};
+// Flat faces are split into 1, 2, 4 ... up to this many cells along an axis.
+constexpr int kMaxCells = 64;
 
 enum class FrontFaces : std::uint8_t { Both, CounterClockwise, Clockwise };
 
 struct MeshView {
   int segments = kFullSegments;
+  glm::ivec3 cells{1};  // of a flat mesh, along its local x, y and z
   FrontFaces front = FrontFaces::Both;
+  // Light changes too fast across its triangles (a candle close to it) to be
+  // blended from their corners: it is lit pixel by pixel.
+  bool perPixelLight = false;
 };
 
 // `viewportHeight` in pixels. A round mesh gets the fewest segments whose
 // outline stays within half a pixel of the true curve (or the most there are). Back faces are
 // skipped only on a closed mesh wholly in front of the near plane, where the
-// front faces hide them.
-MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight);
+// front faces hide them. Light is blended from the corners where no triangle
+// is longer than a fraction of its distance to the camera and to each of the
+// point lights in `reach` (indices into `lights`); flat meshes are split as
+// finely as that asks, up to kMaxCells.
+MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
+                  const std::vector<LightDraw>& lights = {}, const LightsReaching& reach = {});
 
 }  // namespace engine

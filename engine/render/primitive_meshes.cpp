@@ -10,16 +10,24 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A flat rectangle centred on `centre` spanning `u` and `v`; it faces u x v.
-void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v) {
+// A flat rectangle centred on `centre` spanning `u` and `v` in a grid of
+// `cells` (along u, along v); it faces u x v.
+void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v, glm::ivec2 cells = glm::ivec2(1)) {
   const glm::vec3 normal = glm::normalize(glm::cross(u, v));
   const auto first = std::uint32_t(mesh.positions.size());
-  for (const glm::vec2 corner : {glm::vec2(-0.5f, -0.5f), glm::vec2(0.5f, -0.5f), glm::vec2(0.5f, 0.5f),
-                                 glm::vec2(-0.5f, 0.5f)}) {
-    mesh.positions.push_back(centre + u * corner.x + v * corner.y);
-    mesh.normals.push_back(normal);
+  for (int j = 0; j <= cells.y; ++j) {
+    for (int i = 0; i <= cells.x; ++i) {
+      mesh.positions.push_back(centre + u * (float(i) / float(cells.x) - 0.5f) + v * (float(j) / float(cells.y) - 0.5f));
+      mesh.normals.push_back(normal);
+    }
   }
-  mesh.indices.insert(mesh.indices.end(), {first, first + 1, first + 2, first, first + 2, first + 3});
+  const auto stride = std::uint32_t(cells.x) + 1;
+  for (std::uint32_t j = 0; j < std::uint32_t(cells.y); ++j) {
+    for (std::uint32_t i = 0; i < std::uint32_t(cells.x); ++i) {
+      const std::uint32_t a = first + j * stride + i;
+      mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
+    }
+  }
 }
 
 glm::vec3 around(float radius, float y, int segment, int segments) {
@@ -90,15 +98,15 @@ void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, boo
   }
 }
 
-MeshData box() {
+MeshData box(glm::ivec3 cells) {
   MeshData mesh;
   const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  addRectangle(mesh, x * 0.5f, y, z);
-  addRectangle(mesh, -x * 0.5f, z, y);
-  addRectangle(mesh, y * 0.5f, z, x);
-  addRectangle(mesh, -y * 0.5f, x, z);
-  addRectangle(mesh, z * 0.5f, x, y);
-  addRectangle(mesh, -z * 0.5f, y, x);
+  addRectangle(mesh, x * 0.5f, y, z, {cells.y, cells.z});
+  addRectangle(mesh, -x * 0.5f, z, y, {cells.z, cells.y});
+  addRectangle(mesh, y * 0.5f, z, x, {cells.z, cells.x});
+  addRectangle(mesh, -y * 0.5f, x, z, {cells.x, cells.z});
+  addRectangle(mesh, z * 0.5f, x, y, {cells.x, cells.y});
+  addRectangle(mesh, -z * 0.5f, y, x, {cells.y, cells.x});
   return mesh;
 }
 
@@ -137,35 +145,48 @@ MeshData capsule(int segments) {
   return mesh;
 }
 
-MeshData plane() {
+MeshData plane(glm::ivec3 cells) {
   MeshData mesh;
-  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 0, 10), glm::vec3(10, 0, 0));
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 0, 10), glm::vec3(10, 0, 0), {cells.z, cells.x});
   return mesh;
 }
 
-MeshData quad() {
+MeshData quad(glm::ivec3 cells) {
   MeshData mesh;
-  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0));
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0), {cells.y, cells.x});
   return mesh;
 }
 
 }  // namespace
 
-MeshData buildPrimitiveMesh(MeshKind kind, int segments) {
+MeshData buildPrimitiveMesh(MeshKind kind, int segments, glm::ivec3 cells) {
   segments = std::max(4, segments / 4 * 4);
+  cells = glm::max(cells, glm::ivec3(1));
   switch (kind) {
-    case MeshKind::Box: return box();
+    case MeshKind::Box: return box(cells);
     case MeshKind::Cylinder: return cylinder(segments);
     case MeshKind::Sphere: return sphere(segments);
     case MeshKind::Cone: return cone(segments);
-    case MeshKind::Plane: return plane();
+    case MeshKind::Plane: return plane(cells);
     case MeshKind::Capsule: return capsule(segments);
-    case MeshKind::Quad: return quad();
+    case MeshKind::Quad: return quad(cells);
   }
-  return box();
+  return box(cells);
 }
 
+bool isFlat(MeshKind kind) { return kind == MeshKind::Box || kind == MeshKind::Plane || kind == MeshKind::Quad; }
+
 bool isClosed(MeshKind kind) { return kind != MeshKind::Plane && kind != MeshKind::Quad; }
+
+glm::vec3 halfExtent(MeshKind kind) {
+  switch (kind) {
+    case MeshKind::Cylinder:
+    case MeshKind::Capsule: return {0.5f, 1.0f, 0.5f};
+    case MeshKind::Plane: return {5.0f, 0.0f, 5.0f};
+    case MeshKind::Quad: return {0.5f, 0.5f, 0.0f};
+    default: return glm::vec3(0.5f);
+  }
+}
 
 float boundingRadius(MeshKind kind) {
   switch (kind) {

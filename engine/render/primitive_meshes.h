@@ -4,7 +4,9 @@
 // height 1 and base diameter 1 (apex up), a 10x10 plane in XZ facing +Y and a
 // 1x1 quad in XY facing -Z. Triangles wind counter-clockwise seen from outside.
 // Round shapes have `segments` steps round their axis (a multiple of 4, at
-// least 4) and a quarter of that from equator to pole.
+// least 4) and a quarter of that from equator to pole. Flat faces are split
+// into a grid of `cells` along the local x, y and z axes, so that what is
+// computed at the corners can stand for the whole of each cell.
 #include <cstdint>
 #include <vector>
 
@@ -22,11 +24,16 @@ struct MeshData {
 
 constexpr int kFullSegments = 32;
 
-MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments);
+MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments, glm::ivec3 cells = glm::ivec3(1));
+
+// The box, the plane and the quad: made of flat faces, the ones `cells` splits.
+bool isFlat(MeshKind kind);
 
 // Every solid but the plane and the quad is closed and convex, so from outside
 // only the triangles facing the viewer show.
 bool isClosed(MeshKind kind);
+// Half the size of the smallest box round the origin that holds the mesh.
+glm::vec3 halfExtent(MeshKind kind);
 // Of the smallest sphere round the origin that holds the mesh.
 float boundingRadius(MeshKind kind);
 

@@ -33,6 +33,7 @@ struct CameraView {
   glm::vec3 position{0.0f};
   glm::vec4 clearColor{0.05f, 0.05f, 0.08f, 1.0f};
   glm::vec3 ambient{0.25f};
+  glm::vec3 rimLight{0.0f};  // colour on the edges that face away, for meshes that take it
 };
 
 struct MeshDraw {
@@ -40,6 +41,7 @@ struct MeshDraw {
   glm::mat4 model{1.0f};
   glm::vec4 color{1.0f};
   bool unlit = false;   // emissive look: flames, glows
+  float rim = 0.0f;     // how much of the camera's rim light it takes
 };
 
 struct LightDraw {

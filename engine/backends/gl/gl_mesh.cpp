@@ -46,7 +46,7 @@ GlMesh::GlMesh(const MeshData& mesh, GLuint instances) : indexCount_(GLsizei(mes
     instanceAttribute(kNormalMatrix + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
   }
   instanceAttribute(kColor, 4, offsetof(MeshInstance, color));
-  instanceAttribute(kUnlit, 1, offsetof(MeshInstance, unlit));
+  instanceAttribute(kMaterial, 2, offsetof(MeshInstance, material));
   gl::BindVertexArray(0);
 }
 

@@ -9,12 +9,12 @@ struct MeshInstance {
   glm::mat4 model;
   glm::mat3 normalMatrix;
   glm::vec4 color;
-  float unlit;  // 1 for the emissive look
+  glm::vec2 material;  // x: 1 for the emissive look, y: how much rim light it takes
 };
 
 // Attribute locations of the mesh program; the instance ones follow the vertex ones.
 namespace mesh_attributes {
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kUnlit = 10;
+constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kMaterial = 10;
 }
 
 // One mesh in GPU buffers: positions at attribute 0, normals at 1, and the

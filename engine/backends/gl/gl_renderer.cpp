@@ -1,6 +1,7 @@
 #include "engine/backends/gl/gl_renderer.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
 #include <numeric>
 
@@ -31,11 +32,19 @@ std::uint32_t packColor(const glm::vec4& color) {
   return packed;
 }
 
-// Kind, detail level and front faces packed so that equal keys draw alike.
-std::uint32_t meshKey(const MeshDraw& draw, const MeshView& view) {
-  std::uint32_t level = 0;
-  while (kDetailLevels[level] != view.segments) ++level;
-  return std::uint32_t(draw.mesh) % 7 << 16 | level << 8 | std::uint32_t(view.front);
+// Kind, detail level and cells along each axis (as powers of 2), three bits each.
+std::uint32_t shapeKey(MeshKind kind, const MeshView& view) {
+  std::uint32_t key = 0;
+  while (kDetailLevels[key] != view.segments) ++key;
+  for (int axis = 0; axis < 3; ++axis) key = key << 3 | std::uint32_t(std::countr_zero(unsigned(view.cells[axis])));
+  return key << 3 | std::uint32_t(kind);
+}
+
+MeshData buildShape(std::uint32_t key) {
+  const auto kind = MeshKind(key & 7);
+  glm::ivec3 cells;
+  for (int axis = 2; axis >= 0; --axis) cells[axis] = 1 << ((key >>= 3) & 7);
+  return buildPrimitiveMesh(kind, kDetailLevels[key >> 3], cells);
 }
 
 void setFrontFaces(FrontFaces front) {
@@ -69,8 +78,11 @@ bool GlRenderer::init(std::string& error) {
   GLint maxSamples = 0;
   gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
   target_.limitSamples(maxSamples);
-  // The mesh shader places its attributes itself; see mesh_attributes.
-  if (!meshProgram_.build(shaders::kMeshVertex, shaders::kMeshFragment, {}, error)) {
+  // The mesh shaders place their attributes themselves; see mesh_attributes.
+  const std::string vertexLit = std::string(shaders::kMeshAttributes) + shaders::kLighting + shaders::kMeshVertexLit;
+  const std::string pixelLit = std::string(shaders::kLighting) + shaders::kMeshFragmentPixelLit;
+  if (!meshPrograms_[0].build(vertexLit, shaders::kMeshFragmentVertexLit, {}, error) ||
+      !meshPrograms_[1].build(std::string(shaders::kMeshAttributes) + shaders::kMeshPixelLit, pixelLit, {}, error)) {
     return false;
   }
   for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
@@ -82,12 +94,6 @@ bool GlRenderer::init(std::string& error) {
     gl::Uniform1i(spritePrograms_[mode].uniform("u_texture"), 0);
   }
   meshBatch_ = std::make_unique<MeshBatch>();
-  for (std::size_t kind = 0; kind < meshes_.size(); ++kind) {
-    for (std::size_t level = 0; level < std::size(kDetailLevels); ++level) {
-      meshes_[kind][level] =
-          std::make_unique<GlMesh>(buildPrimitiveMesh(MeshKind(kind), kDetailLevels[level]), meshBatch_->buffer());
-    }
-  }
   batch_ = std::make_unique<SpriteBatch>();
   return true;
 }
@@ -130,21 +136,30 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
 }
 
 void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight) {
-  meshProgram_.use();
-  gl::UniformMatrix4fv(meshProgram_.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
-  gl::Uniform3fv(meshProgram_.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
-  gl::Uniform3fv(meshProgram_.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
-  litWith_ = ~0ull;
+  for (const GlProgram& program : meshPrograms_) {
+    program.use();
+    gl::UniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
+    gl::Uniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
+    gl::Uniform3fv(program.uniform("u_rimLight"), 1, glm::value_ptr(list.camera.rimLight));
+    gl::Uniform3fv(program.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
+  }
+  meshProgram_ = int(meshPrograms_.size()) - 1;
+  litWith_.fill(std::nullopt);
   const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
     meshRuns_.clear();
     for (const MeshDraw& draw : draws) {
-      MeshView view = viewMesh(draw, list.camera, viewportHeight);
-      if (seeThrough) view.front = FrontFaces::Both;  // the far side shows through the near one
-      MeshRun run{meshKey(draw, view), draw.unlit ? kUnlitLights : 0};
-      if (!draw.unlit) {
-        const LightsReaching reach = lightsReaching(draw, list.lights);
+      MeshRun run;
+      LightsReaching reach;
+      if (draw.unlit) {
+        run.lights = kUnlitLights;
+      } else {
+        reach = lightsReaching(draw, list.lights);
         for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
       }
+      const MeshView view = viewMesh(draw, list.camera, viewportHeight, list.lights, reach);
+      run.perPixel = view.perPixelLight;
+      run.shape = shapeKey(draw.mesh, view);
+      run.front = seeThrough ? FrontFaces::Both : view.front;  // the far side shows through the near one
       meshRuns_.push_back(run);
     }
     meshOrder_.resize(draws.size());
@@ -179,8 +194,9 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
 }
 
 void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
-  if (lights == litWith_) return;
-  litWith_ = lights;
+  std::optional<std::uint64_t>& litWith = litWith_[std::size_t(meshProgram_)];
+  if (litWith == lights) return;
+  litWith = lights;
   // Directional lights first, then the point lights of the set; none for the emissive look.
   glm::vec4 positions[shaders::kMaxLights];
   glm::vec4 colors[shaders::kMaxLights];
@@ -194,12 +210,19 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
       directional += light.directional ? 1 : 0;
     }
   }
-  gl::Uniform1i(meshProgram_.uniform("u_directionalCount"), directional);
-  gl::Uniform1i(meshProgram_.uniform("u_lightCount"), used);
+  const GlProgram& program = meshPrograms_[std::size_t(meshProgram_)];
+  gl::Uniform1i(program.uniform("u_directionalCount"), directional);
+  gl::Uniform1i(program.uniform("u_lightCount"), used);
   if (used > 0) {
-    gl::Uniform4fv(meshProgram_.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
-    gl::Uniform4fv(meshProgram_.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
+    gl::Uniform4fv(program.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
+    gl::Uniform4fv(program.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
   }
+}
+
+const GlMesh& GlRenderer::mesh(std::uint32_t shape) {
+  std::unique_ptr<GlMesh>& built = meshes_[shape];
+  if (!built) built = std::make_unique<GlMesh>(buildShape(shape), meshBatch_->buffer());
+  return *built;
 }
 
 void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
@@ -207,9 +230,13 @@ void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw
     const MeshRun run = meshRuns_[meshOrder_[first]];
     std::size_t last = first;
     while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) meshBatch_->add(draws[meshOrder_[last++]]);
-    setFrontFaces(FrontFaces(run.key & 0xff));
+    if (int(run.perPixel) != meshProgram_) {
+      meshProgram_ = int(run.perPixel);
+      meshPrograms_[std::size_t(meshProgram_)].use();
+    }
+    setFrontFaces(run.front);
     lightWith(list, run.lights);
-    meshBatch_->flush(*meshes_[run.key >> 16][(run.key >> 8) & 0xff]);
+    meshBatch_->flush(mesh(run.shape));
     first = last;
   }
 }

@@ -3,8 +3,10 @@
 // trails and 3D texts, then the screen-space interface in list order.
 #include <array>
 #include <memory>
+#include <optional>
 #include <string>
 #include <tuple>
+#include <unordered_map>
 
 #include "engine/backends/gl/frame_cache.h"
 #include "engine/backends/gl/gl_context.h"
@@ -44,8 +46,10 @@ class GlRenderer final : public Renderer {
   void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
   // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
   void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
-  // Loads the light uniforms with a set of `list`'s lights.
+  // Loads the current mesh program's light uniforms with a set of `list`'s lights.
   void lightWith(const RenderList& list, std::uint64_t lights);
+  // The mesh of a shape key (see shapeKey), built the first time it is drawn.
+  const GlMesh& mesh(std::uint32_t shape);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
@@ -74,25 +78,29 @@ class GlRenderer final : public Renderer {
   GlContext& context_;
   TextRasterizer rasterizer_;
   FrameTarget target_;
-  GlProgram meshProgram_;
+  // Lit at the corners of the triangles, or for every pixel.
+  std::array<GlProgram, 2> meshPrograms_;
   std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
-  // By kind, then by detail level (see kDetailLevels).
-  std::array<std::array<std::unique_ptr<GlMesh>, std::size(kDetailLevels)>, 7> meshes_;
-  // How a mesh is drawn (kind, detail, faces) and which lights shade it (by
-  // their place in the frame's lights; kUnlitLights for the emissive look).
+  std::unordered_map<std::uint32_t, std::unique_ptr<GlMesh>> meshes_;
+  // How a mesh is drawn (lit per pixel, shape, faces) and which lights shade
+  // it (by their place in the frame's lights; kUnlitLights for the emissive look).
   struct MeshRun {
-    std::uint32_t key = 0;
+    bool perPixel = false;
+    std::uint32_t shape = 0;
+    FrontFaces front = FrontFaces::Both;
     std::uint64_t lights = 0;
     auto operator<=>(const MeshRun&) const = default;
   };
   static constexpr std::uint64_t kUnlitLights = ~0ull;
   // Per frame: how each mesh is drawn, its nearest depth when it is large,
-  // and the order meshes go in; the light set the uniforms hold.
+  // and the order meshes go in; the program in use and the light set each
+  // program's uniforms hold.
   std::vector<MeshRun> meshRuns_;
   std::vector<float> meshDepths_;
   std::vector<std::size_t> meshOrder_;
-  std::uint64_t litWith_ = 0;
+  int meshProgram_ = 0;
+  std::array<std::optional<std::uint64_t>, 2> litWith_;
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
   GlyphAtlas atlas_;

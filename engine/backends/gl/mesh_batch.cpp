@@ -8,7 +8,7 @@ MeshBatch::~MeshBatch() { gl::DeleteBuffers(1, &buffer_); }
 
 void MeshBatch::add(const MeshDraw& draw) {
   instances_.push_back({draw.model, glm::transpose(glm::inverse(glm::mat3(draw.model))), draw.color,
-                        draw.unlit ? 1.0f : 0.0f});
+                        {draw.unlit ? 1.0f : 0.0f, draw.rim}});
 }
 
 void MeshBatch::flush(const GlMesh& mesh) {

@@ -4,45 +4,22 @@ namespace engine::shaders {
 
 constexpr int kMaxLights = 8;
 
-// Lit meshes: ambient plus the directional lights and the point lights that
-// reach the meshes of one draw. Drawn instanced: a_model onwards are per copy
-// (see mesh_attributes).
-inline constexpr const char* kMeshVertex = R"(
-layout(location = 0) in vec3 a_position;
-layout(location = 1) in vec3 a_normal;
-layout(location = 2) in mat4 a_model;
-layout(location = 6) in mat3 a_normalMatrix;
-layout(location = 9) in vec4 a_color;
-layout(location = 10) in float a_unlit;
-uniform mat4 u_viewProjection;
-out vec3 v_world;
-out vec3 v_normal;
-flat out vec4 v_color;
-flat out float v_unlit;
-void main() {
-  vec4 world = a_model * vec4(a_position, 1.0);
-  v_world = world.xyz;
-  v_normal = a_normalMatrix * a_normal;
-  v_color = a_color;
-  v_unlit = a_unlit;
-  gl_Position = u_viewProjection * world;
-}
-)";
-
+// Lit meshes: ambient, the directional lights and the point lights that reach
+// the meshes of one draw, and a rim light on the edges that face away. Drawn
+// instanced: a_model onwards are per copy (see mesh_attributes). Light is
+// worked out at the corners of the triangles and blended (kMeshVertexLit),
+// or for every pixel where it changes too fast for that (kMeshPixelLit).
+//
 // Software GL runs both sides of a branch that differs between pixels, so the
 // shading has none: selects, and loops over counts that hold for a whole draw.
-inline constexpr const char* kMeshFragment = R"(
-in vec3 v_world;
-in vec3 v_normal;
-flat in vec4 v_color;
-flat in float v_unlit;
+inline constexpr const char* kLighting = R"(
 uniform vec3 u_ambient;
+uniform vec3 u_rimLight;
 uniform vec3 u_cameraPosition;
 uniform int u_directionalCount;  // they take the first slots
 uniform int u_lightCount;
 uniform vec4 u_lightPosition[8];  // xyz: towards a directional light (unit), or a point light's position
 uniform vec4 u_lightColor[8];  // rgb: colour times intensity, a: 1 / range
-out vec4 o_color;
 // x to the 32nd by squaring: pow() is slow in software GL.
 float pow32(float x) {
   x *= x;
@@ -56,21 +33,77 @@ vec3 shade(vec3 n, vec3 toEye, vec3 toLight, vec3 color) {
   float specular = pow32(max(dot(n, normalize(toLight + toEye)), 0.0)) * 0.3 * sign(diffuse);
   return color * (diffuse + specular);
 }
-void main() {
-  vec3 toEye = normalize(u_cameraPosition - v_world);
-  vec3 n = normalize(v_normal);
+// `rim`: how much of the rim light the surface takes.
+vec3 lightAt(vec3 world, vec3 normal, float rim) {
+  vec3 toEye = normalize(u_cameraPosition - world);
+  vec3 n = normalize(normal);
   n = dot(n, toEye) < 0.0 ? -n : n;  // thin quads and planes light on both sides
-  vec3 light = u_ambient;
+  float edge = 1.0 - dot(n, toEye);
+  vec3 light = u_ambient + u_rimLight * (rim * edge * edge * edge);
   for (int i = 0; i < u_directionalCount; ++i) {
     light += shade(n, toEye, u_lightPosition[i].xyz, u_lightColor[i].rgb);
   }
   for (int i = u_directionalCount; i < u_lightCount; ++i) {
-    vec3 offset = u_lightPosition[i].xyz - v_world;
+    vec3 offset = u_lightPosition[i].xyz - world;
     float inverseDistance = inversesqrt(max(dot(offset, offset), 1e-8));
     float left = clamp(1.0 - u_lightColor[i].a / inverseDistance, 0.0, 1.0);
     light += shade(n, toEye, offset * inverseDistance, u_lightColor[i].rgb) * (left * left);
   }
-  o_color = vec4(v_color.rgb * mix(light, vec3(1.0), v_unlit), v_color.a);
+  return light;
+}
+)";
+
+inline constexpr const char* kMeshAttributes = R"(
+layout(location = 0) in vec3 a_position;
+layout(location = 1) in vec3 a_normal;
+layout(location = 2) in mat4 a_model;
+layout(location = 6) in mat3 a_normalMatrix;
+layout(location = 9) in vec4 a_color;
+layout(location = 10) in vec2 a_material;  // x: 1 for the emissive look, y: rim
+uniform mat4 u_viewProjection;
+flat out vec4 v_color;
+)";
+
+inline constexpr const char* kMeshVertexLit = R"(
+out vec3 v_light;
+void main() {
+  vec4 world = a_model * vec4(a_position, 1.0);
+  v_color = a_color;
+  v_light = mix(lightAt(world.xyz, a_normalMatrix * a_normal, a_material.y), vec3(1.0), a_material.x);
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragmentVertexLit = R"(
+flat in vec4 v_color;
+in vec3 v_light;
+out vec4 o_color;
+void main() { o_color = vec4(v_color.rgb * v_light, v_color.a); }
+)";
+
+inline constexpr const char* kMeshPixelLit = R"(
+out vec3 v_world;
+out vec3 v_normal;
+flat out vec2 v_material;
+void main() {
+  vec4 world = a_model * vec4(a_position, 1.0);
+  v_world = world.xyz;
+  v_normal = a_normalMatrix * a_normal;
+  v_color = a_color;
+  v_material = a_material;
+  gl_Position = u_viewProjection * world;
+}
+)";
+
+inline constexpr const char* kMeshFragmentPixelLit = R"(
+in vec3 v_world;
+in vec3 v_normal;
+flat in vec4 v_color;
+flat in vec2 v_material;
+out vec4 o_color;
+void main() {
+  vec3 light = mix(lightAt(v_world, v_normal, v_material.y), vec3(1.0), v_material.x);
+  o_color = vec4(v_color.rgb * light, v_color.a);
 }
 )";
 
