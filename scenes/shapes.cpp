@@ -22,6 +22,7 @@ engine::GameObject& ModelParts::part(const char* name, engine::MeshKind mesh, gl
                                      glm::vec4 color, glm::vec3 euler) const {
   engine::GameObject& object = Shape(name, parent, mesh, at, scale, color);
   if (euler != glm::vec3(0.0f)) object.transform().setLocalEulerAngles(euler);
+  object.getComponent<engine::MeshRenderer>()->material().rim = 1.0f;
   return object;
 }
 

@@ -15,7 +15,8 @@ engine::GameObject& Shape(const std::string& name, engine::Transform* parent, en
 // The part ignores the light: flames, gems, auras.
 void MakeGlow(engine::GameObject& part);
 
-// Places the parts of one model under a parent, in its space; a part may be turned.
+// Places the parts of one model under a parent, in its space; a part may be
+// turned. Parts take the scene's rim light, so a model stands out from the table.
 struct ModelParts {
   engine::Transform* parent;
   engine::GameObject& part(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale, glm::vec4 color,

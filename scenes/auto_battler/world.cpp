@@ -51,6 +51,7 @@ void BuildCameraAndLight() {
   cam.fieldOfView = 50.0f;
   cam.clearColor = {0.09f, 0.11f, 0.14f, 1.0f};
   cam.ambient = glm::vec3(0.45f);
+  cam.rimLight = glm::vec3(0.55f, 0.6f, 0.7f);
   engine::GameObject& sun = world().createObject("Sun");
   sun.transform().setEulerAngles({55.0f, 30.0f, 0.0f});
   auto& light = sun.addComponent<engine::Light>();

@@ -18,6 +18,7 @@ engine::Camera& BuildCameraRig() {
   camera.fieldOfView = 50.0f;
   camera.clearColor = {0.03f, 0.02f, 0.03f, 1.0f};
   camera.ambient = glm::vec3(0.22f, 0.18f, 0.16f);
+  camera.rimLight = glm::vec3(0.5f, 0.54f, 0.75f);  // the moonlight's colour
   rigCtr.Camera = eye.transform();
   rigCtr.CarmeraPosition = Layout::kCameraPosition;
   return camera;

@@ -5,7 +5,7 @@ namespace engine::shaders {
 constexpr int kMaxLights = 8;
 
 // Lit meshes: ambient, the directional lights and the point lights that reach
-// the meshes of one draw, and a rim light on the edges that face away. Drawn
+// the meshes of one draw, and a rim light. Drawn
 // instanced: a_model onwards are per copy (see mesh_attributes). Light is
 // worked out at the corners of the triangles and blended (kMeshVertexLit),
 // or for every pixel where it changes too fast for that (kMeshPixelLit).
@@ -33,13 +33,15 @@ vec3 shade(vec3 n, vec3 toEye, vec3 toLight, vec3 color) {
   float specular = pow32(max(dot(n, normalize(toLight + toEye)), 0.0)) * 0.3 * sign(diffuse);
   return color * (diffuse + specular);
 }
-// `rim`: how much of the rim light the surface takes.
-vec3 lightAt(vec3 world, vec3 normal, float rim) {
+// The colour a surface of `albedo` at `world` facing `normal` shows. `material`
+// x: 1 for the emissive look; y: how much of the rim light it takes, added on
+// the edges that turn away from the eye so that a figure stands out from what
+// is behind it.
+vec3 surfaceColor(vec3 albedo, vec3 world, vec3 normal, vec2 material) {
   vec3 toEye = normalize(u_cameraPosition - world);
   vec3 n = normalize(normal);
   n = dot(n, toEye) < 0.0 ? -n : n;  // thin quads and planes light on both sides
-  float edge = 1.0 - dot(n, toEye);
-  vec3 light = u_ambient + u_rimLight * (rim * edge * edge * edge);
+  vec3 light = u_ambient;
   for (int i = 0; i < u_directionalCount; ++i) {
     light += shade(n, toEye, u_lightPosition[i].xyz, u_lightColor[i].rgb);
   }
@@ -49,9 +51,10 @@ vec3 lightAt(vec3 world, vec3 normal, float rim) {
     float left = clamp(1.0 - u_lightColor[i].a / inverseDistance, 0.0, 1.0);
     light += shade(n, toEye, offset * inverseDistance, u_lightColor[i].rgb) * (left * left);
   }
-  return light;
-}
-)";
+  float edge = 1.0 - dot(n, toEye);
+  vec3 lit = albedo * light + u_rimLight * (material.y * edge * edge * edge);
+  return mix(lit, albedo, material.x);
+})";
 
 inline constexpr const char* kMeshAttributes = R"(
 layout(location = 0) in vec3 a_position;
@@ -65,20 +68,20 @@ flat out vec4 v_color;
 )";
 
 inline constexpr const char* kMeshVertexLit = R"(
-out vec3 v_light;
+out vec3 v_shaded;
 void main() {
   vec4 world = a_model * vec4(a_position, 1.0);
   v_color = a_color;
-  v_light = mix(lightAt(world.xyz, a_normalMatrix * a_normal, a_material.y), vec3(1.0), a_material.x);
+  v_shaded = surfaceColor(a_color.rgb, world.xyz, a_normalMatrix * a_normal, a_material);
   gl_Position = u_viewProjection * world;
 }
 )";
 
 inline constexpr const char* kMeshFragmentVertexLit = R"(
 flat in vec4 v_color;
-in vec3 v_light;
+in vec3 v_shaded;
 out vec4 o_color;
-void main() { o_color = vec4(v_color.rgb * v_light, v_color.a); }
+void main() { o_color = vec4(v_shaded, v_color.a); }
 )";
 
 inline constexpr const char* kMeshPixelLit = R"(
@@ -101,10 +104,7 @@ in vec3 v_normal;
 flat in vec4 v_color;
 flat in vec2 v_material;
 out vec4 o_color;
-void main() {
-  vec3 light = mix(lightAt(v_world, v_normal, v_material.y), vec3(1.0), v_material.x);
-  o_color = vec4(v_color.rgb * light, v_color.a);
-}
+void main() { o_color = vec4(surfaceColor(v_color.rgb, v_world, v_normal, v_material), v_color.a); }
 )";
 
 // Coloured, optionally textured triangles: particles, trails, texts, interface.
