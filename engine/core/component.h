@@ -36,7 +36,9 @@ struct PointerEvent {
 
 // What a component gives the frame being drawn, so that collecting the frame
 // need not ask every component whether it is each kind in turn.
-enum class DrawRole : std::uint8_t { None, Mesh, Light, Particles, Trail, Text3D, Image, Text };
+// What the render list collects from a component; Layout is an interface
+// element's rectangle, which places the images and texts on its object.
+enum class DrawRole : std::uint8_t { None, Mesh, Light, Particles, Trail, Text3D, Image, Text, Layout };
 
 class Component : public Object {
  public:

@@ -18,6 +18,12 @@ namespace engine {
 
 namespace {
 
+// The object's rectangle, when it is an interface element.
+RectTransform* layoutOf(const GameObject& go) {
+  Transform& transform = go.transform();
+  return transform.drawRole() == DrawRole::Layout ? static_cast<RectTransform*>(&transform) : nullptr;
+}
+
 void collectWorldObject(const GameObject& go, RenderList& list) {
   glm::mat4 model = go.transform().localToWorld();
   for (auto& c : go.components()) {
@@ -66,7 +72,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
 
 // Interface elements of a world canvas become quads and 3D texts.
 void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
-  auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+  RectTransform* rect = layoutOf(go);
   if (!rect) return;
   glm::vec2 center = (rect->rectMin() + rect->rectMax()) * 0.5f;
   glm::vec2 size = rect->size();
@@ -84,7 +90,7 @@ void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
 }
 
 void collectScreenElement(const GameObject& go, RenderList& list) {
-  auto* rect = dynamic_cast<RectTransform*>(&go.transform());
+  RectTransform* rect = layoutOf(go);
   if (!rect) return;
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;

@@ -11,6 +11,7 @@ namespace engine {
 class RectTransform : public Transform {
   ENGINE_COMPONENT(RectTransform)
  public:
+  DrawRole drawRole() const override { return DrawRole::Layout; }
   glm::vec2 anchorMin{0.5f};
   glm::vec2 anchorMax{0.5f};
   glm::vec2 pivot{0.5f};

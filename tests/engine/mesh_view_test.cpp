@@ -60,5 +60,54 @@ TEST(MeshView, MirroringTurnsTheFrontWinding) {
             FrontFaces::CounterClockwise);
 }
 
+LightDraw pointLight(glm::vec3 at) {
+  LightDraw light;
+  light.position = at;
+  return light;
+}
+
+MeshView litView(const MeshDraw& mesh, glm::vec3 light) {
+  const std::vector<LightDraw> lights = {pointLight(light)};
+  LightsReaching reach;
+  reach.count = 1;
+  return viewMesh(mesh, glCamera(), kHeight, lights, reach);
+}
+
+// Light is blended from the corners only where it changes slowly across a
+// triangle; a light close to a large face splits it finely along its long
+// sides, and a light too close for that is worked out pixel by pixel.
+TEST(MeshView, LightIsBlendedFromTheCornersOnlyWhereItChangesSlowly) {
+  const MeshDraw table = meshAt(MeshKind::Box, {0, -1, -20}, {10.0f, 0.2f, 10.0f});
+  struct Case {
+    const char* what;
+    MeshDraw mesh;
+    glm::vec3 light;
+    glm::ivec3 cells;
+    bool perPixel;
+  };
+  const Case cases[] = {
+      {"a small box far from its light", meshAt(MeshKind::Box, {0, 0, -10}), {0, 0, -30}, {1, 1, 1}, false},
+      {"a candle a unit over a table", table, {0, 0, -20}, {32, 1, 32}, false},
+      {"a light nearly on the table", table, {0, -0.85f, -20}, {1, 1, 1}, true},
+      {"a light inside", table, {0, -1, -20}, {1, 1, 1}, true},
+      {"a sphere beside its light", meshAt(MeshKind::Sphere, {0, 0, -10}, glm::vec3(2)), {1.2f, 0, -10}, {1, 1, 1},
+       true},
+      {"a sphere well away from it", meshAt(MeshKind::Sphere, {0, 0, -10}, glm::vec3(0.5f)), {4, 0, -10}, {1, 1, 1},
+       false},
+  };
+  for (const Case& c : cases) {
+    const MeshView view = litView(c.mesh, c.light);
+    EXPECT_EQ(view.cells, c.cells) << c.what;
+    EXPECT_EQ(view.perPixelLight, c.perPixel) << c.what;
+  }
+  // The camera counts like a light: the highlight moves with it.
+  EXPECT_EQ(viewMesh(meshAt(MeshKind::Quad, {0, 0, -1.0f}, glm::vec3(8)), glCamera(), kHeight).cells,
+            glm::ivec3(16, 16, 1));
+  // The emissive look has no light to blend.
+  MeshDraw flame = meshAt(MeshKind::Sphere, {0, 0, -10}, glm::vec3(2));
+  flame.unlit = true;
+  EXPECT_FALSE(litView(flame, {1.2f, 0, -10}).perPixelLight);
+}
+
 }  // namespace
 }  // namespace engine

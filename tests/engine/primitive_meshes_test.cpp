@@ -28,8 +28,9 @@ TEST(PrimitiveMeshes, BoundsMatchTheUnitSizes) {
       {MeshKind::Quad, {-0.5f, -0.5f, 0.0f}, {0.5f, 0.5f, 0.0f}},
   };
   for (const Case& c : cases) {
+    EXPECT_EQ(halfExtent(c.kind), c.max) << "kind " << int(c.kind);
     for (int segments : kDetailLevels) {
-      const MeshData mesh = buildPrimitiveMesh(c.kind, segments);
+      const MeshData mesh = buildPrimitiveMesh(c.kind, segments, {4, 2, 8});
       glm::vec3 min(1e9f), max(-1e9f);
       float farthest = 0.0f;
       for (const glm::vec3& p : mesh.positions) {
@@ -59,7 +60,7 @@ TEST(PrimitiveMeshes, FewerSegmentsMakeFewerTriangles) {
 TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
   for (MeshKind kind : kAllKinds) {
     for (int segments : kDetailLevels) {
-      const MeshData mesh = buildPrimitiveMesh(kind, segments);
+      const MeshData mesh = buildPrimitiveMesh(kind, segments, {1, 2, 4});
       ASSERT_EQ(mesh.positions.size(), mesh.normals.size()) << int(kind);
       ASSERT_FALSE(mesh.indices.empty()) << int(kind);
       ASSERT_EQ(mesh.indices.size() % 3, 0u) << int(kind);
@@ -78,6 +79,26 @@ TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
       }
     }
   }
+}
+
+// Each face is split along its own two axes, and only flat meshes are split.
+TEST(PrimitiveMeshes, CellsSplitEachFlatFaceAlongItsAxes) {
+  struct Case {
+    MeshKind kind;
+    glm::ivec3 cells;
+    std::size_t triangles;
+  };
+  const Case cases[] = {
+      {MeshKind::Box, {1, 1, 1}, 12},
+      {MeshKind::Box, {4, 2, 1}, 2 * 2 * (4 * 2 + 2 * 1 + 4 * 1)},
+      {MeshKind::Plane, {8, 64, 2}, 2 * 8 * 2},
+      {MeshKind::Quad, {3, 5, 7}, 2 * 3 * 5},
+      {MeshKind::Box, {0, -1, 1}, 12},  // fewer than one cell counts as one
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(buildPrimitiveMesh(c.kind, kFullSegments, c.cells).indices.size(), 3 * c.triangles) << int(c.kind);
+  }
+  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Sphere, 8, {4, 4, 4}).indices, buildPrimitiveMesh(MeshKind::Sphere, 8).indices);
 }
 
 TEST(PrimitiveMeshes, FlatShapesFaceTheirSide) {
