@@ -33,11 +33,14 @@ void AspectLayout::update() {
   if (placedTall_ != int(tall))
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
-  float aspect = screen.x / screen.y;
-  float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
-  camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
+  const View& view = tall ? tallView : wideView;
+  auto across = [aspect = screen.x / screen.y](float horizontal) {
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));
+  };
+  camera->fieldOfView = posesCamera && view.horizontalFov > 0.0f ? across(view.horizontalFov)
+                                                                 : std::max(verticalFov, across(minHorizontalFov));
   // Every frame, because a run start puts the camera back at its wide pose.
-  if (posesCamera) aim(tall ? tallView : wideView);
+  if (posesCamera) aim(view);
 }
 
 void AspectLayout::aim(const View& view) {

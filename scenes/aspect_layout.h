@@ -24,6 +24,9 @@ class AspectLayout : public engine::Component {
   // Local to the camera's parent, so a shake of the parent still shows.
   struct View {
     glm::vec3 position{0.0f}, target{0.0f};
+    // When set, the view spans this much across on any screen of its shape,
+    // so a board framed to the width fills it on every phone.
+    float horizontalFov = 0.0f;
   };
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Camera> camera;

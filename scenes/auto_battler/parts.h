@@ -29,6 +29,11 @@ struct Layout {
   static constexpr glm::vec3 kBenchOrigin{-17.5f, 0.0f, -8.0f};
   static constexpr glm::vec3 kCameraPosition{0.0f, 48.0f, -36.0f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 7.0f};
+  // A phone looks down steeply from afar, so the board fills its width and
+  // the far rows shrink little: eight columns leave at most 90 px a tile.
+  static constexpr glm::vec3 kTallCameraPosition{0.0f, 143.0f, -31.0f};
+  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 14.5f};
+  static constexpr float kTallHorizontalFov = 16.0f;
   static constexpr float kTileSize = 4.7f;
   // Short of the board's first row, which starts 5.5 units in front of the bench.
   static constexpr float kBenchTouchDepth = 8.0f;

@@ -1,7 +1,7 @@
 // The interface on a tall phone screen: a larger canvas reference so the shop
 // row still fits, the controls in a row above the shop, the stats panel above
-// the board, the trash panel over the shop, and a camera wide enough for the
-// whole board and bench.
+// the board, the trash panel over the shop, and a camera that fills the width
+// with the board and bench.
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/aspect_layout.h"
@@ -43,7 +43,9 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   layout.canvas = canvas.getComponent<engine::Canvas>();
   layout.camera = engine::Camera::main();
   layout.verticalFov = layout.camera->fieldOfView;
-  layout.minHorizontalFov = 46.0f;
+  layout.posesCamera = true;
+  layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
+  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget, Layout::kTallHorizontalFov};
   layout.tallReference = {900.0f, 1600.0f};
 
   Tall(layout, *ui.ShopMenu().activePosition, {0.0f, 4.0f});

@@ -318,26 +318,30 @@ glm::vec2 spacing(engine::GameObject& object, const std::vector<engine::GameObje
 
 // Pieces in the box, cells, offers, the bell, shop cards, tiles and controls:
 // a finger wide on a phone held either way, or, where neighbours are closer
-// than that (the auto-battler's eight tiles a row, the board game's cells),
-// as wide as the spacing lets them be.
+// than that, as wide as the spacing lets them be. Held upright, a phone gives
+// each its own floor: a finger, or for the auto-battler's tiles (eight to 720
+// px) and the board game's cells (nine rows a board can grow to, under the
+// top panels) what the width and height leave.
 TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneShapes) {
   struct Target {
     std::string scene, prefix;
+    glm::vec2 upright{96.0f};
   };
   const std::vector<Target> targets = {
       {"AutoBattler", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot "},
-      {"AutoBattler", "Bench/Bench Tile "},
+      {"AutoBattler", "Bench/Bench Tile ", {86.0f, 96.0f}},
       {"AutoBattler", "Canvas/Start Round Button"},
       {"AutoBattler", "Canvas/Reroll Button"},
       {"AutoBattler", "Canvas/Buy Experience Button"},
       {"AutoBattler", "Canvas/Shop Button"},
-      {"AutoBattler", "Chess Board/Player Tile "},
+      {"AutoBattler", "Chess Board/Player Tile ", {84.0f, 80.0f}},
       {"Main", "Bell"},
-      {"Main", "Board/Cell "},
+      {"Main", "Board/Cell ", {66.0f, 60.0f}},
       {"Main", "Piece "},
       {"Main", "DrawMachine/Body/RewardSlot "},
   };
   for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    const bool upright = screen.y > screen.x;
     std::string scene;
     for (const Target& target : targets) {
       if (target.scene != scene) {
@@ -353,9 +357,9 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
       // row may get a neighbour as the board grows.
       glm::vec2 closest(1e9f);
       for (engine::GameObject* object : objects) closest = glm::min(closest, spacing(*object, objects));
+      // Perspective narrows a far row below the closest spacing.
+      const glm::vec2 least = upright ? target.upright : glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
       for (engine::GameObject* object : objects) {
-        // Perspective narrows a far row below the closest spacing.
-        glm::vec2 least = glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
         glm::vec2 r = reach(*object);
         EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
             << object->path() << " at " << screen.x << "x" << screen.y << ": " << r.x << " x " << r.y << " px, needs " << least.x << " x " << least.y;
