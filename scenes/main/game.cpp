@@ -2,6 +2,7 @@
 #include "board_game/game_mgr.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
+#include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
@@ -16,6 +17,7 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   mouth.transform().setPosition(Layout::kUrnMouth);
   engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
   peak.transform().setPosition(Layout::kFlightPeak);
+  for (const auto& piece : pieceTemplates) piece->getComponent<HiddenNear>()->around = world.findByPath("Urn")->transform();
   gameMgr.StartPoint = mouth.transform();
   gameMgr.SecondPoint = peak.transform();
 
