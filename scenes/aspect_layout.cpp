@@ -34,11 +34,18 @@ void AspectLayout::update() {
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
   const View& view = tall ? tallView : wideView;
-  auto across = [aspect = screen.x / screen.y](float horizontal) {
+  auto across = [](float horizontal, float aspect) {
     return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));
   };
-  camera->fieldOfView = posesCamera && view.horizontalFov > 0.0f ? across(view.horizontalFov)
-                                                                 : std::max(verticalFov, across(minHorizontalFov));
+  const float aspect = screen.x / screen.y;
+  if (posesCamera && view.horizontalFov > 0.0f) {
+    // The reference shape's framing at least: a longer phone sees more above
+    // and below, a squarer window more at the sides.
+    const glm::vec2 reference = tall ? tallReference : wideReference;
+    camera->fieldOfView = std::max(across(view.horizontalFov, aspect), across(view.horizontalFov, reference.x / reference.y));
+  } else {
+    camera->fieldOfView = std::max(verticalFov, across(minHorizontalFov, aspect));
+  }
   // Every frame, because a run start puts the camera back at its wide pose.
   if (posesCamera) aim(view);
 }

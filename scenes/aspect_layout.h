@@ -24,8 +24,9 @@ class AspectLayout : public engine::Component {
   // Local to the camera's parent, so a shake of the parent still shows.
   struct View {
     glm::vec3 position{0.0f}, target{0.0f};
-    // When set, the view spans this much across on any screen of its shape,
-    // so a board framed to the width fills it on every phone.
+    // When set, the view spans this much across on any screen of its shape
+    // at least as long as the reference, so a board framed to the width fills
+    // it on every phone; a squarer screen keeps the reference's height.
     float horizontalFov = 0.0f;
   };
   engine::Ref<engine::Canvas> canvas;
