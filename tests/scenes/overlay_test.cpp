@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "auto_battler/game_manager.h"
+#include "board_game/checkerboard.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -316,7 +317,7 @@ glm::vec2 spacing(engine::GameObject& object, const std::vector<engine::GameObje
 
 }  // namespace
 
-// Pieces in the box, cells, offers, the bell, shop cards, tiles and controls:
+// Pieces in the box, cells of the largest board, offers, the bell, shop cards, tiles and controls:
 // a finger wide on a phone held either way, or, where neighbours are closer
 // than that, as wide as the spacing lets them be. Held upright, a phone gives
 // each its own floor: a finger, or for the auto-battler's tiles (eight to 720
@@ -336,7 +337,7 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
       {"AutoBattler", "Canvas/Shop Button"},
       {"AutoBattler", "Chess Board/Player Tile ", {84.0f, 80.0f}},
       {"Main", "Bell"},
-      {"Main", "Board/Cell ", {66.0f, 60.0f}},
+      {"Main", "Board/Cell ", {66.0f, 58.0f}},
       {"Main", "Piece "},
       {"Main", "DrawMachine/Body/RewardSlot "},
   };
@@ -348,9 +349,16 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
         restart(screen);
         open(scene = target.scene);
         skipHelp();
-        if (scene == "Main") run("click Canvas/MainPanel/StartButton\nframes 60");
+        if (scene == "Main") {
+          run("click Canvas/MainPanel/StartButton\nframes 60");
+          // The largest board a run can grow: every cell of the region.
+          while (!Ormund::CheckerboardCTR::Instance()->CanGenerateNodesPositon_Map.empty())
+            Ormund::CheckerboardCTR::Instance()->GenerateNode();
+          frames(1);
+        }
         eng().layoutInterface();
       }
+      SCOPED_TRACE(target.prefix);
       auto objects = objectsNamed(target.prefix);
       EXPECT_FALSE(objects.empty()) << target.prefix;
       // The group's closest spacing holds for all of it: a cell alone on its
