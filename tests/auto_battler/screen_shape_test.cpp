@@ -60,6 +60,17 @@ TEST_F(ScreenShapeTest, ControlsTilesAndTheTrashFitWideAndTallScreens) {
   }
 }
 
+// Upright, the bench spans the width of any phone, however long.
+TEST_F(ScreenShapeTest, AnUprightPhoneFillsItsWidthWithTheBench) {
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1080.0f, 2400.0f)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    resize(screen);
+    const auto& tiles = bench().BenchSlotScripts();
+    const float pitch = screenOf(*tiles.at(1)).x - screenOf(*tiles.at(0)).x;
+    EXPECT_GT(screenOf(*tiles.back()).x - screenOf(*tiles.front()).x + pitch, 0.97f * screen.x);
+  }
+}
+
 TEST_F(ScreenShapeTest, PanelsFollowTheirMarkersWhenTheScreenTurns) {
   ui().StatsPanel().Open();
   resize({720.0f, 1280.0f});
