@@ -12,12 +12,13 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& game = world.createObject("Game");
   auto& gameMgr = game.addComponent<GameMgr>();
   gameMgr.AllChessPrefab = pieceTemplates;
-  // Under the urn, so the pieces still leave from its mouth where the screen's shape puts it.
-  engine::GameObject& mouth = world.createObject("UrnMouth", &world.findByPath("Urn")->transform());
+  // Under the urn, so the pieces still leave from its mouth, and hide in it, where the screen's shape puts it.
+  engine::Transform& urn = world.findByPath("Urn")->transform();
+  engine::GameObject& mouth = world.createObject("UrnMouth", &urn);
   mouth.transform().setPosition(Layout::kUrnMouth);
   engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
   peak.transform().setPosition(Layout::kFlightPeak);
-  for (const auto& piece : pieceTemplates) piece->getComponent<HiddenNear>()->around = world.findByPath("Urn")->transform();
+  for (const auto& piece : pieceTemplates) piece->getComponent<HiddenNear>()->around = urn;
   gameMgr.StartPoint = mouth.transform();
   gameMgr.SecondPoint = peak.transform();
 
