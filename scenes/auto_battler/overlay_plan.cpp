@@ -41,7 +41,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   notice.gameObject().addComponent<NoticeLine>().text = notice;
   // Above the controls on a tall screen, where the pause control sits under the army count.
   built.root->addComponent<ShapePlacement>().places.push_back(
-      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {}, {860.0f, 44.0f}});
+      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 410.0f}, {}, {860.0f, 44.0f}});
   RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
                                          {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
   // 24 px on a tall phone, across the panel widened for it.

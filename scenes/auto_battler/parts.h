@@ -23,6 +23,12 @@ namespace Ormund::battle_scene {
 inline constexpr const char* kGoldNumbers = "gold";
 inline constexpr const char* kDamageNumbers = "damage";
 
+// 30 canvas units are 24 pixels (12 dp) on a 720 x 1280 phone.
+inline constexpr float kReadableOnTall = 30.0f;
+// A shop card, and the taller one of a tall phone, which holds its texts at that size.
+inline constexpr glm::vec2 kCard{164.0f, 104.0f};
+inline constexpr glm::vec2 kTallCard{164.0f, 232.0f};
+
 // Authored layout of the board, in world units.
 struct Layout {
   static constexpr glm::vec3 kBoardOrigin{-17.5f, 0.0f, 0.0f};

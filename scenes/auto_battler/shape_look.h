@@ -1,0 +1,51 @@
+#pragma once
+// The parts of a template placed, sized and lettered per screen shape. The
+// scene's AspectLayout cannot list the parts of copies made while the game
+// runs (shop cards, synergy widgets, floating numbers), so each copy carries
+// its own. A fitted text is set smaller rather than run out of its box.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Ormund::battle_scene {
+
+class ShapeLook : public engine::Component {
+  ENGINE_COMPONENT(ShapeLook)
+ public:
+  struct Place {
+    engine::Ref<engine::RectTransform> rect;
+    glm::vec2 widePosition{0.0f}, wideSize{0.0f}, tallPosition{0.0f}, tallSize{0.0f};
+  };
+  struct Font {
+    engine::Ref<engine::Text> text;
+    float wide = 0.0f, tall = 0.0f;
+    bool fitted = false;
+    // What the fitted size was worked out for, so it is only worked out again on a change.
+    std::string fittedText;
+    glm::vec2 fittedBox{0.0f};
+    float fittedFrom = 0.0f, fittedSize = 0.0f;
+  };
+  std::vector<Place> places;
+  std::vector<Font> fonts;
+
+  // Keeps the current place and size for a wide screen and gives the part others on a tall one.
+  void place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::vec2 tallSize);
+  // Keeps the current size of the letters for a wide screen and gives them another on a tall one.
+  void letter(engine::Text& text, float tallSize, bool fitted = false);
+
+  void start() override { update(); }
+  void update() override;
+  bool updatesWhilePaused() const override { return true; }
+  void visitRefs(engine::RefVisitor& v) override;
+};
+
+// The largest size up to `preferred` at which the text, broken at its spaces,
+// fits the box (an estimate from the font's average letter width).
+float FittingFontSize(const std::string& text, glm::vec2 box, float preferred);
+
+}  // namespace Ormund::battle_scene
