@@ -84,7 +84,7 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   tall(icon, {6.0f, -6.0f}, {52.0f, 52.0f});
   engine::Text& name =
       UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
-  tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 16.0f, 80.0f});
+  tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 12.0f, 80.0f});
   look.letter(name, kReadableOnTall, true);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
