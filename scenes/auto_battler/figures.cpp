@@ -151,7 +151,7 @@ void buildDummy(Builder body) {
 
 }  // namespace
 
-float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
+FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   const Look look = lookOf(kind.id);
   const int stars = int(kind.stats->starRating) + 1;
   constexpr float kStarScale[] = {1.0f, 1.18f, 1.38f};
@@ -167,19 +167,22 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   engine::GameObject& ring = ground.part("Base Ring", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {base, 0.05f, base},
                                          UnitFigure::kPlayerColor);
   figure.teamParts.emplace_back(*ring.getComponent<engine::MeshRenderer>());
+  figure.ring = ring.getComponent<engine::MeshRenderer>();
   ground.part("Base", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {base - 0.5f, 0.06f, base - 0.5f}, Rgb(0x2a2622));
   if (stars == 3)
     MakeGlow(ground.part("Aura", MeshKind::Cylinder, {0.0f, 0.03f, 0.0f}, {base + 1.0f, 0.02f, base + 1.0f}, {1.0f, 0.8f, 0.3f, 0.5f}));
 
   engine::GameObject& bodyRoot = engine::World::current().createObject("Figure", &unit.transform());
-  bodyRoot.transform().setLocalPosition({0.0f, kTileTop + 0.15f, 0.0f});
+  constexpr float kFeet = kTileTop + 0.15f;
+  bodyRoot.transform().setLocalPosition({0.0f, kFeet, 0.0f});
   bodyRoot.transform().setLocalScale(glm::vec3(scale));
   figure.body = bodyRoot.transform();
   Builder body{&bodyRoot.transform()};
   constexpr float kHeadTop = 3.75f;  // in the rider's own space
+  constexpr float kWornTop = 4.15f;  // a helm, a hood, a plume or a crown
   if (look.dummy) {
     buildDummy(body);
-    return 2.1f * scale;
+    return {2.1f * scale, kFeet + 3.6f * scale};
   }
 
   const glm::vec4 skin = look.orc ? kind.color : kHumanSkin;
@@ -250,7 +253,8 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   offHand.part("Arm", MeshKind::Capsule, {0.0f, -0.5f, 0.0f}, {0.36f, 0.45f, 0.36f}, skin);
   buildTool(hand, offHand, rider, look.tool, figure);
   buildTrim(rider, rider, stars, kHeadTop);
-  return (look.mounted ? 3.4f : 2.1f) * scale;
+  const float saddle = look.mounted ? 1.3f : 0.0f;
+  return {(saddle + 2.1f) * scale, kFeet + (saddle + kWornTop) * scale};
 }
 
 }  // namespace Ormund::battle_scene
