@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/affordability_look.h"
+#include "scenes/auto_battler/battle_summary.h"
 #include "scenes/auto_battler/fight_speed.h"
 #include "scenes/auto_battler/notice_line.h"
 #include "scenes/interface_kit.h"
@@ -69,7 +70,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_auto_battler";
   plan.helpReady = [] { return true; };
-  BuildOverlay(plan);
+  BuildBattleSummary(BuildOverlay(plan));
 }
 
 }  // namespace Ormund::battle_scene

@@ -98,6 +98,12 @@ TEST_F(OverlayTest, LeavingAsksFirstOnlyWhileARunIsUnderWay) {
     EXPECT_EQ(dialog(), "pause");
     EXPECT_EQ(eng().scenes().activeScene(), c.scene);
     run("click Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\nframes 2");
+    // The auto-battler tells what the run came to before it goes.
+    if (std::string(c.scene) == "AutoBattler") {
+      EXPECT_EQ(dialog(), "summary");
+      EXPECT_EQ(eng().scenes().activeScene(), c.scene);
+      run("click Overlay/Summary/Panel/Continue\nframes 2");
+    }
     EXPECT_EQ(eng().scenes().activeScene(), "Start");
     EXPECT_FALSE(eng().paused());
   }
@@ -206,7 +212,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
        "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
-       "click Overlay/PauseMenu/Leave\ntexts",
+       "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
   };
   for (const Case& c : cases) {
