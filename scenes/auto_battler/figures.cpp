@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/unit_figure.h"
+#include "scenes/auto_battler/unit_look.h"
 #include "scenes/colour.h"
 #include "scenes/shapes.h"
 
@@ -17,42 +18,6 @@ using engine::MeshKind;
 
 // Units stand at the tile's centre, half inside its slab.
 constexpr float kTileTop = 0.2f;
-
-const glm::vec4 kSteel = Rgb(0xb9c2cc);
-const glm::vec4 kDarkSteel = Rgb(0x5d6670);
-const glm::vec4 kWood = Rgb(0x8a5a2b);
-const glm::vec4 kLeather = Rgb(0x5c3d24);
-const glm::vec4 kCloth = Rgb(0x3b3430);
-const glm::vec4 kGold = Rgb(0xf0c040);
-const glm::vec4 kSilver = Rgb(0xdfe5ec);
-const glm::vec4 kHumanSkin = Rgb(0xe2b48c);
-const glm::vec4 kBone = Rgb(0xeee4c8);
-const glm::vec4 kStraw = Rgb(0xe0c060);
-
-enum class Tool { Cleaver, ThrowingAxes, TwinAxes, Lance, SwordAndShield, Bow, Crossbow, Hammer, None };
-
-struct Look {
-  Tool tool = Tool::None;
-  float size = 1.0f;      // by role: the front line stands taller and broader
-  bool orc = false;
-  bool armoured = false;  // a helmet and steel on the chest
-  bool mounted = false;
-  bool dummy = false;
-};
-
-Look lookOf(const std::string& id) {
-  const std::string base = id.substr(0, id.find_last_of('_'));
-  if (base == "grunt") return {Tool::Cleaver, 1.0f, true};
-  if (base == "axe_thrower") return {Tool::ThrowingAxes, 0.9f, true};
-  if (base == "berserker") return {Tool::TwinAxes, 1.2f, true};
-  if (base == "boar_rider") return {Tool::Lance, 1.0f, true, false, true};
-  if (base == "squire") return {Tool::SwordAndShield, 0.95f, false, true};
-  if (base == "archer") return {Tool::Bow, 0.88f};
-  if (base == "crossbow_knight") return {Tool::Crossbow, 1.0f, false, true};
-  if (base == "paladin") return {Tool::Hammer, 1.22f, false, true};
-  if (id.rfind("training_dummy", 0) == 0) return {Tool::None, 1.0f, false, false, false, true};
-  return {Tool::Cleaver, 1.0f};
-}
 
 using Builder = ModelParts;
 
@@ -152,7 +117,7 @@ void buildDummy(Builder body) {
 }  // namespace
 
 FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
-  const Look look = lookOf(kind.id);
+  const Look look = LookOf(kind.id);
   const int stars = int(kind.stats->starRating) + 1;
   constexpr float kStarScale[] = {1.0f, 1.18f, 1.38f};
   const float scale = 1.75f * look.size * kStarScale[stars - 1];
@@ -185,12 +150,12 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
     return {2.1f * scale, kFeet + 3.6f * scale};
   }
 
-  const glm::vec4 skin = look.orc ? kind.color : kHumanSkin;
-  const glm::vec4 tunic = look.orc ? kLeather : kind.color;
+  const glm::vec4 skin = SkinOf(look, kind);
+  const glm::vec4 tunic = TunicOf(look, kind);
   // A rider sits on a boar: the humanoid's parts all rise by the boar's back.
   engine::Transform* seat = &bodyRoot.transform();
   if (look.mounted) {
-    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, Rgb(0x6a4a32), {90.0f, 0.0f, 0.0f});
+    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, kBoarHide, {90.0f, 0.0f, 0.0f});
     body.part("Snout", MeshKind::Sphere, {0.0f, 0.95f, 1.35f}, {0.8f, 0.7f, 0.8f}, Rgb(0x7a5a40));
     for (float side : {-1.0f, 1.0f}) {
       body.part("Tusk", MeshKind::Cone, {0.28f * side, 0.95f, 1.75f}, {0.12f, 0.4f, 0.12f}, kBone, {-60.0f, 0.0f, 0.0f});
@@ -238,7 +203,7 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
     rider.part("Helm", MeshKind::Sphere, {0.0f, 3.38f, 0.0f}, {1.05f, 0.8f, 1.05f}, kSteel);
     rider.part("Visor Slit", MeshKind::Box, {0.0f, 3.3f, 0.5f}, {0.6f, 0.08f, 0.1f}, Rgb(0x18120e));
   }
-  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, Rgb(0x3f5a2a));
+  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, kHoodGreen);
   // Rare and better kinds wear a plume in their quality's colour.
   if (kind.stats->pawnQuality >= PawnStats::PawnQuality::Rare)
     rider.part("Plume", MeshKind::Capsule, {0.0f, 3.9f, -0.2f}, {0.2f, 0.35f, 0.45f}, QualityColorOf(kind.stats->pawnQuality),

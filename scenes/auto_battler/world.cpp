@@ -10,6 +10,7 @@
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/unit_icon.h"
 #include "scenes/interface_kit.h"
 #include "scenes/shapes.h"
 #include "auto_battler/units/auto_attack.h"
@@ -114,7 +115,7 @@ void BuildUnitTemplates(const std::vector<UnitKind>& kinds) {
     unit.addComponent<HealthAndMana>().barHeight = heights.top;
     unit.addComponent<HomeBase>();
     kind.stats->pawn = unit;
-    kind.stats->icon = DiscSprite("Icon " + kind.id, kind.color, kind.stats->starRating != PawnStats::StarRating::One);
+    kind.stats->icon = UnitIconSprite(kind);
     if (kind.ranged) kind.stats->projectilePrefab = ProjectileTemplate(kind);
   }
 }
