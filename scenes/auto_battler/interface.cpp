@@ -102,11 +102,15 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   // The card's frame and the stripe under its header take the offer's quality colour.
   std::vector<engine::Ref<engine::Image>> marks;
   const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f}, bottom{0.5f, 0.0f};
-  for (const auto& [side, across] : {std::pair{kTop, true}, std::pair{bottom, true}, std::pair{left, false},
-                                     std::pair{right, false}}) {
-    auto edge = [across](glm::vec2 card) { return across ? glm::vec2(card.x, 3.0f) : glm::vec2(3.0f, card.y); };
-    engine::Image& frame = UiImage("Frame", t, side, side, {0.0f, 0.0f}, edge(kCard), glm::vec4(0.0f), through);
-    tall(frame, {0.0f, 0.0f}, edge(kTallCard));
+  struct Edge {
+    glm::vec2 side;
+    bool across;
+    glm::vec2 of(glm::vec2 card) const { return across ? glm::vec2(card.x, 3.0f) : glm::vec2(3.0f, card.y); }
+  };
+  for (const Edge& edge : {Edge{kTop, true}, Edge{bottom, true}, Edge{left, false}, Edge{right, false}}) {
+    engine::Image& frame =
+        UiImage("Frame", t, edge.side, edge.side, {0.0f, 0.0f}, edge.of(kCard), glm::vec4(0.0f), through);
+    tall(frame, {0.0f, 0.0f}, edge.of(kTallCard));
     marks.emplace_back(frame);
   }
   engine::Image& stripe =
