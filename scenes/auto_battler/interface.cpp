@@ -88,7 +88,7 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   look.letter(name, kReadableOnTall, true);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
-  tall(originClass, {0.0f, 44.0f}, {kCard.x - 8.0f, 76.0f});
+  tall(originClass, {0.0f, 44.0f}, {kCard.x - 12.0f, 76.0f});
   look.letter(originClass, kReadableOnTall, true);
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
                               kGoldColor, TextAlign::MiddleRight);
