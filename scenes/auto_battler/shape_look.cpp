@@ -56,16 +56,20 @@ void ShapeLook::letter(engine::Text& text, float tallSize, bool fitted) {
 void ShapeLook::update() {
   const glm::vec2 screen = engine::Screen::size();
   const bool tall = screen.y > screen.x;
-  for (Place& p : places) {
-    if (!p.rect) continue;
-    p.rect->setAnchoredPosition(tall ? p.tallPosition : p.widePosition);
-    p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
-  }
+  // Places and plain sizes change only with the shape; a fitted text also with its words.
+  const bool turned = int(tall) != shape_;
+  shape_ = int(tall);
+  if (turned)
+    for (Place& p : places) {
+      if (!p.rect) continue;
+      p.rect->setAnchoredPosition(tall ? p.tallPosition : p.widePosition);
+      p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
+    }
   for (Font& f : fonts) {
     if (!f.text) continue;
     const float size = tall ? f.tall : f.wide;
     if (!f.fitted) {
-      f.text->fontSize = size;
+      if (turned) f.text->fontSize = size;
       continue;
     }
     const glm::vec2 box = static_cast<engine::RectTransform&>(f.text->transform()).sizeDelta;

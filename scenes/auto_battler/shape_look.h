@@ -42,6 +42,9 @@ class ShapeLook : public engine::Component {
   void update() override;
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
+
+ private:
+  int shape_ = -1;  // 1 tall, 0 wide, -1 not placed yet
 };
 
 // The largest size up to `preferred` at which the text, broken at its spaces,
