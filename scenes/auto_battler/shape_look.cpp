@@ -11,7 +11,7 @@ namespace {
 constexpr float kLetterWidth = 0.55f;  // of the font size, on average
 constexpr float kLineHeight = 1.2f;
 
-bool fits(const std::string& text, glm::vec2 box, float size) {
+bool fits(const std::string& text, glm::vec2 box, float size, int most) {
   const float letter = kLetterWidth * size;
   std::istringstream words(text);
   std::string word;
@@ -29,14 +29,14 @@ bool fits(const std::string& text, glm::vec2 box, float size) {
       line = width;
     }
   }
-  return float(lines) * kLineHeight * size <= box.y;
+  return lines <= most && float(lines) * kLineHeight * size <= box.y;
 }
 
 }  // namespace
 
-float FittingFontSize(const std::string& text, glm::vec2 box, float preferred) {
+float FittingFontSize(const std::string& text, glm::vec2 box, float preferred, int lines) {
   float size = preferred;
-  while (size > preferred * 0.3f && !fits(text, box, size)) size *= 0.96f;
+  while (size > preferred * 0.3f && !fits(text, box, size, lines)) size *= 0.96f;
   return size;
 }
 
@@ -44,13 +44,18 @@ void ShapeLook::place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::
   places.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tallPosition, tallSize});
 }
 
-void ShapeLook::letter(engine::Text& text, float tallSize, bool fitted) {
+void ShapeLook::letter(engine::Text& text, float tallSize) {
   Font font;
   font.text = &text;
   font.wide = text.fontSize;
   font.tall = tallSize;
-  font.fitted = fitted;
   fonts.push_back(std::move(font));
+}
+
+void ShapeLook::fit(engine::Text& text, float tallSize, int tallLines) {
+  letter(text, tallSize);
+  fonts.back().fitted = true;
+  fonts.back().tallLines = tallLines;
 }
 
 void ShapeLook::update() {
@@ -73,11 +78,11 @@ void ShapeLook::update() {
       continue;
     }
     const glm::vec2 box = static_cast<engine::RectTransform&>(f.text->transform()).sizeDelta;
-    if (f.text->text != f.fittedText || box != f.fittedBox || size != f.fittedFrom) {
+    if (turned || f.text->text != f.fittedText || box != f.fittedBox || size != f.fittedFrom) {
       f.fittedText = f.text->text;
       f.fittedBox = box;
       f.fittedFrom = size;
-      f.fittedSize = FittingFontSize(f.text->text, box, size);
+      f.fittedSize = FittingFontSize(f.text->text, box, size, tall ? f.tallLines : f.wideLines);
     }
     f.text->fontSize = f.fittedSize;
   }
