@@ -20,6 +20,10 @@ void AspectLayout::addTallSpot(engine::Transform& object, glm::vec3 tall) {
   spots.push_back({&object, object.position(), tall});
 }
 
+void AspectLayout::addTallGrid(engine::GridLayout& grid, glm::vec2 tallCell) {
+  grids.push_back({&grid, grid.cellSize, tallCell});
+}
+
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
@@ -30,6 +34,7 @@ void AspectLayout::update() {
     p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
   }
   for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
+  for (GridCells& g : grids) g.grid->cellSize = tall ? g.tall : g.wide;
   if (placedTall_ != int(tall))
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
@@ -63,6 +68,7 @@ void AspectLayout::visitRefs(engine::RefVisitor& v) {
   for (Placement& p : placements) v(p.rect);
   for (FontPlacement& f : fonts) v(f.text);
   for (Spot& s : spots) v(s.object);
+  for (GridCells& g : grids) v(g.grid);
 }
 
 AspectLayout& ScreenCanvas(engine::Camera& camera) {

@@ -99,6 +99,12 @@ TEST_F(OverlayTest, LeavingAsksFirstOnlyWhileARunIsUnderWay) {
     EXPECT_EQ(dialog(), "pause");
     EXPECT_EQ(eng().scenes().activeScene(), c.scene);
     run("click Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\nframes 2");
+    // The auto-battler tells what the run came to before it goes.
+    if (std::string(c.scene) == "AutoBattler") {
+      EXPECT_EQ(dialog(), "summary");
+      EXPECT_EQ(eng().scenes().activeScene(), c.scene);
+      run("click Overlay/Summary/Panel/Continue\nframes 2");
+    }
     EXPECT_EQ(eng().scenes().activeScene(), "Start");
     EXPECT_FALSE(eng().paused());
   }
@@ -203,10 +209,11 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       {"AutoBattler", services::Language::Chinese,
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
        "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
+       "hover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\ntexts\n"
        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
        "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
-       "click Overlay/PauseMenu/Leave\ntexts",
+       "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
   };
   for (const Case& c : cases) {
@@ -381,9 +388,7 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window. On a tall phone the auto-battler's shop
-// cards still need a taller card, and its floating gold numbers a size per
-// screen shape.
+// upright, 12 px on a 1x wide window.
 TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
   struct Shape {
     glm::vec2 screen;
@@ -393,11 +398,12 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
     for (const char* scene : {"Start", "Main", "AutoBattler"}) {
       restart(shape.screen);
       open(scene);
-      // A fielded unit shows its synergies and, clicked, the stats panel.
+      // A fielded unit shows its synergies and, clicked, the stats panel; a card pointed at tells its unit.
       if (std::string(scene) == "AutoBattler") {
         skipHelp();
         const std::string tile = "\"Chess Board/Player Tile 27 Position: (3, 3)\"";
-        run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\ndrag \"Bench/Bench Tile 0\" " + tile + "\nclick " + tile + "\nframes 2");
+        run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\ndrag \"Bench/Bench Tile 0\" " + tile + "\nclick " + tile +
+            "\nhover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\nframes 2");
       }
       eng().layoutInterface();
       for (auto* canvas : engine::Canvas::active()) {
@@ -405,10 +411,6 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
         for (auto* text : canvas->gameObject().getComponentsInChildren<engine::Text>()) {
           if (!text->isActiveAndEnabled() || text->text.empty()) continue;
           const std::string path = text->gameObject().path();
-          bool awaitsLayout = false;
-          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Top Bar/Gold Changes/"})
-            awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
-          if (awaitsLayout) continue;
           float shown = text->fontSize * canvas->scaleFactor();
           EXPECT_GE(shown, shape.least - 0.01f) << path << " in " << scene << " at "
                                                 << shape.screen.x << "x" << shape.screen.y;
