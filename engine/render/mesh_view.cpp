@@ -44,6 +44,17 @@ float longestRoundEdge(MeshKind kind, int segments, glm::vec3 scale) {
   }
 }
 
+// The faces of a box the camera is in front of; all of them from inside.
+unsigned facesSeen(const MeshDraw& mesh, glm::vec3 camera) {
+  const glm::vec3 local(glm::inverse(mesh.model) * glm::vec4(camera, 1.0f));
+  unsigned faces = 0;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (local[axis] > 0.5f) faces |= 1u << (2 * axis);
+    if (local[axis] < -0.5f) faces |= 2u << (2 * axis);
+  }
+  return faces ? faces : kAllFaces;
+}
+
 int cellsFor(float length, float edge) {
   int cells = 1;
   while (cells <= kMaxCells && float(cells) * edge < length) cells *= 2;
@@ -90,10 +101,14 @@ MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewport
     const glm::vec3 size = 2.0f * halfExtent(mesh.mesh) * axes;
     for (int axis = 0; axis < 3; ++axis) view.cells[axis] = cellsFor(size[axis], edge);
     view.perPixelLight = std::max({view.cells.x, view.cells.y, view.cells.z}) > kMaxCells;
+    if (mesh.mesh == MeshKind::Box) view.splitFaces = facesSeen(mesh, camera.position);
   } else {
     view.perPixelLight = !(longestRoundEdge(mesh.mesh, view.segments, axes) <= edge);
   }
-  if (view.perPixelLight) view.cells = glm::ivec3(1);
+  if (view.perPixelLight || view.cells == glm::ivec3(1)) {
+    view.cells = glm::ivec3(1);
+    view.splitFaces = kAllFaces;
+  }
   return view;
 }
 

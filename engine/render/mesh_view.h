@@ -21,6 +21,9 @@ enum class FrontFaces : std::uint8_t { Both, CounterClockwise, Clockwise };
 struct MeshView {
   int segments = kFullSegments;
   glm::ivec3 cells{1};  // of a flat mesh, along its local x, y and z
+  // Of a box, the faces split into those cells (see buildPrimitiveMesh); the
+  // others stay whole, as the camera is behind them and never sees them.
+  unsigned splitFaces = kAllFaces;
   FrontFaces front = FrontFaces::Both;
   // Light changes too fast across its triangles (a candle close to it) to be
   // blended from their corners: it is lit pixel by pixel.

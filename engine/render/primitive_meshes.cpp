@@ -98,15 +98,18 @@ void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, boo
   }
 }
 
-MeshData box(glm::ivec3 cells) {
+MeshData box(glm::ivec3 cells, unsigned splitFaces) {
   MeshData mesh;
   const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  addRectangle(mesh, x * 0.5f, y, z, {cells.y, cells.z});
-  addRectangle(mesh, -x * 0.5f, z, y, {cells.z, cells.y});
-  addRectangle(mesh, y * 0.5f, z, x, {cells.z, cells.x});
-  addRectangle(mesh, -y * 0.5f, x, z, {cells.x, cells.z});
-  addRectangle(mesh, z * 0.5f, x, y, {cells.x, cells.y});
-  addRectangle(mesh, -z * 0.5f, y, x, {cells.y, cells.x});
+  const auto split = [&](int face, int u, int v) {
+    return splitFaces >> face & 1 ? glm::ivec2(cells[u], cells[v]) : glm::ivec2(1);
+  };
+  addRectangle(mesh, x * 0.5f, y, z, split(0, 1, 2));
+  addRectangle(mesh, -x * 0.5f, z, y, split(1, 2, 1));
+  addRectangle(mesh, y * 0.5f, z, x, split(2, 2, 0));
+  addRectangle(mesh, -y * 0.5f, x, z, split(3, 0, 2));
+  addRectangle(mesh, z * 0.5f, x, y, split(4, 0, 1));
+  addRectangle(mesh, -z * 0.5f, y, x, split(5, 1, 0));
   return mesh;
 }
 
@@ -159,11 +162,11 @@ MeshData quad(glm::ivec3 cells) {
 
 }  // namespace
 
-MeshData buildPrimitiveMesh(MeshKind kind, int segments, glm::ivec3 cells) {
+MeshData buildPrimitiveMesh(MeshKind kind, int segments, glm::ivec3 cells, unsigned splitFaces) {
   segments = std::max(4, segments / 4 * 4);
   cells = glm::max(cells, glm::ivec3(1));
   switch (kind) {
-    case MeshKind::Box: return box(cells);
+    case MeshKind::Box: return box(cells, splitFaces);
     case MeshKind::Cylinder: return cylinder(segments);
     case MeshKind::Sphere: return sphere(segments);
     case MeshKind::Cone: return cone(segments);
@@ -171,7 +174,7 @@ MeshData buildPrimitiveMesh(MeshKind kind, int segments, glm::ivec3 cells) {
     case MeshKind::Capsule: return capsule(segments);
     case MeshKind::Quad: return quad(cells);
   }
-  return box(cells);
+  return box(cells, splitFaces);
 }
 
 bool isFlat(MeshKind kind) { return kind == MeshKind::Box || kind == MeshKind::Plane || kind == MeshKind::Quad; }

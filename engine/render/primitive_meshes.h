@@ -6,7 +6,8 @@
 // Round shapes have `segments` steps round their axis (a multiple of 4, at
 // least 4) and a quarter of that from equator to pole. Flat faces are split
 // into a grid of `cells` along the local x, y and z axes, so that what is
-// computed at the corners can stand for the whole of each cell.
+// computed at the corners can stand for the whole of each cell; of a box, only
+// the faces in `splitFaces` (a bit each: +x, -x, +y, -y, +z, -z) are split.
 #include <cstdint>
 #include <vector>
 
@@ -24,7 +25,9 @@ struct MeshData {
 
 constexpr int kFullSegments = 32;
 
-MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments, glm::ivec3 cells = glm::ivec3(1));
+constexpr unsigned kAllFaces = 0x3f;
+MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments, glm::ivec3 cells = glm::ivec3(1),
+                            unsigned splitFaces = kAllFaces);
 
 // The box, the plane and the quad: made of flat faces, the ones `cells` splits.
 bool isFlat(MeshKind kind);

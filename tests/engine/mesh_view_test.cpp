@@ -100,6 +100,9 @@ TEST(MeshView, LightIsBlendedFromTheCornersOnlyWhereItChangesSlowly) {
     EXPECT_EQ(view.cells, c.cells) << c.what;
     EXPECT_EQ(view.perPixelLight, c.perPixel) << c.what;
   }
+  // Of the table, only the top and the front face the camera; the rest stay whole.
+  EXPECT_EQ(litView(table, {0, 0, -20}).splitFaces, 1u << 2 | 1u << 4);
+  EXPECT_EQ(litView(meshAt(MeshKind::Box, {0, 0, 0}, glm::vec3(10.0f)), {0, 1, 0}).splitFaces, kAllFaces) << "inside";
   // The camera counts like a light: the highlight moves with it.
   EXPECT_EQ(viewMesh(meshAt(MeshKind::Quad, {0, 0, -1.0f}, glm::vec3(8)), glCamera(), kHeight).cells,
             glm::ivec3(16, 16, 1));

@@ -98,6 +98,8 @@ TEST(PrimitiveMeshes, CellsSplitEachFlatFaceAlongItsAxes) {
   for (const Case& c : cases) {
     EXPECT_EQ(buildPrimitiveMesh(c.kind, kFullSegments, c.cells).indices.size(), 3 * c.triangles) << int(c.kind);
   }
+  // Only the top (+y) face split: 4 by 1 cells there, the other five whole.
+  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Box, kFullSegments, {4, 2, 1}, 1u << 2).indices.size(), 3u * (2 * 4 + 5 * 2));
   EXPECT_EQ(buildPrimitiveMesh(MeshKind::Sphere, 8, {4, 4, 4}).indices, buildPrimitiveMesh(MeshKind::Sphere, 8).indices);
 }
 

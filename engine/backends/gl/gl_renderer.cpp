@@ -32,10 +32,12 @@ std::uint32_t packColor(const glm::vec4& color) {
   return packed;
 }
 
-// Kind, detail level and cells along each axis (as powers of 2), three bits each.
+// The split faces, the detail level, the cells along each axis (as powers of
+// 2, three bits each) and the kind.
 std::uint32_t shapeKey(MeshKind kind, const MeshView& view) {
-  std::uint32_t key = 0;
-  while (kDetailLevels[key] != view.segments) ++key;
+  std::uint32_t level = 0;
+  while (kDetailLevels[level] != view.segments) ++level;
+  std::uint32_t key = view.splitFaces << 3 | level;
   for (int axis = 0; axis < 3; ++axis) key = key << 3 | std::uint32_t(std::countr_zero(unsigned(view.cells[axis])));
   return key << 3 | std::uint32_t(kind);
 }
@@ -44,7 +46,8 @@ MeshData buildShape(std::uint32_t key) {
   const auto kind = MeshKind(key & 7);
   glm::ivec3 cells;
   for (int axis = 2; axis >= 0; --axis) cells[axis] = 1 << ((key >>= 3) & 7);
-  return buildPrimitiveMesh(kind, kDetailLevels[key >> 3], cells);
+  key >>= 3;
+  return buildPrimitiveMesh(kind, kDetailLevels[key & 7], cells, key >> 3);
 }
 
 void setFrontFaces(FrontFaces front) {
