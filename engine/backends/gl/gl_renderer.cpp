@@ -17,7 +17,7 @@ namespace engine {
 namespace {
 
 // Texts not drawn for this many frames are laid out again when next shown;
-// sprites give their textures back.
+// sprites and meshes give their buffers back.
 constexpr std::uint64_t kKeepFrames = 60;
 // A mesh whose bounding sphere is wider than this on screen counts as large.
 constexpr float kLargeMeshPixels = 80.0f;
@@ -111,6 +111,7 @@ void GlRenderer::render(const RenderList& list) {
   rendered_ = true;
   texts_.endFrame(kKeepFrames);
   sprites_.endFrame(kKeepFrames);
+  meshes_.endFrame(kKeepFrames);
 }
 
 void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
@@ -223,9 +224,7 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
 }
 
 const GlMesh& GlRenderer::mesh(std::uint32_t shape) {
-  std::unique_ptr<GlMesh>& built = meshes_[shape];
-  if (!built) built = std::make_unique<GlMesh>(buildShape(shape), meshBatch_->buffer());
-  return *built;
+  return *meshes_.get(shape, [&] { return std::make_unique<GlMesh>(buildShape(shape), meshBatch_->buffer()); });
 }
 
 void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {

@@ -6,7 +6,6 @@
 #include <optional>
 #include <string>
 #include <tuple>
-#include <unordered_map>
 
 #include "engine/backends/gl/frame_cache.h"
 #include "engine/backends/gl/gl_context.h"
@@ -48,7 +47,7 @@ class GlRenderer final : public Renderer {
   void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
   // Loads the current mesh program's light uniforms with a set of `list`'s lights.
   void lightWith(const RenderList& list, std::uint64_t lights);
-  // The mesh of a shape key (see shapeKey), built the first time it is drawn.
+  // The mesh of a shape key (see shapeKey), built when first drawn.
   const GlMesh& mesh(std::uint32_t shape);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
@@ -82,7 +81,7 @@ class GlRenderer final : public Renderer {
   std::array<GlProgram, 2> meshPrograms_;
   std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
-  std::unordered_map<std::uint32_t, std::unique_ptr<GlMesh>> meshes_;
+  FrameCache<std::uint32_t, std::unique_ptr<GlMesh>> meshes_;
   // How a mesh is drawn (lit per pixel, shape, faces) and which lights shade
   // it (by their place in the frame's lights; kUnlitLights for the emissive look).
   struct MeshRun {
