@@ -90,12 +90,12 @@ void BuildInterface(engine::Camera& camera) {
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;
-  layout.placements = {
-      {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 340.0f}, kButtonSize},
-      {&Rect(autoBattler.gameObject()), {280.0f, 140.0f}, kButtonSize, {0.0f, 140.0f}, kButtonSize},
-      {&controlBand, {0.0f, 0.0f}, {0.0f, 250.0f}, {0.0f, 0.0f}, {0.0f, 430.0f}},
-      {&Rect(hint.gameObject()), {0.0f, 232.0f}, {700.0f, 30.0f}, {0.0f, 446.0f}, {700.0f, 30.0f}},
-  };
+  Rect(start.gameObject()).setAnchoredPosition({-280.0f, 140.0f});
+  Rect(autoBattler.gameObject()).setAnchoredPosition({280.0f, 140.0f});
+  layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
+  layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
+  layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
+  layout.addTall(Rect(hint.gameObject()), {0.0f, 446.0f}, {700.0f, 30.0f});
 }
 
 }  // namespace Ormund::start_scene
