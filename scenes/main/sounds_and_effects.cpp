@@ -103,6 +103,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   bullets.IntegralEffectPrefab = token;
 
   // Every change of power floats up where it happened: beside the total, or above a piece.
+  // The total's changes rise on its left, clear of the enemy's lunge on its right.
   engine::GameObject& number = world.createTemplate("PowerChange");
   number.transform().setRotation(FacingCamera());
   auto& text = number.addComponent<engine::TextMesh>();
@@ -114,7 +115,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.rise = 0.6f;
   floating.seconds = 1.1f;
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
-  home.transform().setPosition(powerNumber.position() + glm::vec3(1.3f, 0.1f, 0.0f));
+  home.transform().setPosition(powerNumber.position() + glm::vec3(-1.6f, 0.1f, 0.0f));
   floating.home = home.transform();
 }
 

@@ -13,18 +13,20 @@ namespace {
 
 using namespace overlay;
 
-const glm::vec4 kDim = Rgb(0x050306, 0.78f);
-const glm::vec4 kPanel = Rgb(0x1c1210, 0.96f);
 const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec2 kWide{400.0f, kTouchSize};
 
-// A dialog: the whole screen dimmed and closed to presses, a panel in the middle.
+// A dialog: the whole screen closed to presses, a framed panel in the middle.
+// The cover is clear: a full-screen shade costs a software renderer a whole
+// screen of blending every frame the dialog shows.
 engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
                            float titleY) {
-  engine::Image& dim = UiPanel(name, canvas, kDim, Pointer::Blocks);
-  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kPanel, Pointer::PassesThrough);
-  Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
-  return dim.gameObject();
+  engine::Image& cover = UiPanel(name, canvas, glm::vec4(0.0f), Pointer::Blocks);
+  // The band reaches a little below the title's line.
+  const float band = title.empty() ? 0.0f : size.y * 0.5f - titleY + 50.0f;
+  UiFramedPanel("Panel", cover.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, Pointer::PassesThrough, band);
+  Caption("Title", cover.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
+  return cover.gameObject();
 }
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
@@ -99,7 +101,8 @@ void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnch
 
 // The help leaves the game in view and playable: only its two controls take presses.
 void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
-  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kPanel, Pointer::PassesThrough);
+  engine::Image& box =
+      UiFramedPanel("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, Pointer::PassesThrough);
   engine::Transform& t = box.transform();
   auto& rect = Rect(box.gameObject());
   // On the overlay itself, which stays active, so that it can open the help.
