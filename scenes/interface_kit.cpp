@@ -103,6 +103,11 @@ engine::Image& Framed(engine::Image& panel, float titleBand) {
   return panel;
 }
 
+engine::Image& GiltEdge(engine::Image& image) {
+  Ring("Gilt", image.transform(), Look::kGilt, Look::kGilt, Look::kGiltColour);
+  return image;
+}
+
 engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                              glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand) {
   return Framed(UiImage(name, parent, anchor, pivot, position, size, Look::kFill, pointer), titleBand);

@@ -57,6 +57,8 @@ struct PanelLook {
 // children that follow its size, so a panel moved or resized later keeps it;
 // give a panel its contents after this, so they lie on top.
 engine::Image& Framed(engine::Image& panel, float titleBand = 0.0f);
+// A gilt line just inside an image's edge: the controls laid on framed panels.
+engine::Image& GiltEdge(engine::Image& image);
 engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                              glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand = 0.0f);
 

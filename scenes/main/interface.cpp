@@ -25,6 +25,7 @@ engine::Button& button(const std::string& name, engine::Transform& parent, glm::
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, {240.0f, 64.0f}, Rgb(0x8a3a2a), text, 30.0f,
                                Rgb(0xfff0d0));
   b.onClick.addPersistentListener(target, method);
+  GiltEdge(*b.gameObject().getComponent<engine::Image>());
   return b;
 }
 
