@@ -12,6 +12,7 @@
 #include "services/pools/object_pool.h"
 #include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/run_tally.h"
 #include "scenes/auto_battler/unit_figure.h"
 
 namespace Ormund::battle_scene {
@@ -31,6 +32,7 @@ struct Clips {
   engine::AudioClipPtr lament = engine::sounds::lament();
   engine::AudioClipPtr upgrade = engine::sounds::upgrade();
   engine::AudioClipPtr chime = engine::sounds::chime();
+  engine::AudioClipPtr bell = engine::sounds::bell();
   engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
 };
 
@@ -133,7 +135,9 @@ BattleFeedback& BuildFeedback() {
       makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f),
       makeBurst(holder.transform(), "Synergy Burst", {0.75f, 0.95f, 1.0f, 1.0f}, {0.6f, 0.4f, 1.0f, 0.0f}, 40, 12.0f, 0.45f)};
   engine::Ref<BattleFeedback> owner = feedback;
-  feedback.show = [owner, bursts](BattleCue cue, engine::GameObject* unit, int amount) {
+  engine::Ref<RunTally> tally = holder.addComponent<RunTally>();
+  feedback.show = [owner, bursts, tally](BattleCue cue, engine::GameObject* unit, int amount) {
+    if (tally) tally->count(cue);
     if (owner) show(*owner, bursts, cue, unit, amount);
   };
   auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
@@ -152,6 +156,8 @@ BattleFeedback& BuildFeedback() {
   set(BattleCue::RoundLost, c.lament, 0.6f);
   set(BattleCue::Combine, c.upgrade, 0.7f);
   set(BattleCue::SynergyLit, c.chime, 0.5f);
+  // The run's end tolls over the paused table.
+  set(BattleCue::RunOver, c.bell, 0.6f);
 
   auto& music = holder.addComponent<engine::AudioSource>();
   music.clip = c.music;

@@ -13,21 +13,7 @@ namespace {
 
 using namespace overlay;
 
-const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec2 kWide{400.0f, kTouchSize};
-
-// A dialog: the whole screen closed to presses, a framed panel in the middle.
-// The cover is clear: a full-screen shade costs a software renderer a whole
-// screen of blending every frame the dialog shows.
-engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
-                           float titleY) {
-  engine::Image& cover = UiPanel(name, canvas, glm::vec4(0.0f), Pointer::Blocks);
-  // The band reaches a little below the title's line.
-  const float band = title.empty() ? 0.0f : size.y * 0.5f - titleY + 50.0f;
-  UiFramedPanel("Panel", cover.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, Pointer::PassesThrough, band);
-  Caption("Title", cover.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
-  return cover.gameObject();
-}
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);

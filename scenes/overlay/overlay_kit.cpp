@@ -15,6 +15,16 @@ engine::Button& Control(const std::string& name, engine::Transform& parent, glm:
   return button;
 }
 
+engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
+                           float titleY) {
+  engine::Image& cover = UiPanel(name, canvas, glm::vec4(0.0f), Pointer::Blocks);
+  // The band reaches a little below the title's line.
+  const float band = title.empty() ? 0.0f : size.y * 0.5f - titleY + 50.0f;
+  UiFramedPanel("Panel", cover.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, Pointer::PassesThrough, band);
+  Caption("Title", cover.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kTitleGold);
+  return cover.gameObject();
+}
+
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour) {
   return UiText(name, parent, kCentre, kCentre, position, size, text, fontSize, colour, engine::TextAlign::MiddleCenter);

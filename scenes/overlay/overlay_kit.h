@@ -12,9 +12,15 @@ namespace Ormund::overlay {
 
 constexpr float kTouchSize = 96.0f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline const glm::vec4 kTitleGold = Rgb(0xf0c66b);
 
 engine::Button& Control(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                         const std::string& text, std::function<void()> onClick);
+// A dialog: the whole screen closed to presses, a framed panel in the middle,
+// its title at `titleY` on the panel's band. The cover is clear: a full-screen
+// shade costs a software renderer a screen of blending every frame it shows.
+engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
+                           float titleY);
 // A centred text.
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour = Rgb(0xf3e6c8));
