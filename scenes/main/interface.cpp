@@ -112,6 +112,10 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   auto& shownWithText = display.addComponent<ShownWithText>();
   shownWithText.box = descBox;
   shownWithText.text = desc;
+  engine::GameObject& enemy = *world.findByPath("Enemy");
+  shownWithText.visitor = *world.findByPath("Enemy/Body");
+  shownWithText.visitorArea = enemy.getComponent<engine::Collider>();
+  shownWithText.camera = camera;
   layout.addTall(Rect(descBox), {-16.0f, -228.0f}, {688.0f, 130.0f});
   layout.addTall(Rect(desc.gameObject()), {0.0f, 0.0f}, {652.0f, 106.0f});
 

@@ -3,6 +3,7 @@
 #include "board_game/draw_machine.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
+#include "engine/render/collider.h"
 #include "engine/render/visuals.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -69,7 +70,8 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndPressable) {
 }
 
 // The toll floats up while the enemy lunges toward the table: it must stay
-// readable, clear of every part of the enemy, on both shapes.
+// readable, clear of every part of the enemy, and the enemy must not stand
+// hidden under the description box, on every shape.
 TEST_P(ScreenShapesTest, TheTollFloatsClearOfTheLungingEnemy) {
   display().StartGame();
   seconds(1.0);
@@ -77,10 +79,20 @@ TEST_P(ScreenShapesTest, TheTollFloatsClearOfTheLungingEnemy) {
   seconds(1.5);
   engine::Camera& camera = *engine::Camera::main();
   auto onScreen = [&](glm::vec3 world) { return glm::vec2(camera.worldToScreenPoint(world)); };
+  // As the bell's line does when the bell is pressed.
+  display().SetDesc("【破损仙铃】");
   EnemyCtr::Instance()->Attack();
   int framesWithToll = 0;
   for (int frame = 0; frame < 50; ++frame) {
     frames(1);
+    engine::GameObject& descBox = *eng().world().findByPath("Canvas/DescBox");
+    if (eng().world().findByPath("Enemy/Body")->activeInHierarchy() && descBox.activeInHierarchy()) {
+      glm::vec2 centre = onScreen(eng().world().findByPath("Enemy")->getComponent<engine::Collider>()->worldCenter());
+      glm::vec2 min, max;
+      static_cast<engine::RectTransform&>(descBox.transform()).screenRect(min, max);
+      EXPECT_FALSE(glm::all(glm::greaterThanEqual(centre, min)) && glm::all(glm::lessThanEqual(centre, max)))
+          << "frame " << frame << ": the enemy stands under the description box";
+    }
     glm::vec2 low(1e9f), high(-1e9f);
     for (auto* part : eng().world().findByPath("Enemy")->getComponentsInChildren<engine::MeshRenderer>()) {
       if (!part->gameObject().activeInHierarchy()) continue;
