@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
+#include <thread>
 
 #include "app/options.h"
 #include "services/settings/game_settings.h"
@@ -92,6 +93,10 @@ int main(int argc, char** argv) {
   engine::Prefs::open(prefsDir);
   services::GameSettings::reload();
   if (options.seed) engine::Random::seed(*options.seed);
+
+  // The first scene's sounds are made while the window opens; its build waits for them.
+  std::jthread prepare;
+  if (const auto& entry = scenes[std::size_t(firstScene)]; entry.prepare) prepare = std::jthread(entry.prepare);
 
   engine::EngineConfig config;
   config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};

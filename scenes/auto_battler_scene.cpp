@@ -76,4 +76,6 @@ void buildAutoBattlerScene() {
   BuildOverlayAndRecords(built, game, ui);
 }
 
+void prepareAutoBattlerScene() { battle_scene::PrepareSounds(); }
+
 }  // namespace Ormund

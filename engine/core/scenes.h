@@ -19,6 +19,9 @@ class SceneLoadError : public std::runtime_error {
 struct SceneEntry {
   std::string name;
   std::function<void()> build;
+  // Makes ahead, on any thread, what the build would otherwise spend longest
+  // on (its sounds), so that it can run while the window opens. May be empty.
+  std::function<void()> prepare = {};
 };
 
 class AsyncOperation {

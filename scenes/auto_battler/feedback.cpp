@@ -12,6 +12,7 @@
 #include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/shared_sounds.h"
 #include "scenes/auto_battler/unit_figure.h"
 
 namespace Ormund::battle_scene {
@@ -30,7 +31,7 @@ struct Clips {
   engine::AudioClipPtr fanfare = engine::sounds::fanfare();
   engine::AudioClipPtr lament = engine::sounds::lament();
   engine::AudioClipPtr upgrade = engine::sounds::upgrade();
-  engine::AudioClipPtr chime = engine::sounds::chime();
+  engine::AudioClipPtr chime = sharedSounds().chime;
   engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
 };
 
@@ -124,6 +125,8 @@ void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int a
 }
 
 }  // namespace
+
+void PrepareSounds() { clips(); }
 
 BattleFeedback& BuildFeedback() {
   engine::GameObject& holder = engine::World::current().createObject("Feedback");

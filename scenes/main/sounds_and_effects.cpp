@@ -9,6 +9,7 @@
 #include "engine/render/particle_system.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/main/replay_on_enable.h"
+#include "scenes/shared_sounds.h"
 
 namespace Ormund::main_scene {
 
@@ -20,7 +21,7 @@ struct Clips {
   engine::AudioClipPtr draw = engine::sounds::whoosh();
   engine::AudioClipPtr boom = engine::sounds::boom();
   engine::AudioClipPtr scream = engine::sounds::scream();
-  engine::AudioClipPtr bgm = engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f);
+  engine::AudioClipPtr bgm = sharedSounds().tableMusic;
   engine::AudioClipPtr deadBgm = engine::sounds::music(engine::sounds::MusicStyle::Defeat, 24.0f);
 };
 
@@ -49,6 +50,7 @@ engine::GameObject& burstTemplate(const std::string& name, glm::vec4 from, glm::
 
 }  // namespace
 
+void PrepareSounds() { clips(); }
 engine::AudioClipPtr DrawWhoosh() { return clips().draw; }
 engine::AudioClipPtr EnemyScream() { return clips().scream; }
 

@@ -1,0 +1,13 @@
+#include "scenes/shared_sounds.h"
+
+#include "engine/audio/synth_recipes.h"
+
+namespace Ormund {
+
+const SharedSounds& sharedSounds() {
+  static const SharedSounds made{engine::sounds::click(), engine::sounds::chime(),
+                                 engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f)};
+  return made;
+}
+
+}  // namespace Ormund
