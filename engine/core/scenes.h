@@ -3,6 +3,7 @@
 // the end of a frame: every object not kept across loads is destroyed (its
 // onDestroy runs), then the new scene is built and woken.
 #include <functional>
+#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
@@ -20,7 +21,8 @@ struct SceneEntry {
   std::string name;
   std::function<void()> build;
   // Makes ahead, on any thread, what the build would otherwise spend longest
-  // on (its sounds), so that it can run while the window opens. May be empty.
+  // on (its sounds): run while the window opens for the first scene and while
+  // a scene loaded with loadAsync waits to be let in. May be empty.
   std::function<void()> prepare = {};
 };
 
@@ -67,6 +69,7 @@ class Scenes {
   std::string active_;
   int pending_ = -1;
   std::vector<std::shared_ptr<AsyncOperation>> operations_;
+  std::vector<std::future<void>> preparing_;  // waited for when the scenes go
 };
 
 }  // namespace engine

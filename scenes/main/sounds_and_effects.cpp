@@ -15,8 +15,10 @@ namespace Ormund::main_scene {
 
 namespace {
 
-// Synthesised once per process: music takes a while to make.
+// Synthesised once per process: the bell and the music take a while to make.
 struct Clips {
+  engine::AudioClipPtr bell = engine::sounds::bell();
+  engine::AudioClipPtr rattle = engine::sounds::rattle();
   engine::AudioClipPtr drop = engine::sounds::thud();
   engine::AudioClipPtr draw = engine::sounds::whoosh();
   engine::AudioClipPtr boom = engine::sounds::boom();
@@ -51,6 +53,8 @@ engine::GameObject& burstTemplate(const std::string& name, glm::vec4 from, glm::
 }  // namespace
 
 void PrepareSounds() { clips(); }
+engine::AudioClipPtr BellRing() { return clips().bell; }
+engine::AudioClipPtr UrnRattle() { return clips().rattle; }
 engine::AudioClipPtr DrawWhoosh() { return clips().draw; }
 engine::AudioClipPtr EnemyScream() { return clips().scream; }
 
