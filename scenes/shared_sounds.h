@@ -1,7 +1,7 @@
 #pragma once
-// Sounds that more than one scene plays, made once per process and shared:
-// the start screen and the board game play one table track, the start screen
-// and the auto-battler one chime.
+// The start screen's sounds, made once per process and shared with the games
+// that play them too: the board game plays its table track, the auto-battler
+// its chime.
 #include "engine/audio/audio_clip.h"
 
 namespace Ormund {
