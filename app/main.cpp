@@ -4,7 +4,6 @@
 #include <fstream>
 #include <iostream>
 #include <memory>
-#include <thread>
 
 #include "app/options.h"
 #include "services/settings/game_settings.h"
@@ -16,6 +15,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/random.h"
+#include "engine/platform/work_ahead.h"
 #include "scenes/builders.h"
 #include "scenes/navigation.h"
 #ifdef ORMUND_HAS_WINDOW
@@ -95,8 +95,7 @@ int main(int argc, char** argv) {
   if (options.seed) engine::Random::seed(*options.seed);
 
   // The first scene's sounds are made while the window opens; its build waits for them.
-  std::jthread prepare;
-  if (const auto& entry = scenes[std::size_t(firstScene)]; entry.prepare) prepare = std::jthread(entry.prepare);
+  const engine::WorkAhead prepare(scenes[std::size_t(firstScene)].prepare);
 
   engine::EngineConfig config;
   config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};

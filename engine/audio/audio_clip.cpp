@@ -22,7 +22,7 @@ void AudioClip::prepare(std::size_t upTo) const {
   // Whole chunks, front to back; a chunk is read by no one until made_ moves past it.
   for (std::size_t made = made_.load(std::memory_order_relaxed); made < upTo; made += kChunkSize) {
     const std::size_t count = std::min(kChunkSize, streamedSize_ - made);
-    auto chunk = std::make_unique_for_overwrite<float[]>(kChunkSize);
+    std::unique_ptr<float[]> chunk(new float[kChunkSize]);  // every sample is written before it is read
     make_(chunk.get(), count);
     chunks_[made >> kChunkBits] = std::move(chunk);
     made_.store(made + count, std::memory_order_release);

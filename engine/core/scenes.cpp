@@ -1,7 +1,5 @@
 #include "engine/core/scenes.h"
 
-#include <chrono>
-
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
 #include "engine/platform/resources.h"
@@ -61,8 +59,8 @@ std::shared_ptr<AsyncOperation> Scenes::loadAsync(int index) {
   op->progress_ = 0.9f;  // scenes are built in code: "loaded" at once, shown on activation
   operations_.push_back(op);
   // Until it is let in, what its build takes longest over is made on a worker.
-  std::erase_if(preparing_, [](const std::future<void>& f) { return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready; });
-  if (const auto& prepare = list_[std::size_t(index)].prepare) preparing_.push_back(std::async(std::launch::async, prepare));
+  std::erase_if(preparing_, [](const WorkAhead& work) { return work.finished(); });
+  if (const auto& prepare = list_[std::size_t(index)].prepare) preparing_.emplace_back(prepare);
   return op;
 }
 

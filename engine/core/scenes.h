@@ -3,11 +3,12 @@
 // the end of a frame: every object not kept across loads is destroyed (its
 // onDestroy runs), then the new scene is built and woken.
 #include <functional>
-#include <future>
 #include <memory>
 #include <stdexcept>
 #include <string>
 #include <vector>
+
+#include "engine/platform/work_ahead.h"
 
 namespace engine {
 
@@ -69,7 +70,7 @@ class Scenes {
   std::string active_;
   int pending_ = -1;
   std::vector<std::shared_ptr<AsyncOperation>> operations_;
-  std::vector<std::future<void>> preparing_;  // waited for when the scenes go
+  std::vector<WorkAhead> preparing_;
 };
 
 }  // namespace engine
