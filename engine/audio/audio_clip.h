@@ -1,6 +1,5 @@
 #pragma once
 // PCM sound held in memory: mono float samples in [-1, 1].
-#include <algorithm>
 #include <atomic>
 #include <cstddef>
 #include <functional>
@@ -35,7 +34,7 @@ struct AudioClip {
   void prepare(std::size_t upTo) const;
   void prepareAll() const { prepare(size()); }
   // Samples made so far: all of a whole clip's.
-  std::size_t made() const { return make_ ? std::min(made_.load(std::memory_order_acquire), streamedSize_) : size(); }
+  std::size_t made() const { return make_ ? made_.load(std::memory_order_acquire) : size(); }
   // The same samples, streamed or whole; a streamed clip is made to its end.
   bool sameSamples(const AudioClip& other) const;
 
