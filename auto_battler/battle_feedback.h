@@ -16,7 +16,7 @@ namespace Ormund {
 
 enum class BattleCue : std::size_t {
   Purchase, Sale, Placement, Swing, Shot, Hit, Death, RoundStart, RoundWon, RoundLost, Combine, SynergyLit, Gold,
-  Count
+  RunOver, Count
 };
 
 class BattleFeedback : public engine::Component {

@@ -1,12 +1,9 @@
 #include "auto_battler/shop_slot.h"
 
-#include <algorithm>
-
 #include "auto_battler/battle_feedback.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/scene_lookup.h"
-#include "engine/ui/rect_transform.h"
 #include "services/notice/notice.h"
 
 namespace Ormund {
@@ -29,10 +26,6 @@ void ShopSlot::Setup(PawnStatsPtr pawn) {
   _icon->color.a = 1.0f;
   _name->text = pawn->name;
   _name->color = QualityColor(pawn->pawnQuality);
-  // A long name is set smaller rather than run past the card.
-  const float width = static_cast<engine::RectTransform&>(_name->transform()).sizeDelta.x;
-  const float perCharacter = 0.55f * static_cast<float>(std::max<std::size_t>(pawn->name.size(), 1));
-  _name->fontSize = std::min(_nameFontSize, width / perCharacter);
   for (const auto& mark : _qualityMarks)
     if (mark) mark->color = QualityColor(pawn->pawnQuality);
   _goldCost = QualityCost(pawn->pawnQuality);

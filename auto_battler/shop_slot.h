@@ -38,7 +38,6 @@ class ShopSlot : public engine::Component {
     _name = name;
     _originClass = originClass;
     _goldCostText = goldCostText;
-    if (name) _nameFontSize = name->fontSize;
   }
   // Images that take the offer's quality colour (a frame, a stripe).
   void SetQualityMarks(std::vector<engine::Ref<engine::Image>> marks) { _qualityMarks = std::move(marks); }
@@ -57,7 +56,6 @@ class ShopSlot : public engine::Component {
   engine::Ref<engine::Text> _originClass;
   engine::Ref<engine::Text> _goldCostText;
   std::vector<engine::Ref<engine::Image>> _qualityMarks;
-  float _nameFontSize = 0.0f;
   engine::Ref<BenchManager> _benchManagerScript;
   engine::Ref<GoldManager> _goldManagerScript;
 };

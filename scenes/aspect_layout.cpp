@@ -20,6 +20,10 @@ void AspectLayout::addTallSpot(engine::Transform& object, glm::vec3 tall) {
   spots.push_back({&object, object.position(), tall});
 }
 
+void AspectLayout::addTallGrid(engine::GridLayout& grid, glm::vec2 tallCell) {
+  grids.push_back({&grid, grid.cellSize, tallCell});
+}
+
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
@@ -30,14 +34,25 @@ void AspectLayout::update() {
     p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
   }
   for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
+  for (GridCells& g : grids) g.grid->cellSize = tall ? g.tall : g.wide;
   if (placedTall_ != int(tall))
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
-  float aspect = screen.x / screen.y;
-  float needed = 2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect);
-  camera->fieldOfView = std::max(verticalFov, glm::degrees(needed));
+  const View& view = tall ? tallView : wideView;
+  auto across = [](float horizontal, float aspect) {
+    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));
+  };
+  const float aspect = screen.x / screen.y;
+  if (posesCamera && view.horizontalFov > 0.0f) {
+    // The reference shape's framing at least: a longer phone sees more above
+    // and below, a squarer window more at the sides.
+    const glm::vec2 reference = tall ? tallReference : wideReference;
+    camera->fieldOfView = std::max(across(view.horizontalFov, aspect), across(view.horizontalFov, reference.x / reference.y));
+  } else {
+    camera->fieldOfView = std::max(verticalFov, across(minHorizontalFov, aspect));
+  }
   // Every frame, because a run start puts the camera back at its wide pose.
-  if (posesCamera) aim(tall ? tallView : wideView);
+  if (posesCamera) aim(view);
 }
 
 void AspectLayout::aim(const View& view) {
@@ -53,6 +68,7 @@ void AspectLayout::visitRefs(engine::RefVisitor& v) {
   for (Placement& p : placements) v(p.rect);
   for (FontPlacement& f : fonts) v(f.text);
   for (Spot& s : spots) v(s.object);
+  for (GridCells& g : grids) v(g.grid);
 }
 
 AspectLayout& ScreenCanvas(engine::Camera& camera) {

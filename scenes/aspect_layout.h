@@ -7,6 +7,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/render/camera.h"
+#include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
@@ -24,6 +25,10 @@ class AspectLayout : public engine::Component {
   // Local to the camera's parent, so a shake of the parent still shows.
   struct View {
     glm::vec3 position{0.0f}, target{0.0f};
+    // When set, the view spans this much across on any screen of its shape
+    // at least as long as the reference, so a board framed to the width fills
+    // it on every phone; a squarer screen keeps the reference's height.
+    float horizontalFov = 0.0f;
   };
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Camera> camera;
@@ -45,12 +50,19 @@ class AspectLayout : public engine::Component {
   };
   // Props moved aside on a tall screen, so the board can fill its width.
   std::vector<Spot> spots;
+  struct GridCells {
+    engine::Ref<engine::GridLayout> grid;
+    glm::vec2 wide{0.0f}, tall{0.0f};
+  };
+  std::vector<GridCells> grids;
 
   // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
   void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
   // Keeps the text's size for a wide screen and gives it another on a tall one.
   void addTallFont(engine::Text& text, float tallSize);
   void addTallSpot(engine::Transform& object, glm::vec3 tall);
+  // Keeps the grid's cells for a wide screen and gives it others on a tall one.
+  void addTallGrid(engine::GridLayout& grid, glm::vec2 tallCell);
 
   void start() override { update(); }
   void update() override;

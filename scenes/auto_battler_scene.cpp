@@ -16,6 +16,7 @@
 #include "engine/core/world.h"
 #include "scenes/auto_battler/battle_data.h"
 #include "scenes/auto_battler/battle_state.h"
+#include "scenes/auto_battler/figure_highlight.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
 #include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
@@ -68,6 +69,7 @@ void buildAutoBattlerScene() {
   managers.addComponent<SynergyManager>();
   auto& game = managers.addComponent<GameManager>();
   managers.addComponent<BattleState>();
+  managers.addComponent<FigureHighlight>();
 
   BuildHealthBars(prefabs);
   const Interface built = BuildInterface(ui, stats);

@@ -10,4 +10,9 @@ const SharedSounds& sharedSounds() {
   return made;
 }
 
+engine::AudioClipPtr sharedBell() {
+  static const engine::AudioClipPtr made = engine::sounds::bell();
+  return made;
+}
+
 }  // namespace Ormund

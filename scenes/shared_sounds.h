@@ -1,7 +1,8 @@
 #pragma once
 // The start screen's sounds, made once per process and shared with the games
 // that play them too: the board game plays its table track, the auto-battler
-// its chime.
+// its chime. And the bell both games ring, which the start screen does not
+// wait for.
 #include "engine/audio/audio_clip.h"
 
 namespace Ormund {
@@ -14,5 +15,6 @@ struct SharedSounds {
 
 // Made by the first caller, on any thread; a caller meanwhile waits for them.
 const SharedSounds& sharedSounds();
+engine::AudioClipPtr sharedBell();
 
 }  // namespace Ormund

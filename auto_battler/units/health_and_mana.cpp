@@ -82,7 +82,7 @@ void HealthAndMana::InitializeHealthBar() {
 
 void HealthAndMana::SetHealthBarPositionToPawn() {
   if (!_healthBarTransform || !_mainCamera) return;
-  const glm::vec3 anchor = transform().position() + glm::vec3(0.0f, 0.0f, _healthBarOffsetZ);
+  const glm::vec3 anchor = transform().position() + glm::vec3(0.0f, barHeight, _healthBarOffsetZ);
   const glm::vec3 screen = _mainCamera->worldToScreenPoint(anchor);
   _healthBarTransform->setPosition(glm::vec3(screen.x, screen.y, 0.0f));
 }

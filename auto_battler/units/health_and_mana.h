@@ -26,6 +26,9 @@ class HealthAndMana : public engine::Component {
   // The bar lives on the canvas: it goes with the unit however the unit goes.
   void onDestroy() override;
   virtual void SetHealthBarPositionToPawn();
+  // How high above the unit's feet its bar floats, in world units: over the
+  // figure's head, however tall the kind stands and the camera looks.
+  float barHeight = 0.0f;
   virtual void SetHealthBarSize();
   virtual void SetManaBarSize();
   virtual void StartOfCombatHealthRefresh();

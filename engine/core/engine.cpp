@@ -64,6 +64,7 @@ void Engine::step() {
   }
   frameClock_ += dt;
   Time::set(paused_ ? 0.0f : dt, time_, frame_);
+  Time::setFrame(dt);
 
   if (window_) Screen::set(glm::vec2(window_->size()));
   readInput();

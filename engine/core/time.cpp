@@ -6,6 +6,7 @@ namespace engine {
 
 namespace {
 float delta = 0.0f;
+float frameDelta = 0.0f;
 double now = 0.0;
 std::uint64_t frames = 0;
 bool quitting = false;
@@ -13,6 +14,8 @@ bool quitAsked = false;
 }  // namespace
 
 float Time::deltaTime() { return delta; }
+float Time::frameDeltaTime() { return frameDelta; }
+void Time::setFrame(float d) { frameDelta = d; }
 double Time::time() { return now; }
 std::uint64_t Time::frameCount() { return frames; }
 void Time::set(float d, double t, std::uint64_t f) {

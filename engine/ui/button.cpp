@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
+#include "engine/input/press_acts.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/shown_text.h"
 
@@ -45,8 +46,9 @@ void Button::onPointerDown(const PointerEvent&) {
   pressed_ = true;
   applyTint();
 }
-void Button::onPointerUp(const PointerEvent&) {
-  bool click = pressed_ && hovered_ && interactable;
+void Button::onPointerUp(const PointerEvent& event) {
+  const bool readOnly = touchHoldReads && event.touch && !pressActs(event, PressPhase::Up);
+  bool click = pressed_ && hovered_ && interactable && !readOnly;
   pressed_ = false;
   applyTint();
   if (click) onClick.invoke();

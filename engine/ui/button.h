@@ -13,6 +13,8 @@ class Button : public Component {
  public:
   Event onClick;
   bool interactable = true;
+  // On a touch screen a press held to read what the control is does not click.
+  bool touchHoldReads = false;
   Ref<Graphic> targetGraphic;
   glm::vec4 normalTint{1.0f};
   glm::vec4 highlightedTint{1.15f, 1.15f, 1.15f, 1.0f};

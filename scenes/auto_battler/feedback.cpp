@@ -12,6 +12,7 @@
 #include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/run_tally.h"
 #include "scenes/shared_sounds.h"
 #include "scenes/auto_battler/unit_figure.h"
 
@@ -32,6 +33,7 @@ struct Clips {
   engine::AudioClipPtr lament = engine::sounds::lament();
   engine::AudioClipPtr upgrade = engine::sounds::upgrade();
   engine::AudioClipPtr chime = sharedSounds().chime;
+  engine::AudioClipPtr bell = sharedBell();
   engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
 };
 
@@ -139,7 +141,11 @@ BattleFeedback& BuildFeedback() {
       makeBurst(holder.transform(), "Won Burst", {1.0f, 0.85f, 0.3f, 1.0f}, {0.3f, 0.9f, 1.0f, 0.0f}, 120, 22.0f, 0.7f),
       makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f),
       makeBurst(holder.transform(), "Synergy Burst", {0.75f, 0.95f, 1.0f, 1.0f}, {0.6f, 0.4f, 1.0f, 0.0f}, 40, 12.0f, 0.45f)};
-  feedback.show = [bursts](BattleCue cue, engine::GameObject* unit, int amount) { show(bursts, cue, unit, amount); };
+  engine::Ref<RunTally> tally = holder.addComponent<RunTally>();
+  feedback.show = [bursts, tally](BattleCue cue, engine::GameObject* unit, int amount) {
+    if (tally) tally->count(cue);
+    show(bursts, cue, unit, amount);
+  };
   auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
     feedback.sounds[std::size_t(cue)] = {clip, volume};
   };
@@ -156,6 +162,8 @@ BattleFeedback& BuildFeedback() {
   set(BattleCue::RoundLost, c.lament, 0.6f);
   set(BattleCue::Combine, c.upgrade, 0.7f);
   set(BattleCue::SynergyLit, c.chime, 0.5f);
+  // The run's end tolls over the paused table.
+  set(BattleCue::RunOver, c.bell, 0.6f);
 
   auto& music = holder.addComponent<engine::AudioSource>();
   music.clip = c.music;

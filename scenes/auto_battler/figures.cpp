@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/unit_figure.h"
+#include "scenes/auto_battler/unit_look.h"
 #include "scenes/colour.h"
 #include "scenes/shapes.h"
 
@@ -17,42 +18,6 @@ using engine::MeshKind;
 
 // Units stand at the tile's centre, half inside its slab.
 constexpr float kTileTop = 0.2f;
-
-const glm::vec4 kSteel = Rgb(0xb9c2cc);
-const glm::vec4 kDarkSteel = Rgb(0x5d6670);
-const glm::vec4 kWood = Rgb(0x8a5a2b);
-const glm::vec4 kLeather = Rgb(0x5c3d24);
-const glm::vec4 kCloth = Rgb(0x3b3430);
-const glm::vec4 kGold = Rgb(0xf0c040);
-const glm::vec4 kSilver = Rgb(0xdfe5ec);
-const glm::vec4 kHumanSkin = Rgb(0xe2b48c);
-const glm::vec4 kBone = Rgb(0xeee4c8);
-const glm::vec4 kStraw = Rgb(0xe0c060);
-
-enum class Tool { Cleaver, ThrowingAxes, TwinAxes, Lance, SwordAndShield, Bow, Crossbow, Hammer, None };
-
-struct Look {
-  Tool tool = Tool::None;
-  float size = 1.0f;      // by role: the front line stands taller and broader
-  bool orc = false;
-  bool armoured = false;  // a helmet and steel on the chest
-  bool mounted = false;
-  bool dummy = false;
-};
-
-Look lookOf(const std::string& id) {
-  const std::string base = id.substr(0, id.find_last_of('_'));
-  if (base == "grunt") return {Tool::Cleaver, 1.0f, true};
-  if (base == "axe_thrower") return {Tool::ThrowingAxes, 0.9f, true};
-  if (base == "berserker") return {Tool::TwinAxes, 1.2f, true};
-  if (base == "boar_rider") return {Tool::Lance, 1.0f, true, false, true};
-  if (base == "squire") return {Tool::SwordAndShield, 0.95f, false, true};
-  if (base == "archer") return {Tool::Bow, 0.88f};
-  if (base == "crossbow_knight") return {Tool::Crossbow, 1.0f, false, true};
-  if (base == "paladin") return {Tool::Hammer, 1.22f, false, true};
-  if (id.rfind("training_dummy", 0) == 0) return {Tool::None, 1.0f, false, false, false, true};
-  return {Tool::Cleaver, 1.0f};
-}
 
 using Builder = ModelParts;
 
@@ -151,8 +116,8 @@ void buildDummy(Builder body) {
 
 }  // namespace
 
-float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
-  const Look look = lookOf(kind.id);
+FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
+  const Look look = LookOf(kind.id);
   const int stars = int(kind.stats->starRating) + 1;
   constexpr float kStarScale[] = {1.0f, 1.18f, 1.38f};
   const float scale = 1.75f * look.size * kStarScale[stars - 1];
@@ -167,27 +132,30 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   engine::GameObject& ring = ground.part("Base Ring", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {base, 0.05f, base},
                                          UnitFigure::kPlayerColor);
   figure.teamParts.emplace_back(*ring.getComponent<engine::MeshRenderer>());
+  figure.ring = ring.getComponent<engine::MeshRenderer>();
   ground.part("Base", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {base - 0.5f, 0.06f, base - 0.5f}, Rgb(0x2a2622));
   if (stars == 3)
     MakeGlow(ground.part("Aura", MeshKind::Cylinder, {0.0f, 0.03f, 0.0f}, {base + 1.0f, 0.02f, base + 1.0f}, {1.0f, 0.8f, 0.3f, 0.5f}));
 
   engine::GameObject& bodyRoot = engine::World::current().createObject("Figure", &unit.transform());
-  bodyRoot.transform().setLocalPosition({0.0f, kTileTop + 0.15f, 0.0f});
+  constexpr float kFeet = kTileTop + 0.15f;
+  bodyRoot.transform().setLocalPosition({0.0f, kFeet, 0.0f});
   bodyRoot.transform().setLocalScale(glm::vec3(scale));
   figure.body = bodyRoot.transform();
   Builder body{&bodyRoot.transform()};
   constexpr float kHeadTop = 3.75f;  // in the rider's own space
+  constexpr float kWornTop = 4.15f;  // a helm, a hood, a plume or a crown
   if (look.dummy) {
     buildDummy(body);
-    return 2.1f * scale;
+    return {2.1f * scale, kFeet + 3.6f * scale};
   }
 
-  const glm::vec4 skin = look.orc ? kind.color : kHumanSkin;
-  const glm::vec4 tunic = look.orc ? kLeather : kind.color;
+  const glm::vec4 skin = SkinOf(look, kind);
+  const glm::vec4 tunic = TunicOf(look, kind);
   // A rider sits on a boar: the humanoid's parts all rise by the boar's back.
   engine::Transform* seat = &bodyRoot.transform();
   if (look.mounted) {
-    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, Rgb(0x6a4a32), {90.0f, 0.0f, 0.0f});
+    body.part("Boar", MeshKind::Capsule, {0.0f, 1.0f, 0.1f}, {1.3f, 1.0f, 1.1f}, kBoarHide, {90.0f, 0.0f, 0.0f});
     body.part("Snout", MeshKind::Sphere, {0.0f, 0.95f, 1.35f}, {0.8f, 0.7f, 0.8f}, Rgb(0x7a5a40));
     for (float side : {-1.0f, 1.0f}) {
       body.part("Tusk", MeshKind::Cone, {0.28f * side, 0.95f, 1.75f}, {0.12f, 0.4f, 0.12f}, kBone, {-60.0f, 0.0f, 0.0f});
@@ -235,7 +203,7 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
     rider.part("Helm", MeshKind::Sphere, {0.0f, 3.38f, 0.0f}, {1.05f, 0.8f, 1.05f}, kSteel);
     rider.part("Visor Slit", MeshKind::Box, {0.0f, 3.3f, 0.5f}, {0.6f, 0.08f, 0.1f}, Rgb(0x18120e));
   }
-  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, Rgb(0x3f5a2a));
+  if (look.tool == Tool::Bow) rider.part("Hood", MeshKind::Cone, {0.0f, 3.75f, -0.05f}, {1.05f, 0.9f, 1.05f}, kHoodGreen);
   // Rare and better kinds wear a plume in their quality's colour.
   if (kind.stats->pawnQuality >= PawnStats::PawnQuality::Rare)
     rider.part("Plume", MeshKind::Capsule, {0.0f, 3.9f, -0.2f}, {0.2f, 0.35f, 0.45f}, QualityColorOf(kind.stats->pawnQuality),
@@ -250,7 +218,8 @@ float BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   offHand.part("Arm", MeshKind::Capsule, {0.0f, -0.5f, 0.0f}, {0.36f, 0.45f, 0.36f}, skin);
   buildTool(hand, offHand, rider, look.tool, figure);
   buildTrim(rider, rider, stars, kHeadTop);
-  return (look.mounted ? 3.4f : 2.1f) * scale;
+  const float saddle = look.mounted ? 1.3f : 0.0f;
+  return {(saddle + 2.1f) * scale, kFeet + (saddle + kWornTop) * scale};
 }
 
 }  // namespace Ormund::battle_scene

@@ -7,8 +7,12 @@
 
 namespace Ormund::battle_scene {
 
-// Builds the figure under `unit` and returns the height of its chest, where
-// shots leave from.
-float BuildFigure(engine::GameObject& unit, const UnitKind& kind);
+struct FigureHeights {
+  float chest = 0.0f;  // where shots leave from
+  float top = 0.0f;    // over the head and what it wears
+};
+
+// Builds the figure under `unit`; heights are above the unit's feet, in world units.
+FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind);
 
 }  // namespace Ormund::battle_scene

@@ -13,6 +13,8 @@
 #include "engine/ui/canvas.h"
 #include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/offer_tip.h"
+#include "scenes/auto_battler/shape_look.h"
 #include "scenes/auto_battler/synergy_label.h"
 #include "scenes/interface_kit.h"
 #include "auto_battler/synergy/synergy_widget.h"
@@ -58,32 +60,63 @@ engine::Text& Line(const std::string& name, engine::Transform& parent, glm::vec2
 
 engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::GameObject& slot = engine::World::current().createTemplate("Shop Slot", true);
-  Rect(slot).sizeDelta = {164.0f, 104.0f};
+  Rect(slot).sizeDelta = kCard;
   // Only the slot takes presses; what it shows lets them through to it.
   auto& background = AddImage(slot, {0.17f, 0.19f, 0.25f, 1.0f}, Pointer::Blocks);
-  slot.addComponent<engine::Button>().targetGraphic = &background;
+  auto& button = slot.addComponent<engine::Button>();
+  button.targetGraphic = &background;
+  button.touchHoldReads = true;
+  slot.addComponent<OfferTip>();
   engine::Transform& t = slot.transform();
   const Pointer through = Pointer::PassesThrough;
+  // On a tall phone the card grows down to hold its texts at 24 px: the icon
+  // and the price in the header, the name on up to two lines under it, the
+  // origins and classes at the foot.
+  auto& look = slot.addComponent<ShapeLook>();
+  auto tall = [&look](engine::Component& part, glm::vec2 position, glm::vec2 size) {
+    look.place(Rect(part.gameObject()), position, size);
+  };
+  constexpr float kHeader = 52.0f, kTallHeader = 64.0f;
   // A near-black band under the name: the rare blue and the epic purple are too dark for the slot's slate.
-  UiImage("Header", t, kTop, kTop, {0.0f, 0.0f}, {164.0f, 52.0f}, {0.03f, 0.035f, 0.05f, 1.0f}, through);
+  tall(UiImage("Header", t, kTop, kTop, {0.0f, 0.0f}, {kCard.x, kHeader}, {0.03f, 0.035f, 0.05f, 1.0f}, through),
+       {0.0f, 0.0f}, {kCard.x, kTallHeader});
   engine::Image& icon = UiImage("Icon", t, kTopLeft, kTopLeft, {8.0f, -8.0f}, {44.0f, 44.0f}, kWhite, through);
+  tall(icon, {6.0f, -6.0f}, {52.0f, 52.0f});
   engine::Text& name =
       UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
+  tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 12.0f, 80.0f});
+  look.fit(name, kReadableOnTall, 2);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
+  tall(originClass, {0.0f, 44.0f}, {kCard.x - 12.0f, 76.0f});
+  look.fit(originClass, kReadableOnTall, 2);
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
                               kGoldColor, TextAlign::MiddleRight);
+  tall(cost, {-8.0f, kTallCard.y - kTallHeader + 6.0f}, {60.0f, kTallHeader - 12.0f});
+  look.letter(cost, kReadableOnTall);
   // Reaches past the card's edges, into the gaps above and below it, so the
   // card is a finger tall on a tall phone, where the canvas shrinks it.
-  UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, {164.0f, 124.0f}, glm::vec4(0.0f), Pointer::Blocks);
+  tall(UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, kCard + glm::vec2(0.0f, 20.0f), glm::vec4(0.0f),
+               Pointer::Blocks),
+       {0.0f, 0.0f}, kTallCard + glm::vec2(0.0f, 12.0f));
   // The card's frame and the stripe under its header take the offer's quality colour.
   std::vector<engine::Ref<engine::Image>> marks;
-  const glm::vec2 size = Rect(slot).sizeDelta;
   const glm::vec2 left{0.0f, 0.5f}, right{1.0f, 0.5f}, bottom{0.5f, 0.0f};
-  for (const auto& [side, edge] : {std::pair{kTop, glm::vec2(size.x, 3.0f)}, std::pair{bottom, glm::vec2(size.x, 3.0f)},
-                                   std::pair{left, glm::vec2(3.0f, size.y)}, std::pair{right, glm::vec2(3.0f, size.y)}})
-    marks.emplace_back(UiImage("Frame", t, side, side, {0.0f, 0.0f}, edge, glm::vec4(0.0f), through));
-  marks.emplace_back(UiImage("Quality Stripe", t, kTop, kTop, {0.0f, -52.0f}, {size.x, 2.0f}, glm::vec4(0.0f), through));
+  struct Edge {
+    glm::vec2 side;
+    bool across;
+    glm::vec2 of(glm::vec2 card) const { return across ? glm::vec2(card.x, 3.0f) : glm::vec2(3.0f, card.y); }
+  };
+  for (const Edge& edge : {Edge{kTop, true}, Edge{bottom, true}, Edge{left, false}, Edge{right, false}}) {
+    engine::Image& frame =
+        UiImage("Frame", t, edge.side, edge.side, {0.0f, 0.0f}, edge.of(kCard), glm::vec4(0.0f), through);
+    tall(frame, {0.0f, 0.0f}, edge.of(kTallCard));
+    marks.emplace_back(frame);
+  }
+  engine::Image& stripe =
+      UiImage("Quality Stripe", t, kTop, kTop, {0.0f, -kHeader}, {kCard.x, 2.0f}, glm::vec4(0.0f), through);
+  tall(stripe, {0.0f, -kTallHeader}, {kCard.x, 2.0f});
+  marks.emplace_back(stripe);
   auto& offer = slot.addComponent<ShopSlot>();
   offer.SetTexts(&icon, &name, &originClass, &cost);
   offer.SetQualityMarks(std::move(marks));
@@ -123,12 +156,11 @@ engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   script.SetSynergyIcon(&icon);
   script.SetGridParent(&grid.transform());
   script.SetGrid(&layout);
-  auto& named = widget.addComponent<SynergyLabel>();
-  named.label = &label;
+  widget.addComponent<SynergyLabel>().label = &label;
   // 30 units are 24 pixels on a 720 x 1280 phone.
-  named.tallFontSize = 30.0f;
-  named.tallPosition = {120.0f, 13.0f};
-  named.tallSize = {140.0f, 32.0f};
+  auto& look = widget.addComponent<ShapeLook>();
+  look.place(Rect(label.gameObject()), {120.0f, 13.0f}, {140.0f, 32.0f});
+  look.letter(label, kReadableOnTall);
   return widget;
 }
 
@@ -166,6 +198,7 @@ void BuildGoldChanges(engine::Transform& topBar) {
   engine::Text& label = number.addComponent<engine::Text>();
   label.fontSize = 24.0f;
   label.alignment = TextAlign::MiddleLeft;
+  number.addComponent<ShapeLook>().letter(label, kReadableOnTall);
   engine::GameObject& changes = UiBox("Gold Changes", topBar, kLeft, kCentre, {690.0f, -30.0f}, {10.0f, 10.0f});
   auto& floating = changes.addComponent<FloatingNumbers>();
   floating.channel = kGoldNumbers;
@@ -206,7 +239,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   engine::GameObject& grid =
       UiBox("Shop Slot Grid", *ui.ShopMenu().menuTransform, kCentre, kCentre, {0.0f, 0.0f}, {870.0f, 116.0f});
   auto& layout = grid.addComponent<engine::GridLayout>();
-  layout.cellSize = {164.0f, 104.0f};
+  layout.cellSize = kCard;
   layout.columns = 5;
   layout.spacing = {8.0f, 0.0f};
   layout.padding = {12.0f, 6.0f};

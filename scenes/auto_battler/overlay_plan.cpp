@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/affordability_look.h"
+#include "scenes/auto_battler/battle_summary.h"
 #include "scenes/auto_battler/fight_speed.h"
 #include "scenes/auto_battler/notice_line.h"
 #include "scenes/interface_kit.h"
@@ -41,7 +42,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   notice.gameObject().addComponent<NoticeLine>().text = notice;
   // Above the controls on a tall screen, where the pause control sits under the army count.
   built.root->addComponent<ShapePlacement>().places.push_back(
-      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 290.0f}, {}, {860.0f, 44.0f}});
+      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 410.0f}, {}, {860.0f, 44.0f}});
   RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
                                          {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
   // 24 px on a tall phone, across the panel widened for it.
@@ -61,7 +62,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   plan.wideOffset = {-64.0f, -64.0f};
   // Between the synergies and the stats on a tall screen.
   plan.tallAnchor = {0.5f, 1.0f};
-  plan.tallOffset = {0.0f, -140.0f};
+  plan.tallOffset = {0.0f, -124.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
   plan.helpWideOffset = {-196.0f, -280.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
@@ -69,7 +70,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_auto_battler";
   plan.helpReady = [] { return true; };
-  BuildOverlay(plan);
+  BuildBattleSummary(BuildOverlay(plan));
 }
 
 }  // namespace Ormund::battle_scene

@@ -23,12 +23,23 @@ namespace Ormund::battle_scene {
 inline constexpr const char* kGoldNumbers = "gold";
 inline constexpr const char* kDamageNumbers = "damage";
 
+// 30 canvas units are 24 pixels (12 dp) on a 720 x 1280 phone.
+inline constexpr float kReadableOnTall = 30.0f;
+// A shop card, and the taller one of a tall phone, which holds its texts at that size.
+inline constexpr glm::vec2 kCard{164.0f, 104.0f};
+inline constexpr glm::vec2 kTallCard{164.0f, 232.0f};
+
 // Authored layout of the board, in world units.
 struct Layout {
   static constexpr glm::vec3 kBoardOrigin{-17.5f, 0.0f, 0.0f};
   static constexpr glm::vec3 kBenchOrigin{-17.5f, 0.0f, -8.0f};
   static constexpr glm::vec3 kCameraPosition{0.0f, 48.0f, -36.0f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 7.0f};
+  // A phone looks down steeply from afar, so the board fills its width and
+  // the far rows shrink little: eight columns leave at most 90 px a tile.
+  static constexpr glm::vec3 kTallCameraPosition{0.0f, 147.0f, -35.8f};
+  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 8.7f};
+  static constexpr float kTallHorizontalFov = 15.6f;
   static constexpr float kTileSize = 4.7f;
   // Short of the board's first row, which starts 5.5 units in front of the bench.
   static constexpr float kBenchTouchDepth = 8.0f;

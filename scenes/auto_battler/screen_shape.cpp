@@ -1,7 +1,7 @@
 // The interface on a tall phone screen: a larger canvas reference so the shop
 // row still fits, the controls in a row above the shop, the stats panel above
-// the board, the trash panel over the shop, and a camera wide enough for the
-// whole board and bench.
+// the board, the trash panel over the shop, and a camera that fills the width
+// with the board and bench.
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/aspect_layout.h"
@@ -43,19 +43,37 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   layout.canvas = canvas.getComponent<engine::Canvas>();
   layout.camera = engine::Camera::main();
   layout.verticalFov = layout.camera->fieldOfView;
-  layout.minHorizontalFov = 46.0f;
+  layout.posesCamera = true;
+  layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
+  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget, Layout::kTallHorizontalFov};
   layout.tallReference = {900.0f, 1600.0f};
 
-  Tall(layout, *ui.ShopMenu().activePosition, {0.0f, 4.0f});
-  Tall(layout, *ui.ShopMenu().hiddenPosition, {0.0f, -400.0f});
+  // The shop grows to the tall card's height, and everything over it rises with it.
+  const glm::vec2 shop{870.0f, kTallCard.y + 12.0f};
+  Tall(layout, *ui.ShopMenu().activePosition, {0.0f, 4.0f}, shop);
+  Tall(layout, *ui.ShopMenu().hiddenPosition, {0.0f, -400.0f}, shop);
+  engine::Transform& grid = *ui.ShopSlotGrid();
+  Tall(layout, grid, {0.0f, 0.0f}, shop);
+  layout.addTallGrid(*grid.gameObject().getComponent<engine::GridLayout>(), kTallCard);
+  const float controlsY = 4.0f + shop.y + 8.0f;
   // 120 units are 96 pixels (48 dp) on a 720 x 1280 phone.
   const glm::vec2 button{170.0f, 120.0f};
-  Tall(layout, built.startButton->transform(), {-12.0f, 128.0f}, button);
-  Tall(layout, built.rerollButton->transform(), {-192.0f, 128.0f}, button);
-  Tall(layout, built.buyExperienceButton->transform(), {-372.0f, 128.0f}, button);
-  Tall(layout, built.shopButton->transform(), {-552.0f, 128.0f}, button);
-  Tall(layout, *ui.TrashPanel().activePosition, {12.0f, -668.0f}, {876.0f, 240.0f});
-  Tall(layout, *ui.TrashPanel().hiddenPosition, {-1000.0f, -668.0f}, {876.0f, 240.0f});
+  Tall(layout, built.startButton->transform(), {-12.0f, controlsY}, button);
+  Tall(layout, built.rerollButton->transform(), {-192.0f, controlsY}, button);
+  Tall(layout, built.buyExperienceButton->transform(), {-372.0f, controlsY}, button);
+  Tall(layout, built.shopButton->transform(), {-552.0f, controlsY}, button);
+  // Over the shop, where a unit dragged down from the board lands.
+  const glm::vec2 trash{876.0f, shop.y + 4.0f};
+  const float trashY = 4.0f + shop.y / 2.0f - 800.0f;
+  Tall(layout, *ui.TrashPanel().activePosition, {12.0f, trashY}, trash);
+  Tall(layout, *ui.TrashPanel().hiddenPosition, {-1000.0f, trashY}, trash);
+  // Right over the shop, under the finger that holds a card, clear of the stats panel at the top.
+  const glm::vec2 tip{660.0f, 330.0f};
+  const float tipY = controlsY - 1600.0f + tip.y;
+  Tall(layout, *ui.TooltipPanelDesktop().activePosition, {120.0f, tipY}, tip);
+  Tall(layout, *ui.TooltipPanelDesktop().hiddenPosition, {-900.0f, tipY}, tip);
+  Tall(layout, ui.TooltipName()->transform(), {0.0f, -28.0f}, {tip.x - 20.0f, 40.0f});
+  Tall(layout, ui.TooltipText()->transform(), {0.0f, -30.0f}, {tip.x - 20.0f, tip.y - 90.0f});
   // Wider for its 24 px rows, reaching left to the pause control.
   const glm::vec2 stats{370.0f, 304.0f};
   Tall(layout, *ui.StatsPanel().activePosition, {-12.0f, 548.0f}, stats);
@@ -65,13 +83,12 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, *ui.WinnerMessagePanel().activePosition, {0.0f, 120.0f}, winner);
   Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f}, winner);
 
-  // 30 units are 24 pixels (12 dp) on a 720 x 1280 phone.
-  const float readable = 30.0f;
+  const float readable = kReadableOnTall;
   engine::Transform& root = canvas.transform();
   for (const char* text : {"Top Bar/Round Text", "Top Bar/Level Text", "Top Bar/Exp Text", "Top Bar/Gold Label",
                            "Top Bar/Gold Text", "Army Count Display/Army Count Text", "Start Round Button/Label",
                            "Reroll Button/Label", "Buy Experience Button/Label", "Shop Button/Label",
-                           "Trash Panel/Sell Label"})
+                           "Trash Panel/Sell Label", "Tooltip Panel/Tooltip Name", "Tooltip Panel/Tooltip Text"})
     if (engine::Transform* found = root.find(text)) layout.addTallFont(*found->gameObject().getComponent<engine::Text>(), readable);
   engine::RectTransform& sell = Rect(root.find("Trash Panel/Sell Label")->gameObject());
   Tall(layout, sell, sell.anchoredPosition(), sell.sizeDelta + glm::vec2(0.0f, 16.0f));

@@ -14,6 +14,8 @@ namespace {
 constexpr float kSwingSeconds = 0.32f;
 constexpr float kFlashSeconds = 0.14f;
 constexpr glm::vec4 kFlashColor{1.0f, 0.96f, 0.85f, 1.0f};
+constexpr float kLitRingGrowth = 1.18f;
+constexpr float kLitRingWhite = 0.55f;
 }  // namespace
 
 void UnitFigure::start() {
@@ -22,6 +24,7 @@ void UnitFigure::start() {
     colors_.push_back(renderer->color());
   }
   if (body) rest_ = body->localPosition();
+  if (ring) ringScale_ = ring->transform().localScale();
   // Team parts go back to the army colour after a flash, not to the template's.
   team_ = -1;
 }
@@ -47,9 +50,21 @@ void UnitFigure::attack() { swing_ = 0.0f; }
 
 void UnitFigure::hit() { flash_ = kFlashSeconds; }
 
+void UnitFigure::highlight(bool on) {
+  // Before its start the figure has not read its parts: it is asked again next frame.
+  if (on == highlighted_ || renderers_.empty()) return;
+  highlighted_ = on;
+  if (ring) ring->transform().setLocalScale(on ? ringScale_ * glm::vec3(kLitRingGrowth, 1.0f, kLitRingGrowth) : ringScale_);
+  setFlash(flash_ / kFlashSeconds);
+}
+
 void UnitFigure::setFlash(float amount) {
-  for (std::size_t i = 0; i < renderers_.size(); ++i)
-    if (renderers_[i]) renderers_[i]->setColor(glm::mix(colors_[i], kFlashColor, amount));
+  for (std::size_t i = 0; i < renderers_.size(); ++i) {
+    if (!renderers_[i]) continue;
+    glm::vec4 color = colors_[i];
+    if (highlighted_ && renderers_[i] == ring) color = glm::mix(color, glm::vec4(1.0f), kLitRingWhite);
+    renderers_[i]->setColor(glm::mix(color, kFlashColor, amount));
+  }
 }
 
 void UnitFigure::update() {

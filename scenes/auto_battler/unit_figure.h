@@ -1,7 +1,9 @@
 #pragma once
 // Brings a unit's figure to life: its army's colours, an idle sway, a walking
 // bob, a weapon swing or a draw when it attacks, a recoil and a flash when it
-// is hit. The figure is a child of the unit, so none of it moves the unit.
+// is hit, and a brighter, wider base ring while it is pointed at, dragged or
+// shown in the stats panel. The figure is a child of the unit, so none of it
+// moves the unit.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -20,15 +22,18 @@ class UnitFigure : public engine::Component {
   engine::Ref<engine::Transform> body;     // bobs and leans
   engine::Ref<engine::Transform> arm;      // swings on an attack
   std::vector<engine::Ref<engine::MeshRenderer>> teamParts;  // take the army's colour
+  engine::Ref<engine::MeshRenderer> ring;  // the base ring, which lights up
   float swingDegrees = 100.0f;             // a bow arm draws back less than an axe swings
 
   void attack();
   void hit();
+  void highlight(bool on);
+  bool highlighted() const { return highlighted_; }
 
   void start() override;
   void update() override;
   void onEnable() override;
-  void visitRefs(engine::RefVisitor& v) override { v(body)(arm)(teamParts)(renderers_); }
+  void visitRefs(engine::RefVisitor& v) override { v(body)(arm)(teamParts)(ring)(renderers_); }
 
  private:
   void applyTeam(bool player);
@@ -44,6 +49,8 @@ class UnitFigure : public engine::Component {
   float swing_ = -1.0f;     // seconds into a swing, < 0 when none
   float flash_ = 0.0f;      // left of the hit flash, in seconds
   float phase_ = 0.0f;      // idle sway, different for every unit
+  bool highlighted_ = false;
+  glm::vec3 ringScale_{1.0f};
 };
 
 }  // namespace Ormund::battle_scene

@@ -10,6 +10,7 @@
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/unit_icon.h"
 #include "scenes/interface_kit.h"
 #include "scenes/shapes.h"
 #include "auto_battler/units/auto_attack.h"
@@ -102,19 +103,19 @@ engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int k
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds) {
   for (const UnitKind& kind : kinds) {
     engine::GameObject& unit = world().createTemplate("Unit " + kind.id);
-    const float chest = BuildFigure(unit, kind);
+    const FigureHeights heights = BuildFigure(unit, kind);
     engine::GameObject& spawn = world().createObject("Projectile Spawn", &unit.transform());
-    spawn.transform().setLocalPosition({0.0f, chest, 1.0f});
+    spawn.transform().setLocalPosition({0.0f, heights.chest, 1.0f});
     auto& pawn = unit.addComponent<Pawn>();
     pawn.SetStats(kind.stats);
     unit.addComponent<Status>();
     unit.addComponent<Movement>();
     unit.addComponent<Targeting>();
     unit.addComponent<AutoAttack>().SetProjectileSpawnTransform(&spawn.transform());
-    unit.addComponent<HealthAndMana>();
+    unit.addComponent<HealthAndMana>().barHeight = heights.top;
     unit.addComponent<HomeBase>();
     kind.stats->pawn = unit;
-    kind.stats->icon = DiscSprite("Icon " + kind.id, kind.color, kind.stats->starRating != PawnStats::StarRating::One);
+    kind.stats->icon = UnitIconSprite(kind);
     if (kind.ranged) kind.stats->projectilePrefab = ProjectileTemplate(kind);
   }
 }
@@ -128,8 +129,8 @@ void BuildHealthBars(PrefabDatabase& database) {
     engine::RectTransform& rect = Rect(bar);
     // Narrower than a tile, so the bars of neighbours stay apart.
     rect.sizeDelta = {46.0f, 14.0f};
-    // Grander units stand taller, so their bars float higher.
-    rect.pivot = {0.5f, -4.5f - 1.2f * float(stars - 1)};
+    // The unit places the bar's point over its figure's head; the bar sits just above it.
+    rect.pivot = {0.5f, -0.5f};
     // The bars only show: presses fall through to the board under them.
     const Pointer through = Pointer::PassesThrough;
     AddImage(bar, {0.05f, 0.05f, 0.05f, 0.6f}, through);

@@ -119,6 +119,7 @@ void BuildDrawMachine() {
   auto& parked = body.addComponent<HiddenNear>();
   parked.model = shrine;
   parked.place = Layout::kMachineOut;
+  parked.around = machine.transform();
   parked.radius = 3.0f;
   b = &shrine.transform();
   Shape("Trim", engine::MeshKind::Box, {0.0f, -0.11f, -0.5f}, {2.92f, 0.03f, 0.04f}, Rgb(0xc8a040), b);

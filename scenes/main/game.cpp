@@ -2,6 +2,7 @@
 #include "board_game/game_mgr.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
+#include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
 
 namespace Ormund::main_scene {
@@ -11,11 +12,13 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   engine::GameObject& game = world.createObject("Game");
   auto& gameMgr = game.addComponent<GameMgr>();
   gameMgr.AllChessPrefab = pieceTemplates;
-  // Under the urn, so the pieces still leave from its mouth where the screen's shape puts it.
-  engine::GameObject& mouth = world.createObject("UrnMouth", &world.findByPath("Urn")->transform());
+  // Under the urn, so the pieces still leave from its mouth, and hide in it, where the screen's shape puts it.
+  engine::Transform& urn = world.findByPath("Urn")->transform();
+  engine::GameObject& mouth = world.createObject("UrnMouth", &urn);
   mouth.transform().setPosition(Layout::kUrnMouth);
   engine::GameObject& peak = world.createObject("FlightPeak", &game.transform());
   peak.transform().setPosition(Layout::kFlightPeak);
+  for (const auto& piece : pieceTemplates) piece->getComponent<HiddenNear>()->around = urn;
   gameMgr.StartPoint = mouth.transform();
   gameMgr.SecondPoint = peak.transform();
 

@@ -6,7 +6,8 @@ namespace Ormund::main_scene {
 
 void HiddenNear::update() {
   if (!model) return;
-  const bool unseen = glm::length(transform().position() - place) < radius;
+  const glm::vec3 centre = around ? around->transformPoint(place) : place;
+  const bool unseen = glm::length(transform().position() - centre) < radius;
   if (model->activeSelf() == unseen) model->setActive(!unseen);
 }
 

@@ -14,10 +14,12 @@ class HiddenNear : public engine::Component {
  public:
   engine::Ref<engine::GameObject> model;
   glm::vec3 place{0.0f};  // the centre of the unseen place
+  // When set, the place moves with it (a prop the screen's shape moves).
+  engine::Ref<engine::Transform> around;
   float radius = 0.6f;
 
   void update() override;
-  void visitRefs(engine::RefVisitor& v) override { v(model); }
+  void visitRefs(engine::RefVisitor& v) override { v(model)(around); }
 };
 
 }  // namespace Ormund::main_scene

@@ -41,13 +41,13 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
                                    const std::vector<Level_Info>& tiers) {
   engine::World& world = engine::World::current();
   AspectLayout& layout = ScreenCanvas(camera);
-  layout.minHorizontalFov = Layout::kTallHorizontalFov;
   layout.posesCamera = true;
   layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
-  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget};
+  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget, Layout::kTallHorizontalFov};
   layout.addTallSpot(world.findByPath("Urn")->transform(), Layout::kTallUrn);
   layout.addTallSpot(world.findByPath("Bell")->transform(), Layout::kTallBell);
   layout.addTallSpot(world.findByPath("DrawMachine")->transform(), Layout::kTallMachineShift);
+  layout.addTallSpot(powerNumber.transform(), Layout::kTallPowerNumber);
   engine::Transform& canvas = layout.transform();
 
   engine::GameObject& display = world.createObject("Display");
@@ -142,6 +142,10 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   rays.endColor = {1.0f, 1.0f, 1.0f, 0.0f};
   glory.setActive(false);
   show.DiedEffect = glory;
+  // What happens at the power number follows it.
+  layout.addTallSpot(glory.transform(), Layout::kTallPowerNumber);
+  layout.addTallSpot(world.findByPath("HurtEffect")->transform(), Layout::kTallPowerNumber);
+  layout.addTallSpot(world.findByPath("PowerChanges/PowerChangeHome")->transform(), Layout::kTallPowerChangeHome);
   return player;
 }
 

@@ -18,15 +18,17 @@ namespace Ormund::main_scene {
 struct Layout {
   static constexpr glm::vec3 kCameraPosition{0.0f, 8.4f, -6.4f};
   static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 0.7f};
-  // A phone looks down more steeply, so the table's depth fills its height.
-  static constexpr glm::vec3 kTallCameraPosition{0.0f, 9.0f, -5.2f};
-  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 1.8f};
-  static constexpr float kTallHorizontalFov = 40.0f;
-  // On a tall screen the urn and the bell stand right of the cloth and the
-  // offers come in beyond it, inside the box's width.
-  static constexpr glm::vec3 kTallUrn{2.2f, 0.0f, 2.4f};
-  static constexpr glm::vec3 kTallBell{2.2f, 0.0f, -1.9f};
-  static constexpr glm::vec3 kTallMachineShift{1.9f, 0.0f, 1.6f};
+  // A phone looks down steeply from afar, so the nine rows a board can grow
+  // to keep one size and the box spans the width; the urn, the bell and the
+  // power stand right of the cloth and the offers come in beyond it.
+  static constexpr glm::vec3 kTallCameraPosition{0.0f, 35.9f, -18.0f};
+  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 1.9f};
+  static constexpr float kTallHorizontalFov = 9.0f;
+  static constexpr glm::vec3 kTallUrn{2.2f, 0.0f, 1.2f};
+  static constexpr glm::vec3 kTallBell{2.2f, 0.0f, -1.7f};
+  static constexpr glm::vec3 kTallPowerNumber{2.1f, 1.2f, 3.6f};
+  static constexpr glm::vec3 kTallPowerChangeHome{2.1f, 0.45f, 3.2f};
+  static constexpr glm::vec3 kTallMachineShift{3.3f, 0.0f, 1.0f};
   static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
   static constexpr float kCellInterval = 0.62f;
   static constexpr glm::vec3 kPieceOffset{0.0f, 0.28f, 0.0f};

@@ -45,8 +45,11 @@ void BuildOverlayAndRecords() {
            !display->VectoryPanel->activeSelf();
   };
   plan.runUnderway = playing;
-  plan.wideAnchor = plan.tallAnchor = {1.0f, 0.0f};
-  plan.wideOffset = plan.tallOffset = {-64.0f, 64.0f};
+  plan.wideAnchor = {1.0f, 0.0f};
+  plan.wideOffset = {-64.0f, 64.0f};
+  // On a phone the box spans the bottom edge: the control waits top right, under the level.
+  plan.tallAnchor = {1.0f, 1.0f};
+  plan.tallOffset = {-64.0f, -144.0f};
   plan.helpWideAnchor = {1.0f, 0.0f};
   plan.helpWideOffset = {-196.0f, 250.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};

@@ -27,7 +27,7 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
 
   auto& hidden = piece.addComponent<HiddenNear>();
   hidden.model = BuildArtifact(piece.transform(), kind);
-  hidden.place = Layout::kUrn + glm::vec3(0.0f, 0.6f, 0.0f);  // the urn's belly
+  hidden.place = glm::vec3(0.0f, 0.6f, 0.0f);  // the urn's belly; the game points it at the urn
 
   engine::GameObject& ring =
       Shape("SelectMark", engine::MeshKind::Cylinder, {0.0f, -0.16f, 0.0f}, {0.56f, 0.02f, 0.56f}, Rgb(0xfff27a), &piece.transform());

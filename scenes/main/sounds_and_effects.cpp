@@ -17,7 +17,7 @@ namespace {
 
 // Synthesised once per process: the bell and the music take a while to make.
 struct Clips {
-  engine::AudioClipPtr bell = engine::sounds::bell();
+  engine::AudioClipPtr bell = sharedBell();
   engine::AudioClipPtr rattle = engine::sounds::rattle();
   engine::AudioClipPtr drop = engine::sounds::thud();
   engine::AudioClipPtr draw = engine::sounds::whoosh();

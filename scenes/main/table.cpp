@@ -64,7 +64,8 @@ void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<en
 
 void BuildTable() {
   engine::World& world = engine::World::current();
-  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.8f}, {10.5f, 0.3f, 11.5f}, Rgb(0x5a3820));
+  // Reaching under the camera, so a long phone sees wood below the box, not the dark.
+  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.05f}, {10.5f, 0.3f, 13.0f}, Rgb(0x5a3820));
   Shape("Cloth", engine::MeshKind::Box, {-0.3f, 0.005f, 0.8f}, {3.4f, 0.01f, 6.6f}, Rgb(0x2a1d30));
 
   engine::GameObject& moon = world.createObject("Moonlight");

@@ -51,6 +51,7 @@ void GameOverlay::show(Dialog dialog) {
   if (pauseMenu) pauseMenu->setActive(dialog == Dialog::Pause);
   if (settingsPanel) settingsPanel->setActive(dialog == Dialog::Settings);
   if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
+  if (summary) summary->setActive(dialog == Dialog::Summary);
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
@@ -78,6 +79,9 @@ void GameOverlay::back() {
       break;
     case Dialog::Help:
       if (help) help->skip();
+      break;
+    case Dialog::Summary:
+      closeSummary();
       break;
   }
 }
@@ -118,9 +122,16 @@ void GameOverlay::confirmYes() {
   if (dialog_ == Dialog::ConfirmQuit) {
     show(Dialog::None);
     engine::Application::quit();
+  } else if (dialog_ == Dialog::ConfirmLeave && summary) {
+    show(Dialog::Summary);
+    if (openSummary) openSummary();
   } else if (dialog_ == Dialog::ConfirmLeave) {
     leave();
   }
+}
+
+void GameOverlay::closeSummary() {
+  if (dialog_ == Dialog::Summary) leave();
 }
 
 void GameOverlay::confirmNo() { show(inGame ? Dialog::Pause : Dialog::None); }
@@ -154,6 +165,8 @@ const char* GameOverlay::dialogName(Dialog dialog) {
       return "confirm_quit";
     case Dialog::Help:
       return "help";
+    case Dialog::Summary:
+      return "summary";
     case Dialog::None:
       break;
   }

@@ -17,7 +17,7 @@ class HelpSteps;
 class GameOverlay : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(GameOverlay)
  public:
-  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help };
+  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary };
 
   // A game has a pause menu and time to stop; the start screen has neither.
   bool inGame = false;
@@ -28,6 +28,10 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton;
   engine::Ref<engine::Text> confirmMessage;
   engine::Ref<HelpSteps> help;
+  // Where a game has one: what the run came to, shown once the player has
+  // agreed to leave it, and filled by `openSummary` as it opens.
+  engine::Ref<engine::GameObject> summary;
+  std::function<void()> openSummary;
 
   static GameOverlay* find();
 
@@ -46,6 +50,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void confirmNo();
   void openHelp();
   void helpClosed();
+  // The summary read: on to the start screen.
+  void closeSummary();
 
   Dialog dialog() const { return dialog_; }
   static const char* dialogName(Dialog dialog);
@@ -54,7 +60,7 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
-  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help); }
+  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help)(summary); }
 
  private:
   void show(Dialog dialog);

@@ -13,19 +13,7 @@ namespace {
 
 using namespace overlay;
 
-const glm::vec4 kDim = Rgb(0x050306, 0.78f);
-const glm::vec4 kPanel = Rgb(0x1c1210, 0.96f);
-const glm::vec4 kGold = Rgb(0xf0c66b);
 const glm::vec2 kWide{400.0f, kTouchSize};
-
-// A dialog: the whole screen dimmed and closed to presses, a panel in the middle.
-engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
-                           float titleY) {
-  engine::Image& dim = UiPanel(name, canvas, kDim, Pointer::Blocks);
-  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kPanel, Pointer::PassesThrough);
-  Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kGold);
-  return dim.gameObject();
-}
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);
@@ -90,7 +78,7 @@ void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
 
 // The help leaves the game in view and playable: only its two controls take presses.
 void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, ShapePlacement& places) {
-  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kPanel, Pointer::PassesThrough);
+  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kDialogPanel, Pointer::PassesThrough);
   engine::Transform& t = box.transform();
   auto& rect = Rect(box.gameObject());
   // On the overlay itself, which stays active, so that it can open the help.

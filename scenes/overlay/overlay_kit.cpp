@@ -15,6 +15,14 @@ engine::Button& Control(const std::string& name, engine::Transform& parent, glm:
   return button;
 }
 
+engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
+                           float titleY) {
+  engine::Image& dim = UiPanel(name, canvas, Rgb(0x050306, 0.78f), Pointer::Blocks);
+  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kDialogPanel, Pointer::PassesThrough);
+  Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kTitleGold);
+  return dim.gameObject();
+}
+
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour) {
   return UiText(name, parent, kCentre, kCentre, position, size, text, fontSize, colour, engine::TextAlign::MiddleCenter);

@@ -12,9 +12,14 @@ namespace Ormund::overlay {
 
 constexpr float kTouchSize = 96.0f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
+inline const glm::vec4 kDialogPanel = Rgb(0x1c1210, 0.96f);
+inline const glm::vec4 kTitleGold = Rgb(0xf0c66b);
 
 engine::Button& Control(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                         const std::string& text, std::function<void()> onClick);
+// A dialog: the whole screen dimmed and closed to presses, a panel in the middle, its title at `titleY`.
+engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
+                           float titleY);
 // A centred text.
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour = Rgb(0xf3e6c8));

@@ -7,6 +7,7 @@
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
 #include "engine/input/picking.h"
+#include "scenes/auto_battler/unit_figure.h"
 
 namespace battle_testing {
 namespace {
@@ -236,6 +237,37 @@ TEST_F(DragAndPanelsTest, WidgetBubblesLightAsUnitsAreBoughtFieldedAndSold) {
   EXPECT_EQ(lit(orc.Centers()), 0);
   EXPECT_NE(orc.transform().parent(), &*ui().SynergyPanel().menuTransform);
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
+}
+
+}  // namespace
+}  // namespace battle_testing
+
+namespace battle_testing {
+namespace {
+
+// The ring lights for the unit pointed at, dragged or shown, and goes out after.
+TEST_F(DragAndPanelsTest, TheUnitPointedAtDraggedOrShownLightsItsBaseRing) {
+  const auto unit = buy("Grunt");
+  const auto lit = [&unit] { return unit->getComponent<Ormund::battle_scene::UnitFigure>()->highlighted(); };
+  const glm::vec2 away = screenOf(playerTile(20));
+  movePointer(screenOf(tileOf(unit)));
+  frames(2);
+  EXPECT_TRUE(lit()) << "pointed at";
+  movePointer(away);
+  frames(2);
+  EXPECT_FALSE(lit()) << "pointer gone";
+  clickAt(screenOf(tileOf(unit)));
+  movePointer(away);
+  frames(2);
+  ASSERT_TRUE(statsShow(unit));
+  EXPECT_TRUE(lit()) << "in the stats panel";
+  drag().CloseStatsWindow();
+  frames(2);
+  EXPECT_FALSE(lit()) << "stats closed";
+  pressAndMove(tileOf(unit), {0.0f, -120.0f});
+  frames(2);
+  ASSERT_TRUE(drag().IsDraggingPawn());
+  EXPECT_TRUE(lit()) << "dragged";
 }
 
 }  // namespace

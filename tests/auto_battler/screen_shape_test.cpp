@@ -1,6 +1,7 @@
 // The whole game stays in view and within reach on a wide window and on a
 // tall phone screen, and the panels follow when the screen turns.
 #include "engine/input/picking.h"
+#include "engine/ui/button.h"
 #include "engine/render/screen.h"
 #include "tests/auto_battler/battle_fixture.h"
 
@@ -36,6 +37,9 @@ class ScreenShapeTest : public BattleSceneTest {
 };
 
 TEST_F(ScreenShapeTest, ControlsTilesAndTheTrashFitWideAndTallScreens) {
+  // Read once: on a phone the first-run help lies over the enemy's far rows,
+  // where the board fills the screen up to the top bar.
+  engine::World::current().findByPath("Overlay/Help/Skip")->getComponent<engine::Button>()->onClick.invoke();
   for (glm::vec2 screen : {glm::vec2(1280.0f, 720.0f), glm::vec2(720.0f, 1280.0f), glm::vec2(1080.0f, 2400.0f)}) {
     SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
     resize(screen);
@@ -53,6 +57,17 @@ TEST_F(ScreenShapeTest, ControlsTilesAndTheTrashFitWideAndTallScreens) {
     for (const auto& tile : board().ChessBoardTiles())
       EXPECT_FALSE(engine::Picking::pick(screenOf(*tile)).ui) << tile->gameObject().name();
     ui().TrashPanel().Close();
+  }
+}
+
+// Upright, the bench spans the width of any phone, however long.
+TEST_F(ScreenShapeTest, AnUprightPhoneFillsItsWidthWithTheBench) {
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1080.0f, 2400.0f)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    resize(screen);
+    const auto& tiles = bench().BenchSlotScripts();
+    const float pitch = screenOf(*tiles.at(1)).x - screenOf(*tiles.at(0)).x;
+    EXPECT_GT(screenOf(*tiles.back()).x - screenOf(*tiles.front()).x + pitch, 0.97f * screen.x);
   }
 }
 

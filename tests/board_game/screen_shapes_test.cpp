@@ -3,6 +3,7 @@
 #include "board_game/draw_machine.h"
 #include "engine/input/picking.h"
 #include "engine/render/screen.h"
+#include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "tests/board_game/main_scene_fixture.h"
 
@@ -10,7 +11,8 @@ namespace board_tests {
 
 using namespace Ormund;
 
-// The scene on a desktop window and on a tall phone: every control must be on
+// The scene on a desktop window, on a phone (long or not) and on a squarer
+// upright window: every control and every cell of the largest board must be on
 // screen and the press at its aim point must reach it, not something in front.
 class ScreenShapesTest : public MainSceneTest, public ::testing::WithParamInterface<glm::vec2> {
  protected:
@@ -47,6 +49,9 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndPressable) {
 
   display().StartGame();
   seconds(1.0);
+  // Read once: on a long phone the first-run help lies over the enemy, who waits at the far end.
+  eng().world().findByPath("Overlay/Help/Skip")->getComponent<engine::Button>()->onClick.invoke();
+  while (!board().CanGenerateNodesPositon_Map.empty()) board().GenerateNode();
   std::vector<std::string> controls = {"Bell", "Urn", "WoodenBox", "Enemy"};
   for (auto& slot : DrawCtr::Instance()->rewardCtrs) controls.push_back(slot->gameObject().path());
   for (auto& node : board().AllNodes) controls.push_back(node->gameObject().path());
@@ -61,7 +66,14 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndPressable) {
   expectPressable({"Canvas/VictoryPanel/ContinueButton"});
 }
 
-INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest, ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280)),
-                         [](const auto& info) { return info.param.x > info.param.y ? "Desktop" : "Phone"; });
+INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
+                         ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280), glm::vec2(1080, 2400),
+                                           glm::vec2(900, 1000)),
+                         [](const auto& info) {
+                           if (info.param.x > info.param.y) return "Desktop";
+                           return info.param.y > 2.0f * info.param.x ? "LongPhone"
+                                  : info.param.y > 1.5f * info.param.x ? "Phone"
+                                                                       : "UprightWindow";
+                         });
 
 }  // namespace board_tests

@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "auto_battler/game_manager.h"
+#include "board_game/checkerboard.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -98,6 +99,12 @@ TEST_F(OverlayTest, LeavingAsksFirstOnlyWhileARunIsUnderWay) {
     EXPECT_EQ(dialog(), "pause");
     EXPECT_EQ(eng().scenes().activeScene(), c.scene);
     run("click Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\nframes 2");
+    // The auto-battler tells what the run came to before it goes.
+    if (std::string(c.scene) == "AutoBattler") {
+      EXPECT_EQ(dialog(), "summary");
+      EXPECT_EQ(eng().scenes().activeScene(), c.scene);
+      run("click Overlay/Summary/Panel/Continue\nframes 2");
+    }
     EXPECT_EQ(eng().scenes().activeScene(), "Start");
     EXPECT_FALSE(eng().paused());
   }
@@ -202,10 +209,11 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       {"AutoBattler", services::Language::Chinese,
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
        "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
+       "hover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\ntexts\n"
        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
        "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
-       "click Overlay/PauseMenu/Leave\ntexts",
+       "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
   };
   for (const Case& c : cases) {
@@ -316,46 +324,57 @@ glm::vec2 spacing(engine::GameObject& object, const std::vector<engine::GameObje
 
 }  // namespace
 
-// Pieces in the box, cells, offers, the bell, shop cards, tiles and controls:
+// Pieces in the box, cells of the largest board, offers, the bell, shop cards, tiles and controls:
 // a finger wide on a phone held either way, or, where neighbours are closer
-// than that (the auto-battler's eight tiles a row, the board game's cells),
-// as wide as the spacing lets them be.
+// than that, as wide as the spacing lets them be. Held upright, a phone gives
+// each its own floor: a finger, or for the auto-battler's tiles (eight to 720
+// px) and the board game's cells (nine rows a board can grow to, under the
+// top panels) what the width and height leave.
 TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneShapes) {
   struct Target {
     std::string scene, prefix;
+    glm::vec2 upright{96.0f};
   };
   const std::vector<Target> targets = {
       {"AutoBattler", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot "},
-      {"AutoBattler", "Bench/Bench Tile "},
+      {"AutoBattler", "Bench/Bench Tile ", {86.0f, 96.0f}},
       {"AutoBattler", "Canvas/Start Round Button"},
       {"AutoBattler", "Canvas/Reroll Button"},
       {"AutoBattler", "Canvas/Buy Experience Button"},
       {"AutoBattler", "Canvas/Shop Button"},
-      {"AutoBattler", "Chess Board/Player Tile "},
+      {"AutoBattler", "Chess Board/Player Tile ", {84.0f, 80.0f}},
       {"Main", "Bell"},
-      {"Main", "Board/Cell "},
+      {"Main", "Board/Cell ", {66.0f, 58.0f}},
       {"Main", "Piece "},
       {"Main", "DrawMachine/Body/RewardSlot "},
   };
   for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    const bool upright = screen.y > screen.x;
     std::string scene;
     for (const Target& target : targets) {
       if (target.scene != scene) {
         restart(screen);
         open(scene = target.scene);
         skipHelp();
-        if (scene == "Main") run("click Canvas/MainPanel/StartButton\nframes 60");
+        if (scene == "Main") {
+          run("click Canvas/MainPanel/StartButton\nframes 60");
+          // The largest board a run can grow: every cell of the region.
+          while (!Ormund::CheckerboardCTR::Instance()->CanGenerateNodesPositon_Map.empty())
+            Ormund::CheckerboardCTR::Instance()->GenerateNode();
+          frames(1);
+        }
         eng().layoutInterface();
       }
+      SCOPED_TRACE(target.prefix);
       auto objects = objectsNamed(target.prefix);
       EXPECT_FALSE(objects.empty()) << target.prefix;
       // The group's closest spacing holds for all of it: a cell alone on its
       // row may get a neighbour as the board grows.
       glm::vec2 closest(1e9f);
       for (engine::GameObject* object : objects) closest = glm::min(closest, spacing(*object, objects));
+      // Perspective narrows a far row below the closest spacing.
+      const glm::vec2 least = upright ? target.upright : glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
       for (engine::GameObject* object : objects) {
-        // Perspective narrows a far row below the closest spacing.
-        glm::vec2 least = glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
         glm::vec2 r = reach(*object);
         EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
             << object->path() << " at " << screen.x << "x" << screen.y << ": " << r.x << " x " << r.y << " px, needs " << least.x << " x " << least.y;
@@ -369,9 +388,7 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window. On a tall phone the auto-battler's shop
-// cards still need a taller card, and its floating gold numbers a size per
-// screen shape.
+// upright, 12 px on a 1x wide window.
 TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
   struct Shape {
     glm::vec2 screen;
@@ -381,11 +398,12 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
     for (const char* scene : {"Start", "Main", "AutoBattler"}) {
       restart(shape.screen);
       open(scene);
-      // A fielded unit shows its synergies and, clicked, the stats panel.
+      // A fielded unit shows its synergies and, clicked, the stats panel; a card pointed at tells its unit.
       if (std::string(scene) == "AutoBattler") {
         skipHelp();
         const std::string tile = "\"Chess Board/Player Tile 27 Position: (3, 3)\"";
-        run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\ndrag \"Bench/Bench Tile 0\" " + tile + "\nclick " + tile + "\nframes 2");
+        run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\ndrag \"Bench/Bench Tile 0\" " + tile + "\nclick " + tile +
+            "\nhover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\nframes 2");
       }
       eng().layoutInterface();
       for (auto* canvas : engine::Canvas::active()) {
@@ -393,10 +411,6 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
         for (auto* text : canvas->gameObject().getComponentsInChildren<engine::Text>()) {
           if (!text->isActiveAndEnabled() || text->text.empty()) continue;
           const std::string path = text->gameObject().path();
-          bool awaitsLayout = false;
-          for (const char* panel : {"Canvas/Shop Menu/", "Canvas/Top Bar/Gold Changes/"})
-            awaitsLayout = awaitsLayout || (shape.least > 12.0f && path.rfind(panel, 0) == 0);
-          if (awaitsLayout) continue;
           float shown = text->fontSize * canvas->scaleFactor();
           EXPECT_GE(shown, shape.least - 0.01f) << path << " in " << scene << " at "
                                                 << shape.screen.x << "x" << shape.screen.y;

@@ -1,0 +1,59 @@
+#pragma once
+// The parts of a template placed, sized and lettered per screen shape. The
+// scene's AspectLayout cannot list the parts of copies made while the game
+// runs (shop cards, synergy widgets, floating numbers), so each copy carries
+// its own. A fitted text is set smaller rather than run out of its box or
+// break onto more lines than it is given.
+#include <string>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
+
+namespace Ormund::battle_scene {
+
+class ShapeLook : public engine::Component {
+  ENGINE_COMPONENT(ShapeLook)
+ public:
+  struct Place {
+    engine::Ref<engine::RectTransform> rect;
+    glm::vec2 widePosition{0.0f}, wideSize{0.0f}, tallPosition{0.0f}, tallSize{0.0f};
+  };
+  struct Font {
+    engine::Ref<engine::Text> text;
+    float wide = 0.0f, tall = 0.0f;
+    bool fitted = false;
+    int wideLines = 1, tallLines = 1;
+    // What the fitted size was worked out for, so it is only worked out again on a change.
+    std::string fittedText;
+    glm::vec2 fittedBox{0.0f};
+    float fittedFrom = 0.0f, fittedSize = 0.0f;
+  };
+  std::vector<Place> places;
+  std::vector<Font> fonts;
+
+  // Keeps the current place and size for a wide screen and gives the part others on a tall one.
+  void place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::vec2 tallSize);
+  // Keeps the current size of the letters for a wide screen and gives them another on a tall one.
+  void letter(engine::Text& text, float tallSize);
+  // The same for a text kept to one line on a wide screen and `tallLines` on a tall one.
+  void fit(engine::Text& text, float tallSize, int tallLines);
+
+  void start() override { update(); }
+  void update() override;
+  bool updatesWhilePaused() const override { return true; }
+  void visitRefs(engine::RefVisitor& v) override;
+
+ private:
+  int shape_ = -1;  // 1 tall, 0 wide, -1 not placed yet
+};
+
+// The largest size up to `preferred` at which the text, broken at its spaces
+// onto at most `lines` lines, fits the box (an estimate from the font's
+// average letter width).
+float FittingFontSize(const std::string& text, glm::vec2 box, float preferred, int lines);
+
+}  // namespace Ormund::battle_scene
