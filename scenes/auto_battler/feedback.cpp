@@ -13,6 +13,7 @@
 #include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/run_tally.h"
+#include "scenes/shared_sounds.h"
 #include "scenes/auto_battler/unit_figure.h"
 
 namespace Ormund::battle_scene {
@@ -31,8 +32,8 @@ struct Clips {
   engine::AudioClipPtr fanfare = engine::sounds::fanfare();
   engine::AudioClipPtr lament = engine::sounds::lament();
   engine::AudioClipPtr upgrade = engine::sounds::upgrade();
-  engine::AudioClipPtr chime = engine::sounds::chime();
-  engine::AudioClipPtr bell = engine::sounds::bell();
+  engine::AudioClipPtr chime = sharedSounds().chime;
+  engine::AudioClipPtr bell = sharedBell();
   engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
 };
 
@@ -122,6 +123,8 @@ void show(BattleFeedback& owner, const Effects& effects, BattleCue cue, engine::
 }
 
 }  // namespace
+
+void PrepareSounds() { clips(); }
 
 BattleFeedback& BuildFeedback() {
   engine::GameObject& holder = engine::World::current().createObject("Feedback");

@@ -65,6 +65,9 @@ engine::Camera& BuildCameraRig();
 void BuildTable();
 void BuildSounds();
 // Sounds made once and shared by the objects that play them.
+void PrepareSounds();
+engine::AudioClipPtr BellRing();
+engine::AudioClipPtr UrnRattle();
 engine::AudioClipPtr DrawWhoosh();
 engine::AudioClipPtr EnemyScream();
 void BuildEffects(engine::Transform& powerNumber);

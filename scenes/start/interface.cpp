@@ -1,6 +1,6 @@
 #include "services/scene_loading/login_ctr.h"
 #include "services/scene_loading/scene_opener.h"
-#include "engine/audio/synth_recipes.h"
+#include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "scenes/aspect_layout.h"
@@ -37,7 +37,7 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
   button.targetGraphic = &fill;
   auto& click = object.addComponent<PressClick>();
   click.source = &sounds;
-  click.clip = engine::sounds::click();
+  click.clip = sharedSounds().click;
   return button;
 }
 
@@ -57,7 +57,7 @@ void BuildInterface(engine::Camera& camera) {
   engine::World& world = engine::World::current();
   auto& sounds = world.createObject("Sounds");
   auto& music = sounds.addComponent<engine::AudioSource>();
-  music.clip = engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f);
+  music.clip = sharedSounds().tableMusic;
   music.loop = true;
   music.music = true;
   music.volume = 0.3f;
