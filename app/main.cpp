@@ -15,6 +15,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/random.h"
+#include "engine/platform/work_ahead.h"
 #include "scenes/builders.h"
 #include "scenes/navigation.h"
 #ifdef ORMUND_HAS_WINDOW
@@ -92,6 +93,9 @@ int main(int argc, char** argv) {
   engine::Prefs::open(prefsDir);
   services::GameSettings::reload();
   if (options.seed) engine::Random::seed(*options.seed);
+
+  // The first scene's sounds are made while the window opens; its build waits for them.
+  const engine::WorkAhead prepare(scenes[std::size_t(firstScene)].prepare);
 
   engine::EngineConfig config;
   config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};

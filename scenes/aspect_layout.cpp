@@ -8,8 +8,25 @@
 
 namespace Ormund {
 
+namespace {
+
+void put(engine::RectTransform& rect, const AspectLayout::Place& place) {
+  rect.anchorMin = place.anchorMin;
+  rect.anchorMax = place.anchorMax;
+  rect.setAnchoredPosition(place.position);
+  rect.sizeDelta = place.size;
+}
+
+}  // namespace
+
 void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize) {
-  placements.push_back({&rect, rect.anchoredPosition(), rect.sizeDelta, tall, tallSize});
+  placements.push_back({&rect, {rect.anchorMin, rect.anchorMax, rect.anchoredPosition(), rect.sizeDelta},
+                        {rect.anchorMin, rect.anchorMax, tall, tallSize}});
+}
+
+void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
+  addTall(rect, tall, tallSize);
+  placements.back().tall.anchorMin = placements.back().tall.anchorMax = tallAnchor;
 }
 
 void AspectLayout::addTallFont(engine::Text& text, float tallSize) {
@@ -28,16 +45,15 @@ void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
   bool tall = screen.y > screen.x;
-  canvas->referenceResolution = tall ? tallReference : wideReference;
-  for (Placement& p : placements) {
-    p.rect->setAnchoredPosition(tall ? p.tall : p.wide);
-    p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
-  }
+  if (canvas) canvas->referenceResolution = tall ? tallReference : wideReference;
+  for (Placement& p : placements)
+    if (p.rect) put(*p.rect, tall ? p.tall : p.wide);
   for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
   for (GridCells& g : grids) g.grid->cellSize = tall ? g.tall : g.wide;
   if (placedTall_ != int(tall))
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
+  if (!camera) return;
   const View& view = tall ? tallView : wideView;
   auto across = [](float horizontal, float aspect) {
     return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));

@@ -2,6 +2,9 @@
 // Lays a scene out for the shape of the screen: side by side on a wide
 // window, stacked and larger on a tall phone, with a camera wide enough to
 // keep the table's props in view and, where a scene asks, posed per shape.
+// Without a canvas or a camera it only places rectangles (the overlay's).
+// It runs while the game is paused too, so that a phone turned with a dialog
+// open lays the dialog out at once.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -17,10 +20,14 @@ namespace Ormund {
 class AspectLayout : public engine::Component {
   ENGINE_COMPONENT(AspectLayout)
  public:
+  // Where a rectangle sits on one shape of screen.
+  struct Place {
+    glm::vec2 anchorMin{0.5f}, anchorMax{0.5f};
+    glm::vec2 position{0.0f}, size{0.0f};
+  };
   struct Placement {
     engine::Ref<engine::RectTransform> rect;
-    glm::vec2 wide{0.0f}, wideSize{0.0f};
-    glm::vec2 tall{0.0f}, tallSize{0.0f};
+    Place wide, tall;
   };
   // Local to the camera's parent, so a shake of the parent still shows.
   struct View {
@@ -58,6 +65,8 @@ class AspectLayout : public engine::Component {
 
   // Keeps the rectangle's current place for a wide screen and gives it another on a tall one.
   void addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize);
+  // The same, measured from another point of the parent on a tall screen.
+  void addTall(engine::RectTransform& rect, glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize);
   // Keeps the text's size for a wide screen and gives it another on a tall one.
   void addTallFont(engine::Text& text, float tallSize);
   void addTallSpot(engine::Transform& object, glm::vec3 tall);
@@ -66,6 +75,7 @@ class AspectLayout : public engine::Component {
 
   void start() override { update(); }
   void update() override;
+  bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
 
  private:

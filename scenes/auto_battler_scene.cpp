@@ -78,4 +78,6 @@ void buildAutoBattlerScene() {
   BuildOverlayAndRecords(built, game, ui);
 }
 
+void prepareAutoBattlerScene() { battle_scene::PrepareSounds(); }
+
 }  // namespace Ormund

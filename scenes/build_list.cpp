@@ -3,8 +3,12 @@
 namespace Ormund {
 
 std::vector<engine::SceneEntry> buildList() {
-  return {{"Start", buildStartScene}, {"Loading", buildLoadingScene}, {"Main", buildMainScene}, {"AutoBattler", buildAutoBattlerScene},
-          {"Stress", buildStressScene}, {"Icon", buildIconScene}};
+  return {{"Start", buildStartScene, prepareStartScene},
+          {"Loading", buildLoadingScene},
+          {"Main", buildMainScene, prepareMainScene},
+          {"AutoBattler", buildAutoBattlerScene, prepareAutoBattlerScene},
+          {"Stress", buildStressScene},
+          {"Icon", buildIconScene}};
 }
 
 }  // namespace Ormund

@@ -15,6 +15,11 @@ void buildStressScene();
 // The monster alone, for the application icon.
 void buildIconScene();
 
+// Make the sounds a scene's build takes, on any thread; the build waits for them.
+void prepareStartScene();
+void prepareMainScene();
+void prepareAutoBattlerScene();
+
 // Start (0), Loading (1), Main (2), AutoBattler (3), then the Stress and Icon scenes.
 std::vector<engine::SceneEntry> buildList();
 

@@ -30,6 +30,38 @@ engine::Image& UiImage(const std::string& name, engine::Transform& parent, glm::
 // A plain image that fills its parent; a blocking one keeps the pointer off what lies behind.
 engine::Image& UiPanel(const std::string& name, engine::Transform& parent, glm::vec4 color, Pointer pointer);
 
+// A box that spans its parent from `anchorMin` to `anchorMax`, its corners
+// moved by `offsetMin` and `offsetMax` in canvas pixels: it keeps to its
+// parent's edges when the parent is resized.
+engine::GameObject& UiSpan(const std::string& name, engine::Transform& parent, glm::vec2 anchorMin, glm::vec2 anchorMax,
+                           glm::vec2 offsetMin, glm::vec2 offsetMax);
+
+// The one look every panel shares: opaque lacquer-dark fill, a lacquer rim
+// with a gilt line inside it, gilt corner studs, a soft shadow to the lower
+// right and, for a titled panel, a lacquer band across the top. Contents
+// keep `PanelLook::kPadding` from the panel's edges.
+struct PanelLook {
+  static constexpr float kRim = 4.0f;
+  static constexpr float kGilt = 2.0f;
+  static constexpr float kFrame = kRim + kGilt;
+  static constexpr float kStud = 10.0f;
+  static constexpr float kPadding = 16.0f;
+  static inline const glm::vec4 kFill = Rgb(0x1b120e);
+  static inline const glm::vec4 kRimColour = Rgb(0x4a1a12);
+  static inline const glm::vec4 kGiltColour = Rgb(0xc9a25a);
+  static inline const glm::vec4 kBand = Rgb(0x3a1610);
+};
+
+// Dresses `panel` in the shared look; `titleBand` is how far the band reaches
+// down from the top edge (0: none). Made of the panel's own image and a few
+// children that follow its size, so a panel moved or resized later keeps it;
+// give a panel its contents after this, so they lie on top.
+engine::Image& Framed(engine::Image& panel, float titleBand = 0.0f);
+// A gilt line just inside an image's edge: the controls laid on framed panels.
+engine::Image& GiltEdge(engine::Image& image);
+engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
+                             glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand = 0.0f);
+
 // Texts never take presses.
 engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color,

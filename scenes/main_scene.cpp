@@ -29,4 +29,6 @@ void buildMainScene() {
   BuildOverlayAndRecords();
 }
 
+void prepareMainScene() { main_scene::PrepareSounds(); }
+
 }  // namespace Ormund

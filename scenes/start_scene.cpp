@@ -1,5 +1,6 @@
 #include "scenes/builders.h"
 #include "scenes/overlay/overlay.h"
+#include "scenes/shared_sounds.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund {
@@ -18,5 +19,7 @@ void buildStartScene() {
   plan.tallOffset = {-110.0f, -270.0f};
   BuildOverlay(plan);
 }
+
+void prepareStartScene() { sharedSounds(); }
 
 }  // namespace Ormund

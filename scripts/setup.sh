@@ -7,8 +7,9 @@ packages=(build-essential cmake ninja-build pkg-config
   fonts-wqy-microhei xvfb xauth
   clang libclang-rt-dev
   emscripten node-acorn fonttools chromium nodejs)
-# Profiling, and the outside engine bench/reference_frames.sh compares frames with.
-[ "${ORMUND_REFERENCE:-0}" = 1 ] && packages+=(linux-perf godot3-runner bc)
+# Profiling, the outside engine bench/reference_frames.sh compares frames with,
+# and /usr/bin/time for bench/startup.sh.
+[ "${ORMUND_REFERENCE:-0}" = 1 ] && packages+=(linux-perf godot3-runner bc time)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -4,28 +4,39 @@
 
 namespace engine {
 
-namespace {
-// A quarter of a second: small enough to make inside one audio callback.
-constexpr std::size_t kChunk = 11025;
-}  // namespace
-
-void AudioClip::streamFrom(Maker make) {
+void AudioClip::streamFrom(std::size_t size, Maker make) {
   std::lock_guard lock(making_);
+  samples.clear();
+  streamedSize_ = size;
+  chunks_.clear();
+  chunks_.resize((size + kChunkSize - 1) / kChunkSize);
   make_ = std::move(make);
   made_.store(0, std::memory_order_release);
 }
 
 void AudioClip::prepare(std::size_t upTo) const {
-  upTo = std::min(upTo, samples.size());
+  if (!make_) return;
+  upTo = std::min(upTo, streamedSize_);
   if (made_.load(std::memory_order_acquire) >= upTo) return;
   std::lock_guard lock(making_);
-  const std::size_t made = made_.load(std::memory_order_relaxed);
-  if (made >= upTo) return;
-  const std::size_t end = std::min(samples.size(), std::max(upTo, made + kChunk));
-  // Samples past `made` are read by no one until made_ moves past them.
-  float* out = const_cast<float*>(samples.data());
-  make_(out + made, end - made);
-  made_.store(end, std::memory_order_release);
+  // Whole chunks, front to back; a chunk is read by no one until made_ moves past it.
+  for (std::size_t made = made_.load(std::memory_order_relaxed); made < upTo; made += kChunkSize) {
+    const std::size_t count = std::min(kChunkSize, streamedSize_ - made);
+    std::unique_ptr<float[]> chunk(new float[kChunkSize]);  // every sample is written before it is read
+    make_(chunk.get(), count);
+    chunks_[made >> kChunkBits] = std::move(chunk);
+    made_.store(made + count, std::memory_order_release);
+  }
+}
+
+bool AudioClip::sameSamples(const AudioClip& other) const {
+  if (size() != other.size()) return false;
+  if (!make_ && !other.make_) return samples == other.samples;
+  prepareAll();
+  other.prepareAll();
+  for (std::size_t i = 0; i < size(); ++i)
+    if (at(i) != other.at(i)) return false;
+  return true;
 }
 
 }  // namespace engine

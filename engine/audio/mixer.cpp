@@ -21,12 +21,7 @@ float limitSample(float sample) {
 }
 
 bool Mixer::sameSound(const AudioClip& a, const AudioClip& b) {
-  if (&a == &b) return true;
-  if (a.name != b.name || a.sampleRate != b.sampleRate || a.samples.size() != b.samples.size()) return false;
-  // Streamed clips are compared as made; unmade samples are still being written.
-  a.prepareAll();
-  b.prepareAll();
-  return a.samples == b.samples;
+  return &a == &b || (a.name == b.name && a.sampleRate == b.sampleRate && a.sameSamples(b));
 }
 
 int Mixer::nextId() {
@@ -37,7 +32,7 @@ int Mixer::nextId() {
 int Mixer::play(const AudioClipPtr& clip, float volume, bool loop) {
   std::lock_guard lock(mutex_);
   const int id = nextId();
-  if (!clip || clip->samples.empty() || clip->sampleRate <= 0) return id;
+  if (!clip || clip->size() == 0 || clip->sampleRate <= 0) return id;
   Voice voice{id, clip, std::max(volume, 0.0f), loop, 0.0, false};
   // Identical samples started together add up coherently: a louder copy, not a
   // fuller sound. One started just after another is let in quieter.
@@ -92,7 +87,7 @@ float Mixer::masterVolume() const {
 }
 
 bool Mixer::step(Voice& voice, double step) {
-  const double length = double(voice.clip->samples.size());
+  const double length = double(voice.clip->size());
   voice.position += step;
   if (voice.position < length) return true;
   if (!voice.loop) return false;
@@ -109,11 +104,11 @@ void Mixer::mix(float* out, int frames, int channels, int sampleRate) {
   scratch_.assign(std::size_t(frames), 0.0f);
   for (auto it = voices_.begin(); it != voices_.end();) {
     Voice& voice = *it;
-    const auto& samples = voice.clip->samples;
-    const std::size_t count = samples.size();
-    const double rateStep = double(voice.clip->sampleRate) / double(sampleRate);
+    const AudioClip& clip = *voice.clip;
+    const std::size_t count = clip.size();
+    const double rateStep = double(clip.sampleRate) / double(sampleRate);
     // Past the end a looping voice reads from the start, so it needs it all.
-    voice.clip->prepare(std::size_t(voice.position + double(frames) * rateStep) + 2);
+    clip.prepare(std::size_t(voice.position + double(frames) * rateStep) + 2);
     bool alive = true;
     if (voice.silent) alive = step(voice, rateStep * double(frames));
     for (int frame = 0; frame < frames && alive && !voice.silent; ++frame) {
@@ -121,12 +116,12 @@ void Mixer::mix(float* out, int frames, int channels, int sampleRate) {
       const std::size_t index = std::size_t(voice.position);
       const float frac = float(voice.position - double(index));
       const std::size_t nextIndex = index + 1;
-      const float a = samples[index];
+      const float a = clip.at(index);
       float b = 0.0f;
       if (nextIndex < count) {
-        b = samples[nextIndex];
+        b = clip.at(nextIndex);
       } else if (voice.loop) {
-        b = samples[0];
+        b = clip.at(0);
       }
       scratch_[std::size_t(frame)] += (a + (b - a) * frac) * voice.volume;
       alive = step(voice, rateStep);

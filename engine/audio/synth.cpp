@@ -20,9 +20,17 @@ Oscillator::Oscillator(Wave wave, std::uint32_t seed) : wave_(wave), noise_(seed
 float Oscillator::next(double frequency, int sampleRate) {
   if (wave_ == Wave::Noise) return noise_.next();
   const float value = waveAt(wave_, phase_);
+  skip(frequency, sampleRate);
+  return value;
+}
+
+void Oscillator::skip(double frequency, int sampleRate) {
+  if (wave_ == Wave::Noise) {
+    noise_.next();
+    return;
+  }
   phase_ += frequency / double(sampleRate);
   phase_ -= std::floor(phase_);
-  return value;
 }
 
 float waveAt(Wave wave, double phase) {
@@ -77,7 +85,8 @@ ToneVoice::ToneVoice(const Tone& tone, std::uint32_t seed, int sampleRate)
       ratio_(std::max(tone.endHz, 1.0f) / startHz_),
       cutoffRatio_(tone.cutoffHz > 0.0f ? cutoffEnd_ / tone.cutoffHz : 1.0f) {}
 
-void ToneVoice::addNext(float* out, std::size_t count) {
+template <bool kMake>
+void ToneVoice::run(float* out, std::size_t count) {
   const float length = tone_.length();
   const bool filtered = tone_.cutoffHz > 0.0f;
   // Most notes hold one pitch and one cutoff; pow(1, x) is exactly 1, so
@@ -88,12 +97,19 @@ void ToneVoice::addNext(float* out, std::size_t count) {
   for (std::size_t i = next_; i < end; ++i) {
     const float t = float(i) / float(sampleRate_);
     const float along = length > 0.0f ? t / length : 0.0f;
-    float sample = oscillator_.next(swept ? startHz_ * std::pow(ratio_, along) : startHz_, sampleRate_);
+    const float hz = swept ? startHz_ * std::pow(ratio_, along) : startHz_;
+    // A filter's state depends on every sample before, so a filtered tone is
+    // made even where it is skipped.
+    if (!kMake && !filtered) {
+      oscillator_.skip(hz, sampleRate_);
+      continue;
+    }
+    float sample = oscillator_.next(hz, sampleRate_);
     if (filtered) {
       if (cutoffSwept) filter_.setCutoff(tone_.cutoffHz * std::pow(cutoffRatio_, along));
       sample = filter_.process(sample);
     }
-    *out++ += sample * tone_.envelope.level(t, tone_.held) * tone_.volume;
+    if constexpr (kMake) *out++ += sample * tone_.envelope.level(t, tone_.held) * tone_.volume;
   }
   next_ = end;
 }
@@ -165,9 +181,27 @@ SongStream::SongStream(const Song& song, float seconds, int sampleRate) : sample
     for (const DrumHit& hit : song.drums) place(drumTone(hit.drum, hit.velocity), hit.beat, pass);
   }
   voices_.resize(placed_.size());
-  wrapped_.resize(placed_.size());
-  for (std::size_t k = 0; k < placed_.size(); ++k)
-    if (placed_[k].start + placed_[k].length > total_) addTone(wrapped_[k], 0, placed_[k].tone, std::uint32_t(k + 1), sampleRate);
+  tails_.resize(placed_.size());
+}
+
+void SongStream::addTail(std::size_t k, float* out, std::size_t from, std::size_t to) {
+  const Placed& p = placed_[k];
+  // Each time round the loop that the tone reaches, in the order of its samples.
+  for (std::size_t lap = 1; lap * total_ < p.start + p.length; ++lap) {
+    const std::size_t begin = std::max(from + lap * total_, p.start);
+    const std::size_t end = std::min(to + lap * total_, p.start + p.length);
+    if (begin >= end) continue;
+    // The tail starts where the loop first comes round (or the tone, if later).
+    const std::size_t heard = std::max(total_, p.start);
+    std::vector<float>& tail = tails_[k];
+    if (tail.empty()) {
+      ToneVoice voice(p.tone, std::uint32_t(k + 1), sampleRate_);
+      voice.skip(heard - p.start);
+      tail.assign(p.start + p.length - heard, 0.0f);
+      voice.addNext(tail.data(), tail.size());
+    }
+    for (std::size_t at = begin; at < end; ++at) out[at - lap * total_ - from] += tail[at - heard];
+  }
 }
 
 void SongStream::makeNext(float* out, std::size_t count) {
@@ -177,21 +211,14 @@ void SongStream::makeNext(float* out, std::size_t count) {
   const std::size_t to = from + count;
   for (std::size_t k = 0; k < placed_.size(); ++k) {
     const Placed& p = placed_[k];
-    if (!wrapped_[k].empty()) {
-      // Each time round the loop that the tone reaches, in the order of its samples.
-      for (std::size_t lap = 0; lap * total_ < p.start + p.length; ++lap) {
-        const std::size_t begin = std::max(from + lap * total_, p.start);
-        const std::size_t end = std::min(to + lap * total_, p.start + p.length);
-        for (std::size_t at = begin; at < end; ++at) out[at - lap * total_ - from] += wrapped_[k][at - p.start];
-      }
-      continue;
+    if (p.start < to && p.start + p.length > from) {
+      if (!voices_[k]) voices_[k] = std::make_unique<ToneVoice>(p.tone, std::uint32_t(k + 1), sampleRate_);
+      ToneVoice& voice = *voices_[k];
+      const std::size_t begin = std::max(from, p.start);
+      voice.addNext(out + (begin - from), std::min(to, p.start + p.length) - begin);
+      if (voice.made() == voice.size()) voices_[k].reset();
     }
-    if (p.start >= to || p.start + p.length <= from) continue;
-    if (!voices_[k]) voices_[k] = std::make_unique<ToneVoice>(p.tone, std::uint32_t(k + 1), sampleRate_);
-    ToneVoice& voice = *voices_[k];
-    const std::size_t begin = std::max(from, p.start);
-    voice.addNext(out + (begin - from), std::min(to, p.start + p.length) - begin);
-    if (voice.made() == voice.size()) voices_[k].reset();
+    if (p.start + p.length > total_) addTail(k, out, from, to);
   }
   made_ = to;
 }
@@ -201,14 +228,14 @@ AudioClipPtr renderSong(const Song& song, float seconds, std::string name, int s
   auto clip = std::make_shared<AudioClip>();
   clip->name = std::move(name);
   clip->sampleRate = sampleRate;
-  clip->samples.assign(stream->size(), 0.0f);
   if (song.gain > 0.0f) {
-    clip->streamFrom([stream, gain = song.gain](float* out, std::size_t count) {
+    clip->streamFrom(stream->size(), [stream, gain = song.gain](float* out, std::size_t count) {
       stream->makeNext(out, count);
       for (std::size_t i = 0; i < count; ++i) out[i] *= gain;
     });
     return clip;
   }
+  clip->samples.resize(stream->size());
   stream->makeNext(clip->samples.data(), clip->samples.size());
   normalize(clip->samples, 0.7f);
   return clip;

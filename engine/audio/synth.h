@@ -31,6 +31,8 @@ class Oscillator {
  public:
   explicit Oscillator(Wave wave, std::uint32_t seed = 1);
   float next(double frequency, int sampleRate);
+  // Moves on one sample as next() would, without working out its value.
+  void skip(double frequency, int sampleRate);
 
  private:
   Wave wave_;
@@ -86,9 +88,14 @@ class ToneVoice {
   std::size_t size() const { return count_; }
   std::size_t made() const { return next_; }
   // Adds the next `count` samples (fewer at the tone's end) into `out`.
-  void addNext(float* out, std::size_t count);
+  void addNext(float* out, std::size_t count) { run<true>(out, count); }
+  // Moves on `count` samples without making them; an unfiltered tone needs only its phase.
+  void skip(std::size_t count) { run<false>(nullptr, count); }
 
  private:
+  template <bool kMake>
+  void run(float* out, std::size_t count);
+
   Tone tone_;
   int sampleRate_;
   std::size_t count_;
@@ -168,14 +175,18 @@ class SongStream {
     std::size_t start;
     std::size_t length;
   };
+  // Adds, for the tone that rings past the end, the part of it heard again
+  // from the start of the loop on.
+  void addTail(std::size_t k, float* out, std::size_t from, std::size_t to);
+
   std::vector<Placed> placed_;  // in summing order
   std::size_t total_ = 0;
   std::size_t made_ = 0;
   int sampleRate_;
-  // By placed index: a sounding tone, or (for one that rings past the end,
-  // whose tail is heard first) the whole tone made up front.
+  // By placed index: a sounding tone, and for one that rings past the end its
+  // samples from there on, made when the loop's start is first made.
   std::vector<std::unique_ptr<ToneVoice>> voices_;
-  std::vector<std::vector<float>> wrapped_;
+  std::vector<std::vector<float>> tails_;
 };
 
 }  // namespace engine::synth

@@ -58,6 +58,9 @@ std::shared_ptr<AsyncOperation> Scenes::loadAsync(int index) {
   op->index_ = index;
   op->progress_ = 0.9f;  // scenes are built in code: "loaded" at once, shown on activation
   operations_.push_back(op);
+  // Until it is let in, what its build takes longest over is made on a worker.
+  std::erase_if(preparing_, [](const WorkAhead& work) { return work.finished(); });
+  if (const auto& prepare = list_[std::size_t(index)].prepare) preparing_.emplace_back(prepare);
   return op;
 }
 

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "engine/platform/work_ahead.h"
+
 namespace engine {
 
 // A builder throws this when its data cannot be used; the scene is refused.
@@ -19,6 +21,10 @@ class SceneLoadError : public std::runtime_error {
 struct SceneEntry {
   std::string name;
   std::function<void()> build;
+  // Makes ahead, on any thread, what the build would otherwise spend longest
+  // on (its sounds): run while the window opens for the first scene and while
+  // a scene loaded with loadAsync waits to be let in. May be empty.
+  std::function<void()> prepare = {};
 };
 
 class AsyncOperation {
@@ -64,6 +70,7 @@ class Scenes {
   std::string active_;
   int pending_ = -1;
   std::vector<std::shared_ptr<AsyncOperation>> operations_;
+  std::vector<WorkAhead> preparing_;
 };
 
 }  // namespace engine

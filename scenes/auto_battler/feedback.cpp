@@ -1,7 +1,6 @@
 // The auto-battler's sounds and music, synthesised like the board game's, and
 // the hub that plays them and shows the effects when the game reports a moment.
 #include <memory>
-#include <vector>
 
 #include "auto_battler/battle_feedback.h"
 #include "engine/audio/synth_recipes.h"
@@ -10,9 +9,11 @@
 #include "engine/render/particle_system.h"
 #include "engine/render/visuals.h"
 #include "services/effects/floating_numbers.h"
+#include "services/pools/object_pool.h"
 #include "scenes/auto_battler/bubble_pulse.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/run_tally.h"
+#include "scenes/shared_sounds.h"
 #include "scenes/auto_battler/unit_figure.h"
 
 namespace Ormund::battle_scene {
@@ -31,8 +32,8 @@ struct Clips {
   engine::AudioClipPtr fanfare = engine::sounds::fanfare();
   engine::AudioClipPtr lament = engine::sounds::lament();
   engine::AudioClipPtr upgrade = engine::sounds::upgrade();
-  engine::AudioClipPtr chime = engine::sounds::chime();
-  engine::AudioClipPtr bell = engine::sounds::bell();
+  engine::AudioClipPtr chime = sharedSounds().chime;
+  engine::AudioClipPtr bell = sharedBell();
   engine::AudioClipPtr music = engine::sounds::music(engine::sounds::MusicStyle::Battle, 31.0f);
 };
 
@@ -43,70 +44,66 @@ const Clips& clips() {
 
 UnitFigure* figureOf(engine::GameObject* unit) { return unit ? unit->getComponent<UnitFigure>() : nullptr; }
 
-// A few copies of one burst, so bursts close together do not cut each other short.
+// One pool of copies per burst, so bursts close together do not cut each
+// other short; a copy goes back once its particles are gone.
 struct Burst {
-  std::vector<engine::Ref<engine::ParticleSystem>> copies;
-  std::shared_ptr<std::size_t> next = std::make_shared<std::size_t>(0);
+  std::shared_ptr<ObjectPool> pool;
+  float seconds = 0.0f;
 
-  void at(glm::vec3 where) const {
-    if (copies.empty()) return;
-    const engine::Ref<engine::ParticleSystem>& copy = copies[*next % copies.size()];
-    ++*next;
+  void at(BattleFeedback& owner, glm::vec3 where) const {
+    engine::Ref<engine::GameObject> copy = pool->Spawn(where);
     if (!copy) return;
-    copy->transform().setPosition(where);
-    copy->play();
+    copy->getComponent<engine::ParticleSystem>()->play();
+    std::shared_ptr<ObjectPool> from = pool;
+    owner.invoke("Return Burst", seconds, [from, copy] { from->Despawn(copy); });
   }
 };
 
 Burst makeBurst(engine::Transform& parent, const char* name, glm::vec4 from, glm::vec4 to, int count, float speed,
                 float size) {
-  Burst burst;
-  for (int i = 0; i < 3; ++i) {
-    engine::GameObject& object = engine::World::current().createObject(name, &parent);
-    auto& particles = object.addComponent<engine::ParticleSystem>();
-    particles.playOnAwake = false;
-    particles.loop = false;
-    particles.duration = 0.5f;
-    particles.burst = count;
-    particles.rateOverTime = 0.0f;
-    particles.startSpeed = speed;
-    particles.startLifetime = 0.8f;
-    particles.startSize = size;
-    particles.coneAngle = 75.0f;
-    particles.gravity = speed * 1.5f;
-    particles.startColor = from;
-    particles.endColor = to;
-    burst.copies.emplace_back(particles);
-  }
-  return burst;
+  engine::GameObject& burst = engine::World::current().createTemplate(name);
+  auto& particles = burst.addComponent<engine::ParticleSystem>();
+  particles.playOnAwake = false;
+  particles.loop = false;
+  particles.duration = 0.5f;
+  particles.burst = count;
+  particles.rateOverTime = 0.0f;
+  particles.startSpeed = speed;
+  particles.startLifetime = 0.8f;
+  particles.startSize = size;
+  particles.coneAngle = 75.0f;
+  particles.gravity = speed * 1.5f;
+  particles.startColor = from;
+  particles.endColor = to;
+  return {std::make_shared<ObjectPool>(burst, &parent, 1), particles.duration + particles.startLifetime};
 }
 
 struct Effects {
   Burst fall, combine, won, lost, synergy;
 };
 
-void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int amount) {
+void show(BattleFeedback& owner, const Effects& effects, BattleCue cue, engine::GameObject* unit, int amount) {
   UnitFigure* figure = figureOf(unit);
   const glm::vec3 boardCentre = Layout::kBoardOrigin + glm::vec3(3.5f, 0.5f, 3.5f) * Layout::kTileSize;
   switch (cue) {
     case BattleCue::Death:
-      if (unit) effects.fall.at(unit->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f));
+      if (unit) effects.fall.at(owner, unit->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f));
       break;
     case BattleCue::Combine:
-      if (unit) effects.combine.at(unit->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+      if (unit) effects.combine.at(owner, unit->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
       break;
     case BattleCue::RoundWon:
-      effects.won.at(boardCentre);
+      effects.won.at(owner, boardCentre);
       break;
     case BattleCue::RoundLost:
-      effects.lost.at(boardCentre);
+      effects.lost.at(owner, boardCentre);
       break;
     case BattleCue::SynergyLit:
       if (unit) {
         auto* pulse = unit->getComponent<BubblePulse>();
         (pulse ? *pulse : unit->addComponent<BubblePulse>()).pulse();
       }
-      effects.synergy.at(boardCentre);
+      effects.synergy.at(owner, boardCentre);
       break;
     case BattleCue::Swing:
     case BattleCue::Shot:
@@ -127,6 +124,8 @@ void show(const Effects& effects, BattleCue cue, engine::GameObject* unit, int a
 
 }  // namespace
 
+void PrepareSounds() { clips(); }
+
 BattleFeedback& BuildFeedback() {
   engine::GameObject& holder = engine::World::current().createObject("Feedback");
   auto& feedback = holder.addComponent<BattleFeedback>();
@@ -138,10 +137,11 @@ BattleFeedback& BuildFeedback() {
       makeBurst(holder.transform(), "Won Burst", {1.0f, 0.85f, 0.3f, 1.0f}, {0.3f, 0.9f, 1.0f, 0.0f}, 120, 22.0f, 0.7f),
       makeBurst(holder.transform(), "Lost Burst", {0.5f, 0.1f, 0.12f, 1.0f}, {0.1f, 0.05f, 0.05f, 0.0f}, 80, 10.0f, 0.8f),
       makeBurst(holder.transform(), "Synergy Burst", {0.75f, 0.95f, 1.0f, 1.0f}, {0.6f, 0.4f, 1.0f, 0.0f}, 40, 12.0f, 0.45f)};
+  engine::Ref<BattleFeedback> owner = feedback;
   engine::Ref<RunTally> tally = holder.addComponent<RunTally>();
-  feedback.show = [bursts, tally](BattleCue cue, engine::GameObject* unit, int amount) {
+  feedback.show = [owner, bursts, tally](BattleCue cue, engine::GameObject* unit, int amount) {
     if (tally) tally->count(cue);
-    show(bursts, cue, unit, amount);
+    if (owner) show(*owner, bursts, cue, unit, amount);
   };
   auto set = [&](BattleCue cue, const engine::AudioClipPtr& clip, float volume) {
     feedback.sounds[std::size_t(cue)] = {clip, volume};

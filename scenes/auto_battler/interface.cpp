@@ -24,7 +24,8 @@ namespace {
 
 using engine::TextAlign;
 
-const glm::vec4 kPanel{0.08f, 0.09f, 0.12f, 0.88f};
+// The stats panel's band holds the unit's icon, name and stars.
+constexpr float kStatsBand = 76.0f;
 const glm::vec4 kGoldColor{1.0f, 0.84f, 0.3f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
@@ -33,14 +34,14 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kLeft{0.0f, 0.5f};
 constexpr glm::vec2 kBottomRight{1.0f, 0.0f};
 
-// A panel that takes presses, with its two markers beside it, starting at the shown or hidden one.
+// A framed panel that takes presses, with its two markers beside it, starting at the shown or hidden one.
 MenuObject MenuPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
-                     glm::vec2 shown, glm::vec2 hidden, glm::vec2 size, glm::vec4 color, bool startShown) {
+                     glm::vec2 shown, glm::vec2 hidden, glm::vec2 size, bool startShown, float titleBand = 0.0f) {
   MenuObject menu;
   menu.activePosition = &UiBox(name + " Active Position", parent, anchor, pivot, shown, size).transform();
   menu.hiddenPosition = &UiBox(name + " Hidden Position", parent, anchor, pivot, hidden, size).transform();
   engine::Image& image =
-      UiImage(name, parent, anchor, pivot, startShown ? shown : hidden, size, color, Pointer::Blocks);
+      UiFramedPanel(name, parent, anchor, pivot, startShown ? shown : hidden, size, Pointer::Blocks, titleBand);
   menu.menuTransform = &image.transform();
   menu.isActive = startShown;
   return menu;
@@ -142,9 +143,9 @@ engine::Ref<engine::GameObject> BubbleTemplate() {
 engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   engine::GameObject& widget = engine::World::current().createTemplate("Synergy Widget", true);
   Rect(widget).sizeDelta = {190.0f, 54.0f};
-  AddImage(widget, {0.14f, 0.15f, 0.2f, 0.95f}, Pointer::Blocks);
+  Framed(AddImage(widget, PanelLook::kFill, Pointer::Blocks));
   engine::Transform& t = widget.transform();
-  engine::Image& icon = UiImage("Icon", t, kLeft, kLeft, {6.0f, 0.0f}, {34.0f, 34.0f}, kWhite, Pointer::PassesThrough);
+  engine::Image& icon = UiImage("Icon", t, kLeft, kLeft, {10.0f, 0.0f}, {34.0f, 34.0f}, kWhite, Pointer::PassesThrough);
   engine::Text& label =
       UiText("Label", t, kLeft, kCentre, {93.0f, 12.0f}, {90.0f, 22.0f}, "", 16.0f, kWhite, TextAlign::MiddleLeft);
   // The bubbles keep their small authored sizes; the grid is drawn larger so a lit one reads at a glance.
@@ -159,7 +160,7 @@ engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   widget.addComponent<SynergyLabel>().label = &label;
   // 30 units are 24 pixels on a 720 x 1280 phone.
   auto& look = widget.addComponent<ShapeLook>();
-  look.place(Rect(label.gameObject()), {120.0f, 13.0f}, {140.0f, 32.0f});
+  look.place(Rect(label.gameObject()), {120.0f, 9.0f}, {140.0f, 32.0f});
   look.letter(label, kReadableOnTall);
   return widget;
 }
@@ -184,9 +185,9 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
                                          &stats.pawnAttackSpeed, &stats.pawnDps, &stats.pawnMoveSpeed};
   for (int i = 0; i < 6; ++i) {
     const float y = -96.0f - 32.0f * static_cast<float>(i);
-    UiText(std::string(labels[i]) + " Label", panel, kTopLeft, kCentre, {70.0f, y}, {120.0f, 28.0f}, labels[i], 17.0f,
+    UiText(std::string(labels[i]) + " Label", panel, kTopLeft, kCentre, {78.0f, y}, {120.0f, 28.0f}, labels[i], 17.0f,
            {0.7f, 0.72f, 0.8f, 1.0f}, TextAlign::MiddleLeft);
-    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-80.0f, y}, {150.0f, 28.0f}, "", 18.0f, kWhite,
+    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-92.0f, y}, {150.0f, 28.0f}, "", 18.0f, kWhite,
                          TextAlign::MiddleRight);
   }
 }
@@ -220,7 +221,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
 
   ui.SetPawnHealthbarCanvas(&UiFill("PawnHealthbarCanvas", root).transform());
 
-  engine::Image& top = UiImage("Top Bar", root, kTop, kTop, {0.0f, -6.0f}, {760.0f, 44.0f}, kPanel, Pointer::Blocks);
+  engine::Image& top = UiFramedPanel("Top Bar", root, kTop, kTop, {0.0f, -6.0f}, {760.0f, 44.0f}, Pointer::Blocks);
   engine::Transform& t = top.transform();
   ui.SetCurrentRoundText(&Line("Round Text", t, kLeft, {80.0f, 0.0f}, {140.0f, 40.0f}, "", 24.0f, kWhite));
   ui.SetCurrentLevelText(&Line("Level Text", t, kLeft, {240.0f, 0.0f}, {140.0f, 40.0f}, "", 24.0f, kWhite));
@@ -230,12 +231,12 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   BuildGoldChanges(t);
 
   ui.ArmyCountDisplay() = MenuPanel("Army Count Display", root, kTop, kTop, {0.0f, -56.0f}, {0.0f, 200.0f},
-                                    {260.0f, 32.0f}, kPanel, true);
+                                    {260.0f, 36.0f}, true);
   ui.SetArmyCountText(&Line("Army Count Text", *ui.ArmyCountDisplay().menuTransform, kCentre, {0.0f, 0.0f},
                             {260.0f, 32.0f}, "", 20.0f, kWhite));
 
   ui.ShopMenu() = MenuPanel("Shop Menu", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {-95.0f, 4.0f}, {-95.0f, -400.0f},
-                            {870.0f, 116.0f}, kPanel, false);
+                            {870.0f, 116.0f}, false);
   engine::GameObject& grid =
       UiBox("Shop Slot Grid", *ui.ShopMenu().menuTransform, kCentre, kCentre, {0.0f, 0.0f}, {870.0f, 116.0f});
   auto& layout = grid.addComponent<engine::GridLayout>();
@@ -259,16 +260,18 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
 
   // The red lives in the sprite: the trash tints its image white when the pointer leaves.
   ui.TrashPanel() = MenuPanel("Trash Panel", root, kLeft, kLeft, {10.0f, -40.0f}, {-500.0f, -40.0f}, {180.0f, 300.0f},
-                              kWhite, false);
+                              false);
   engine::GameObject& trashPanel = ui.TrashPanel().menuTransform->gameObject();
-  trashPanel.getComponent<engine::Image>()->sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
+  engine::Image& trashFill = *trashPanel.getComponent<engine::Image>();
+  trashFill.color = kWhite;
+  trashFill.sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
   auto& trash = trashPanel.addComponent<TrashManager>();
   trash.hoveredColor = {1.0f, 0.4f, 0.25f, 1.0f};
   Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 60.0f}, "Drop here\nto sell",
        24.0f, kWhite);
 
   ui.StatsPanel() = MenuPanel("Stats Panel", root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 90.0f}, {500.0f, 90.0f},
-                              {270.0f, 300.0f}, kPanel, false);
+                              {270.0f, 300.0f}, false, kStatsBand);
   BuildStats(stats, *ui.StatsPanel().menuTransform);
 
   // Clear and pass-through: only the widgets laid out on it take the pointer.
@@ -287,14 +290,14 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   ui.SetSynergyBubblePrefab(BubbleTemplate());
 
   ui.TooltipPanelDesktop() = MenuPanel("Tooltip Panel", root, kTopLeft, kTopLeft, {210.0f, -96.0f}, {-900.0f, -60.0f},
-                                       {330.0f, 190.0f}, {0.05f, 0.06f, 0.09f, 0.95f}, false);
+                                       {330.0f, 190.0f}, false, 40.0f);
   engine::Transform& tip = *ui.TooltipPanelDesktop().menuTransform;
   ui.SetTooltipName(&Line("Tooltip Name", tip, kTop, {0.0f, -20.0f}, {310.0f, 30.0f}, "", 22.0f, kWhite));
   ui.SetTooltipText(&UiText("Tooltip Text", tip, kCentre, kCentre, {0.0f, -16.0f}, {310.0f, 140.0f}, "", 16.0f, kWhite,
                             TextAlign::UpperLeft));
 
   ui.WinnerMessagePanel() = MenuPanel("Winner Message Panel", root, kCentre, kCentre, {0.0f, 120.0f}, {0.0f, 900.0f},
-                                      {440.0f, 130.0f}, {0.05f, 0.06f, 0.09f, 0.92f}, false);
+                                      {440.0f, 130.0f}, false);
   // The line under the message is the records line.
   ui.SetWinnerMessageText(&Line("Winner Message Text", *ui.WinnerMessagePanel().menuTransform, kCentre, {0.0f, 16.0f},
                                 {440.0f, 80.0f}, "", 34.0f, kWhite));

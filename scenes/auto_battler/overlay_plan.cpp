@@ -11,7 +11,6 @@
 #include "scenes/auto_battler/parts.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
-#include "scenes/overlay/shape_placement.h"
 
 namespace Ormund::battle_scene {
 
@@ -40,13 +39,12 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
                                 {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
   notice.gameObject().addComponent<NoticeLine>().text = notice;
+  auto& layout = *built.root->getComponent<AspectLayout>();
   // Above the controls on a tall screen, where the pause control sits under the army count.
-  built.root->addComponent<ShapePlacement>().places.push_back(
-      {Rect(notice.gameObject()), {0.5f, 1.0f}, {0.0f, -118.0f}, {0.5f, 0.0f}, {0.0f, 410.0f}, {}, {860.0f, 44.0f}});
+  layout.addTall(Rect(notice.gameObject()), {0.5f, 0.0f}, {0.0f, 410.0f}, {860.0f, 44.0f});
   RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
                                          {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
   // 24 px on a tall phone, across the panel widened for it.
-  auto& layout = *built.root->getComponent<AspectLayout>();
   layout.addTall(Rect(records.gameObject()), {0.0f, -42.0f}, {620.0f, 40.0f});
   layout.addTallFont(*records.getComponent<engine::Text>(), 30.0f);
 

@@ -61,6 +61,8 @@ void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
 void BuildHealthBars(PrefabDatabase& database);
 // Sounds, music and the hub the game reports its moments to.
 BattleFeedback& BuildFeedback();
+// Makes the sounds the feedback plays; any thread.
+void PrepareSounds();
 // Creates the canvas and every panel, and sets the interface manager's references.
 Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);

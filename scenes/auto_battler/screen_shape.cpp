@@ -28,7 +28,7 @@ void TallStats(AspectLayout& layout, engine::Transform& panel, float fontSize) {
     const float y = -96.0f - 34.0f * static_cast<float>(i);
     engine::Transform& label = *panel.find(std::string(labels[i]) + " Label");
     engine::Transform& value = *panel.find(labels[i]);
-    Tall(layout, label, {117.0f, y}, {210.0f, 32.0f});
+    Tall(layout, label, {121.0f, y}, {210.0f, 32.0f});
     Tall(layout, value, {-87.0f, y}, {150.0f, 32.0f});
     for (engine::Transform* text : {&label, &value}) layout.addTallFont(*text->gameObject().getComponent<engine::Text>(), fontSize);
   }

@@ -2,7 +2,6 @@
 #include "board_game/draw_machine.h"
 #include "board_game/enemy.h"
 #include "engine/anim/animator.h"
-#include "engine/audio/synth_recipes.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
 #include "engine/render/particle_system.h"
@@ -74,7 +73,7 @@ void BuildUrn() {
   urn.transform().setPosition(Layout::kUrn);
   auto& urnCtr = urn.addComponent<GumballCtr>();
   auto& rattle = urn.addComponent<engine::AudioSource>();
-  rattle.clip = engine::sounds::rattle();
+  rattle.clip = UrnRattle();
   rattle.volume = 0.4f;
   urnCtr.audioSource = rattle;
   boxCollider(urn, {1.3f, 1.6f, 1.3f}, {0.0f, 0.8f, 0.0f});
@@ -219,7 +218,7 @@ void BuildBell() {
   auto& ring = bell.addComponent<engine::AudioSource>();
   bellCtr.audioSource = ring;
   ring.volume = 0.6f;
-  bellCtr.myAudioClip = engine::sounds::bell();
+  bellCtr.myAudioClip = BellRing();
   boxCollider(bell, {1.1f, 1.5f, 1.1f}, {0.0f, 0.75f, 0.0f});
   // A wooden frame the bell hangs from; the bell rings inside it.
   engine::Transform* frame = &bell.transform();

@@ -6,6 +6,7 @@
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/main/run_summary.h"
+#include "scenes/main/shown_with_text.h"
 #include "scenes/main/spirit_flight.h"
 
 namespace Ormund::main_scene {
@@ -17,7 +18,6 @@ constexpr glm::vec2 kTop{0.5f, 1.0f};
 constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec4 kWhite{1.0f};
-const glm::vec4 kBoxShade{0.05f, 0.03f, 0.06f, 0.55f};
 
 template <class T>
 engine::Button& button(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& text,
@@ -25,14 +25,27 @@ engine::Button& button(const std::string& name, engine::Transform& parent, glm::
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, {240.0f, 64.0f}, Rgb(0x8a3a2a), text, 30.0f,
                                Rgb(0xfff0d0));
   b.onClick.addPersistentListener(target, method);
+  GiltEdge(*b.gameObject().getComponent<engine::Image>());
   return b;
 }
 
-// A centred line of a panel.
-engine::Text& centredText(const std::string& name, engine::GameObject& panel, float y, glm::vec2 size, float fontSize,
-                    const std::string& text, glm::vec4 color) {
-  return UiText(name, panel.transform(), kCentre, kCentre, {0.0f, y}, size, text, fontSize, color,
+// A point on a card, `down` from its top edge.
+glm::vec2 onCard(float x, float down) { return {x, Cards::kTop - down}; }
+
+// A centred line of a card, `down` from its top edge.
+engine::Text& centredText(const std::string& name, engine::GameObject& panel, float down, glm::vec2 size,
+                          float fontSize, const std::string& text, glm::vec4 color) {
+  return UiText(name, panel.transform(), kCentre, kCentre, onCard(0.0f, down), size, text, fontSize, color,
                 engine::TextAlign::MiddleCenter);
+}
+
+// A screen that keeps the pointer off the table while it shows, with its
+// contents on a framed card `height` tall; the table stays in view around it.
+engine::GameObject& cardScreen(const std::string& name, engine::Transform& canvas, float height, float titleBand) {
+  engine::GameObject& screen = UiPanel(name, canvas, glm::vec4(0.0f), Pointer::Blocks).gameObject();
+  UiFramedPanel("Card", screen.transform(), kCentre, kTop, {0.0f, Cards::kTop}, {Cards::kWidth, height},
+                Pointer::PassesThrough, titleBand);
+  return screen;
 }
 
 }  // namespace
@@ -56,11 +69,12 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
 
   // The year, the difficulty, the goal and the enemy's demand, top left.
   engine::GameObject& info =
-      UiImage("Info", canvas, kTopLeft, kTopLeft, {16.0f, -16.0f}, {430.0f, 200.0f}, kBoxShade, Pointer::PassesThrough)
+      UiFramedPanel("Info", canvas, kTopLeft, kTopLeft, {16.0f, -16.0f}, {430.0f, 200.0f}, Pointer::PassesThrough)
           .gameObject();
-  const glm::vec2 row{410.0f, 40.0f};
+  const float pad = PanelLook::kPadding;
+  const glm::vec2 row{430.0f - 2.0f * pad, 40.0f};
   auto line = [&](const char* name, int i, float size) -> engine::Text& {
-    return UiText(name, info.transform(), kTopLeft, kTopLeft, {12.0f, -8.0f - 46.0f * float(i)}, row, "", size, kWhite,
+    return UiText(name, info.transform(), kTopLeft, kTopLeft, {pad, -10.0f - 45.0f * float(i)}, row, "", size, kWhite,
                   engine::TextAlign::MiddleLeft);
   };
   show.NumberrRound_Text = line("Year", 0, 34.0f);
@@ -90,42 +104,49 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   // The description area every hover writes into, top right.
   // Wide enough for the bell's line, so its closing 。 does not wrap alone.
   engine::GameObject& descBox =
-      UiImage("DescBox", canvas, kTopRight, kTopRight, {-16.0f, -16.0f}, {400.0f, 250.0f}, kBoxShade,
-              Pointer::PassesThrough)
+      UiFramedPanel("DescBox", canvas, kTopRight, kTopRight, {-16.0f, -16.0f}, {412.0f, 250.0f}, Pointer::PassesThrough)
           .gameObject();
-  engine::Text& desc = UiText("Desc", descBox.transform(), kCentre, kCentre, {0.0f, 0.0f}, {376.0f, 230.0f}, "", 24.0f,
+  engine::Text& desc = UiText("Desc", descBox.transform(), kCentre, kCentre, {0.0f, 0.0f}, {376.0f, 218.0f}, "", 24.0f,
                               kWhite, engine::TextAlign::UpperLeft);
   show.Desc = desc;
+  auto& shownWithText = display.addComponent<ShownWithText>();
+  shownWithText.box = descBox;
+  shownWithText.text = desc;
+  engine::GameObject& enemy = *world.findByPath("Enemy");
+  shownWithText.visitor = *world.findByPath("Enemy/Body");
+  shownWithText.visitorArea = enemy.getComponent<engine::Collider>();
+  shownWithText.camera = camera;
   layout.addTall(Rect(descBox), {-16.0f, -228.0f}, {688.0f, 130.0f});
-  layout.addTall(Rect(desc.gameObject()), {0.0f, 0.0f}, {664.0f, 114.0f});
+  layout.addTall(Rect(desc.gameObject()), {0.0f, 0.0f}, {652.0f, 106.0f});
 
   // Title.
-  engine::GameObject& mainPanel =
-      UiPanel("MainPanel", canvas, {0.02f, 0.01f, 0.03f, 0.88f}, Pointer::Blocks).gameObject();
-  centredText("Title", mainPanel, 150.0f, {900.0f, 120.0f}, 84.0f, "神瓮法阵", Rgb(0xffd070));
-  centredText("Hint", mainPanel, 40.0f, {1000.0f, 80.0f}, 26.0f, "从神瓮抽取法器，布于阵眼，敲响仙铃度过一年", Rgb(0xd8c8b0));
-  button("StartButton", mainPanel.transform(), {0, -90}, "开始", show, &UIShow::StartGame);
+  engine::GameObject& mainPanel = cardScreen("MainPanel", canvas, 320.0f, 120.0f);
+  centredText("Title", mainPanel, 60.0f, {900.0f, 120.0f}, 84.0f, "神瓮法阵", Rgb(0xffd070));
+  centredText("Hint", mainPanel, 170.0f, {1000.0f, 80.0f}, 26.0f, "从神瓮抽取法器，布于阵眼，敲响仙铃度过一年",
+              Rgb(0xd8c8b0));
+  button("StartButton", mainPanel.transform(), onCard(0.0f, 260.0f), "开始", show, &UIShow::StartGame);
   show.MainPanel = mainPanel;
 
   // Game over.
-  engine::GameObject& overPanel =
-      UiPanel("GameOverPanel", canvas, {0.12f, 0.0f, 0.02f, 0.85f}, Pointer::Blocks).gameObject();
-  centredText("Title", overPanel, 140.0f, {900.0f, 110.0f}, 72.0f, "灵力耗尽", Rgb(0xff7060));
+  engine::GameObject& overPanel = cardScreen("GameOverPanel", canvas, Cards::kTop - Cards::kGameOverRecords + 40.0f, 110.0f);
+  centredText("Title", overPanel, 55.0f, {900.0f, 110.0f}, 72.0f, "灵力耗尽", Rgb(0xff7060));
   auto& summary = layout.gameObject().addComponent<RunSummary>();
-  summary.labels.emplace_back(centredText("Summary", overPanel, 50.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0d8c8)));
-  button("RestartButton", overPanel.transform(), {-150, -60}, "再来一局", show, &UIShow::ResetGame);
-  button("TitleButton", overPanel.transform(), {150, -60}, "返回", show, &UIShow::Btn_Con);
+  summary.labels.emplace_back(
+      centredText("Summary", overPanel, 145.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0d8c8)));
+  button("RestartButton", overPanel.transform(), onCard(-150.0f, 225.0f), "再来一局", show, &UIShow::ResetGame);
+  button("TitleButton", overPanel.transform(), onCard(150.0f, 225.0f), "返回", show, &UIShow::Btn_Con);
   overPanel.setActive(false);
   show.GameOverPanel = overPanel;
 
   // Victory.
-  engine::GameObject& winPanel =
-      UiPanel("VictoryPanel", canvas, {0.02f, 0.06f, 0.1f, 0.8f}, Pointer::Blocks).gameObject();
-  centredText("Title", winPanel, 150.0f, {900.0f, 110.0f}, 72.0f, "功德圆满", Rgb(0xffe08a));
-  show.UnckDiffecult_text = centredText("Unlocked", winPanel, 70.0f, {600.0f, 60.0f}, 40.0f, "", Rgb(0xa0f0ff));
-  summary.labels.emplace_back(centredText("Summary", winPanel, 20.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0e8c8)));
+  engine::GameObject& winPanel = cardScreen("VictoryPanel", canvas, Cards::kTop - Cards::kVictoryRecords + 40.0f, 110.0f);
+  centredText("Title", winPanel, 55.0f, {900.0f, 110.0f}, 72.0f, "功德圆满", Rgb(0xffe08a));
+  show.UnckDiffecult_text =
+      centredText("Unlocked", winPanel, 135.0f, {600.0f, 60.0f}, 40.0f, "", Rgb(0xa0f0ff));
+  summary.labels.emplace_back(
+      centredText("Summary", winPanel, 185.0f, {900.0f, 50.0f}, 30.0f, "", Rgb(0xf0e8c8)));
   auto& onward = winPanel.addComponent<VictoryContinue>();
-  button("ContinueButton", winPanel.transform(), {0, -70}, "继续", onward, &VictoryContinue::NextRun);
+  button("ContinueButton", winPanel.transform(), onCard(0.0f, 255.0f), "继续", onward, &VictoryContinue::NextRun);
   winPanel.setActive(false);
   show.VectoryPanel = winPanel;
 

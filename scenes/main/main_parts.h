@@ -47,6 +47,16 @@ struct Layout {
   static constexpr glm::vec3 kPowerNumber{0.0f, 1.2f, 4.4f};
 };
 
+// The title, game-over and victory cards, in canvas pixels from the screen's
+// centre: their tops clear the year and description boxes of a wide screen.
+struct Cards {
+  static constexpr float kTop = 84.0f;
+  static constexpr float kWidth = 680.0f;
+  // The records line at the foot of each end card.
+  static constexpr float kGameOverRecords = kTop - 300.0f;
+  static constexpr float kVictoryRecords = kTop - 330.0f;
+};
+
 // The rotation that turns a text plane to face the camera.
 glm::quat FacingCamera();
 
@@ -55,6 +65,9 @@ engine::Camera& BuildCameraRig();
 void BuildTable();
 void BuildSounds();
 // Sounds made once and shared by the objects that play them.
+void PrepareSounds();
+engine::AudioClipPtr BellRing();
+engine::AudioClipPtr UrnRattle();
 engine::AudioClipPtr DrawWhoosh();
 engine::AudioClipPtr EnemyScream();
 void BuildEffects(engine::Transform& powerNumber);

@@ -29,8 +29,10 @@ void BuildOverlayAndRecords() {
   UIShow& show = *engine::findObjectOfType<UIShow>();
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
-  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, -160.0f}, {900.0f, 40.0f}, 26.0f);
-  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, -160.0f}, {900.0f, 40.0f}, 26.0f);
+  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords},
+                  {900.0f, 40.0f}, 26.0f);
+  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords},
+                  {900.0f, 40.0f}, 26.0f);
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;

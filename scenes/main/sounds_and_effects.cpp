@@ -9,18 +9,21 @@
 #include "engine/render/particle_system.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/main/replay_on_enable.h"
+#include "scenes/shared_sounds.h"
 
 namespace Ormund::main_scene {
 
 namespace {
 
-// Synthesised once per process: music takes a while to make.
+// Synthesised once per process: the bell and the music take a while to make.
 struct Clips {
+  engine::AudioClipPtr bell = sharedBell();
+  engine::AudioClipPtr rattle = engine::sounds::rattle();
   engine::AudioClipPtr drop = engine::sounds::thud();
   engine::AudioClipPtr draw = engine::sounds::whoosh();
   engine::AudioClipPtr boom = engine::sounds::boom();
   engine::AudioClipPtr scream = engine::sounds::scream();
-  engine::AudioClipPtr bgm = engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f);
+  engine::AudioClipPtr bgm = sharedSounds().tableMusic;
   engine::AudioClipPtr deadBgm = engine::sounds::music(engine::sounds::MusicStyle::Defeat, 24.0f);
 };
 
@@ -49,6 +52,9 @@ engine::GameObject& burstTemplate(const std::string& name, glm::vec4 from, glm::
 
 }  // namespace
 
+void PrepareSounds() { clips(); }
+engine::AudioClipPtr BellRing() { return clips().bell; }
+engine::AudioClipPtr UrnRattle() { return clips().rattle; }
 engine::AudioClipPtr DrawWhoosh() { return clips().draw; }
 engine::AudioClipPtr EnemyScream() { return clips().scream; }
 
@@ -103,6 +109,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   bullets.IntegralEffectPrefab = token;
 
   // Every change of power floats up where it happened: beside the total, or above a piece.
+  // The total's changes rise on its left, clear of the enemy's lunge on its right.
   engine::GameObject& number = world.createTemplate("PowerChange");
   number.transform().setRotation(FacingCamera());
   auto& text = number.addComponent<engine::TextMesh>();
@@ -114,7 +121,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.rise = 0.6f;
   floating.seconds = 1.1f;
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
-  home.transform().setPosition(powerNumber.position() + glm::vec3(1.3f, 0.1f, 0.0f));
+  home.transform().setPosition(powerNumber.position() + glm::vec3(-1.6f, 0.1f, 0.0f));
   floating.home = home.transform();
 }
 

@@ -2,10 +2,10 @@
 
 #include "engine/core/world.h"
 #include "engine/ui/canvas.h"
+#include "scenes/aspect_layout.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay_kit.h"
 #include "scenes/overlay/settings_panel.h"
-#include "scenes/overlay/shape_placement.h"
 
 namespace Ormund {
 
@@ -76,9 +76,19 @@ void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
   o.confirm = ask;
 }
 
+// Puts a rectangle at its wide place now and keeps its tall one.
+void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
+           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
+  rect.anchorMin = rect.anchorMax = wideAnchor;
+  rect.setAnchoredPosition(wide);
+  rect.sizeDelta = wideSize;
+  places.addTall(rect, tallAnchor, tall, tallSize);
+}
+
 // The help leaves the game in view and playable: only its two controls take presses.
-void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, ShapePlacement& places) {
-  engine::Image& box = UiImage("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, kDialogPanel, Pointer::PassesThrough);
+void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
+  engine::Image& box =
+      UiFramedPanel("Help", canvas, kCentre, kCentre, {0.0f, 0.0f}, {660.0f, 250.0f}, Pointer::PassesThrough);
   engine::Transform& t = box.transform();
   auto& rect = Rect(box.gameObject());
   // On the overlay itself, which stays active, so that it can open the help.
@@ -105,16 +115,16 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
 
   // Wide: a column with the controls under the text; tall: a band with the
   // controls beside it.
+  place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
+        plan.helpTallOffset, {700.0f, 204.0f});
   auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
-    places.places.push_back({Rect(part.gameObject()), {0.5f, 0.5f}, wide, {0.5f, 0.5f}, tall, wideSize,
-                             tallSize});
+    place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
   };
-  places.places.push_back({rect, plan.helpWideAnchor, plan.helpWideOffset, plan.helpTallAnchor, plan.helpTallOffset,
-                           {360.0f, 300.0f}, {700.0f, 204.0f}});
   at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
   at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
-  at(next.transform(), {85.0f, -98.0f}, {}, {260.0f, 50.0f}, {});
-  at(skip.transform(), {-85.0f, -98.0f}, {}, {260.0f, -50.0f}, {});
+  const glm::vec2 control = Rect(next.gameObject()).sizeDelta;
+  at(next.transform(), {85.0f, -98.0f}, control, {260.0f, 50.0f}, control);
+  at(skip.transform(), {-85.0f, -98.0f}, control, {260.0f, -50.0f}, control);
 }
 
 }  // namespace
@@ -129,14 +139,16 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   o.inGame = plan.inGame;
   o.ownLanguage = plan.ownLanguage;
   o.runUnderway = plan.runUnderway;
-  auto& places = root.addComponent<ShapePlacement>();
+  // Places only: the overlay's canvas keeps one reference on both shapes.
+  auto& places = root.addComponent<AspectLayout>();
   engine::Transform& t = root.transform();
 
   engine::Button& corner =
       plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
                   : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
-  places.places.push_back({Rect(corner.gameObject()), plan.wideAnchor, plan.wideOffset,
-                           plan.tallAnchor, plan.tallOffset});
+  engine::RectTransform& cornerRect = Rect(corner.gameObject());
+  place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
+        cornerRect.sizeDelta);
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());

@@ -17,10 +17,12 @@ engine::Button& Control(const std::string& name, engine::Transform& parent, glm:
 
 engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
                            float titleY) {
-  engine::Image& dim = UiPanel(name, canvas, Rgb(0x050306, 0.78f), Pointer::Blocks);
-  UiImage("Panel", dim.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, kDialogPanel, Pointer::PassesThrough);
-  Caption("Title", dim.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kTitleGold);
-  return dim.gameObject();
+  engine::Image& cover = UiPanel(name, canvas, glm::vec4(0.0f), Pointer::Blocks);
+  // The band reaches a little below the title's line.
+  const float band = title.empty() ? 0.0f : size.y * 0.5f - titleY + 50.0f;
+  UiFramedPanel("Panel", cover.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, Pointer::PassesThrough, band);
+  Caption("Title", cover.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, 40.0f, kTitleGold);
+  return cover.gameObject();
 }
 
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

@@ -12,12 +12,13 @@ namespace Ormund::overlay {
 
 constexpr float kTouchSize = 96.0f;
 constexpr glm::vec2 kCentre{0.5f, 0.5f};
-inline const glm::vec4 kDialogPanel = Rgb(0x1c1210, 0.96f);
 inline const glm::vec4 kTitleGold = Rgb(0xf0c66b);
 
 engine::Button& Control(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                         const std::string& text, std::function<void()> onClick);
-// A dialog: the whole screen dimmed and closed to presses, a panel in the middle, its title at `titleY`.
+// A dialog: the whole screen closed to presses, a framed panel in the middle,
+// its title at `titleY` on the panel's band. The cover is clear: a full-screen
+// shade costs a software renderer a screen of blending every frame it shows.
 engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, glm::vec2 size, const std::string& title,
                            float titleY);
 // A centred text.

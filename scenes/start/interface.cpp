@@ -1,6 +1,6 @@
 #include "services/scene_loading/login_ctr.h"
 #include "services/scene_loading/scene_opener.h"
-#include "engine/audio/synth_recipes.h"
+#include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "scenes/aspect_layout.h"
@@ -37,7 +37,7 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
   button.targetGraphic = &fill;
   auto& click = object.addComponent<PressClick>();
   click.source = &sounds;
-  click.clip = engine::sounds::click();
+  click.clip = sharedSounds().click;
   return button;
 }
 
@@ -57,7 +57,7 @@ void BuildInterface(engine::Camera& camera) {
   engine::World& world = engine::World::current();
   auto& sounds = world.createObject("Sounds");
   auto& music = sounds.addComponent<engine::AudioSource>();
-  music.clip = engine::sounds::music(engine::sounds::MusicStyle::Table, 32.0f);
+  music.clip = sharedSounds().tableMusic;
   music.loop = true;
   music.music = true;
   music.volume = 0.3f;
@@ -90,12 +90,12 @@ void BuildInterface(engine::Camera& camera) {
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;
-  layout.placements = {
-      {&Rect(start.gameObject()), {-280.0f, 140.0f}, kButtonSize, {0.0f, 340.0f}, kButtonSize},
-      {&Rect(autoBattler.gameObject()), {280.0f, 140.0f}, kButtonSize, {0.0f, 140.0f}, kButtonSize},
-      {&controlBand, {0.0f, 0.0f}, {0.0f, 250.0f}, {0.0f, 0.0f}, {0.0f, 430.0f}},
-      {&Rect(hint.gameObject()), {0.0f, 232.0f}, {700.0f, 30.0f}, {0.0f, 446.0f}, {700.0f, 30.0f}},
-  };
+  Rect(start.gameObject()).setAnchoredPosition({-280.0f, 140.0f});
+  Rect(autoBattler.gameObject()).setAnchoredPosition({280.0f, 140.0f});
+  layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
+  layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
+  layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
+  layout.addTall(Rect(hint.gameObject()), {0.0f, 446.0f}, {700.0f, 30.0f});
 }
 
 }  // namespace Ormund::start_scene

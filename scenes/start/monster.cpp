@@ -1,5 +1,5 @@
 #include "services/monster_animation/monster_animation.h"
-#include "engine/audio/synth_recipes.h"
+#include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
 #include "scenes/start/monster_poke.h"
@@ -69,7 +69,7 @@ engine::GameObject& BuildMonster(glm::vec3 position) {
   auto& poke = monster.addComponent<MonsterPoke>();
   poke.monster = &animation;
   poke.voice = &voice;
-  poke.sound = engine::sounds::chime();
+  poke.sound = sharedSounds().chime;
   return monster;
 }
 

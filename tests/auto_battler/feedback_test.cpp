@@ -1,5 +1,6 @@
 // What a player hears and sees as the shop and a round go on: each moment has
 // its sound, a combination bursts where the new unit stands and the burst ends.
+#include "auto_battler/battle_feedback.h"
 #include "auto_battler/pawn_database.h"
 #include "auto_battler/shop_slot.h"
 #include "engine/core/world.h"
@@ -23,9 +24,18 @@ class FeedbackTest : public BattleSceneTest {
   }
   int livingParticles(const std::string& burst) {
     int count = 0;
+    for (engine::GameObject* copy : copiesOf(burst)) count += copy->getComponent<engine::ParticleSystem>()->particleCount();
+    return count;
+  }
+  std::vector<engine::GameObject*> copiesOf(const std::string& burst) {
+    std::vector<engine::GameObject*> copies;
     for (engine::Transform* child : engine::World::current().findByPath("Feedback")->transform().children())
-      if (child->gameObject().name() == burst)
-        count += child->gameObject().getComponent<engine::ParticleSystem>()->particleCount();
+      if (child->gameObject().name() == burst) copies.push_back(&child->gameObject());
+    return copies;
+  }
+  int shown(const std::string& burst) {
+    int count = 0;
+    for (engine::GameObject* copy : copiesOf(burst)) count += copy->activeSelf() ? 1 : 0;
     return count;
   }
 };
@@ -39,6 +49,24 @@ TEST_F(FeedbackTest, ACombinationSoundsAndBurstsThenTheBurstEnds) {
   EXPECT_GT(livingParticles("Combine Burst"), 0);
   seconds(2.0);
   EXPECT_EQ(livingParticles("Combine Burst"), 0);
+}
+
+// Bursts close together each play out in full, then go back to be reused.
+TEST_F(FeedbackTest, CloseBurstsPlayInFullAndReturnToTheirPool) {
+  engine::GameObject& spot = engine::World::current().createObject("Spot");
+  for (int i = 0; i < 4; ++i) {
+    Ormund::BattleFeedback::Report(Ormund::BattleCue::Combine, &spot, 2);
+    frames(3);
+  }
+  EXPECT_EQ(shown("Combine Burst"), 4);
+  for (engine::GameObject* copy : copiesOf("Combine Burst"))
+    EXPECT_GT(copy->getComponent<engine::ParticleSystem>()->particleCount(), 0);
+  seconds(2.0);
+  EXPECT_EQ(shown("Combine Burst"), 0);
+  Ormund::BattleFeedback::Report(Ormund::BattleCue::Combine, &spot, 2);
+  frames(2);
+  EXPECT_EQ(shown("Combine Burst"), 1);
+  EXPECT_EQ(copiesOf("Combine Burst").size(), 4u);
 }
 
 TEST_F(FeedbackTest, ARoundOpensWithTheHornAndEndsWithItsCall) {

@@ -2,6 +2,9 @@
 
 #include "board_game/draw_machine.h"
 #include "engine/input/picking.h"
+#include "engine/render/camera.h"
+#include "engine/render/collider.h"
+#include "engine/render/visuals.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
@@ -64,6 +67,56 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndPressable) {
   display().ResetGame();
   PlayerAttributes::PA->SetHp(-4000);
   expectPressable({"Canvas/VictoryPanel/ContinueButton"});
+}
+
+// The toll floats up while the enemy lunges toward the table: it must stay
+// readable, clear of every part of the enemy, and the enemy must not stand
+// hidden under the description box, on every shape.
+TEST_P(ScreenShapesTest, TheTollFloatsClearOfTheLungingEnemy) {
+  display().StartGame();
+  seconds(1.0);
+  PlayerAttributes::PA->SetHp(-200);
+  seconds(1.5);
+  engine::Camera& camera = *engine::Camera::main();
+  auto onScreen = [&](glm::vec3 world) { return glm::vec2(camera.worldToScreenPoint(world)); };
+  // As the bell's line does when the bell is pressed.
+  display().SetDesc("【破损仙铃】");
+  EnemyCtr::Instance()->Attack();
+  int framesWithToll = 0;
+  for (int frame = 0; frame < 50; ++frame) {
+    frames(1);
+    engine::GameObject& descBox = *eng().world().findByPath("Canvas/DescBox");
+    if (eng().world().findByPath("Enemy/Body")->activeInHierarchy() && descBox.activeInHierarchy()) {
+      glm::vec2 centre = onScreen(eng().world().findByPath("Enemy")->getComponent<engine::Collider>()->worldCenter());
+      glm::vec2 min, max;
+      static_cast<engine::RectTransform&>(descBox.transform()).screenRect(min, max);
+      EXPECT_FALSE(glm::all(glm::greaterThanEqual(centre, min)) && glm::all(glm::lessThanEqual(centre, max)))
+          << "frame " << frame << ": the enemy stands under the description box";
+    }
+    glm::vec2 low(1e9f), high(-1e9f);
+    for (auto* part : eng().world().findByPath("Enemy")->getComponentsInChildren<engine::MeshRenderer>()) {
+      if (!part->gameObject().activeInHierarchy()) continue;
+      glm::mat4 toWorld = part->transform().localToWorld();
+      for (int corner = 0; corner < 8; ++corner) {
+        glm::vec3 local(corner & 1 ? 0.5f : -0.5f, corner & 2 ? 0.5f : -0.5f, corner & 4 ? 0.5f : -0.5f);
+        glm::vec2 at = onScreen(glm::vec3(toWorld * glm::vec4(local, 1.0f)));
+        low = glm::min(low, at);
+        high = glm::max(high, at);
+      }
+    }
+    for (auto* number : eng().world().findByPath("PowerChanges")->getComponentsInChildren<engine::TextMesh>()) {
+      if (!number->gameObject().activeInHierarchy() || number->text != "-25") continue;
+      ++framesWithToll;
+      // Half the width and height of "-25" on screen, and a little air.
+      const glm::vec2 reach(40.0f, 20.0f);
+      glm::vec2 at = onScreen(number->transform().position());
+      const bool clear = at.x + reach.x < low.x || at.x - reach.x > high.x || at.y + reach.y < low.y ||
+                         at.y - reach.y > high.y;
+      EXPECT_TRUE(clear) << "frame " << frame << ": the toll at " << at.x << "," << at.y << " meets the enemy's "
+                         << low.x << "," << low.y << " to " << high.x << "," << high.y;
+    }
+  }
+  EXPECT_GT(framesWithToll, 10);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,

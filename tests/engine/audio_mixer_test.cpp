@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <thread>
@@ -77,16 +78,17 @@ TEST(Mixer, StreamedClipIsMadeAsItPlaysAndSoundsLikeTheWholeClip) {
   std::vector<float> whole(kLength);
   for (std::size_t i = 0; i < kLength; ++i) whole[i] = valueAt(i);
   auto streamed = std::make_shared<AudioClip>();
-  streamed->samples.assign(kLength, 0.0f);
-  streamed->streamFrom([&, next = std::size_t(0)](float* out, std::size_t count) mutable {
+  streamed->streamFrom(kLength, [&, next = std::size_t(0)](float* out, std::size_t count) mutable {
     for (std::size_t i = 0; i < count; ++i) out[i] = valueAt(next++);
   });
+  EXPECT_EQ(streamed->size(), kLength);
+  EXPECT_EQ(streamed->made(), 0u);
 
   Mixer fromWhole, fromStream;
   fromWhole.play(clipOf(whole), 1.0f, true);
   fromStream.play(streamed, 1.0f, true);
   EXPECT_EQ(mixFrames(fromStream, 500), mixFrames(fromWhole, 500));
-  EXPECT_EQ(streamed->samples.back(), 0.0f) << "made far ahead of the play position";
+  EXPECT_LT(streamed->made(), kLength / 2) << "made far ahead of the play position";
   // On past the end and round the loop.
   for (int frames : {20000, 20000}) EXPECT_EQ(mixFrames(fromStream, frames), mixFrames(fromWhole, frames));
 }
@@ -158,20 +160,28 @@ TEST(Mixer, IdenticalSoundsStartedTogetherDoNotStack) {
   struct Case {
     const char* what;
     bool sameClip;      // the very clip, or a second one made the same way
+    bool streamed;      // made as it plays
     int framesBetween;  // mixed between the two starts
     float second;       // the second copy's share of the sum
   };
   const Case cases[] = {
-      {"same clip, same frame", true, 0, 0.0f},
-      {"same recipe, same frame", false, 0, 0.0f},
-      {"a moment later", true, 100, 0.5f},
-      {"long after", true, 8000, 1.0f},
+      {"same clip, same frame", true, false, 0, 0.0f},
+      {"same recipe, same frame", false, false, 0, 0.0f},
+      {"same streamed recipe, same frame", false, true, 0, 0.0f},
+      {"a moment later", true, false, 100, 0.5f},
+      {"long after", true, false, 8000, 1.0f},
+  };
+  const auto streamedOf = [](std::size_t count, float value) {
+    auto clip = std::make_shared<AudioClip>();
+    clip->streamFrom(count, [value](float* out, std::size_t n) { std::fill_n(out, n, value); });
+    return AudioClipPtr(clip);
   };
   for (const Case& c : cases) {
     Mixer mixer;
     const std::vector<float> samples(10000, 0.2f);
-    const AudioClipPtr first = clipOf(samples);
-    const AudioClipPtr second = c.sameClip ? first : clipOf(samples);
+    const auto make = [&] { return c.streamed ? streamedOf(samples.size(), 0.2f) : clipOf(samples); };
+    const AudioClipPtr first = make();
+    const AudioClipPtr second = c.sameClip ? first : make();
     const int voice = mixer.play(first, 1.0f, false);
     mixFrames(mixer, c.framesBetween);
     const int twin = mixer.play(second, 0.5f, false);

@@ -22,6 +22,14 @@ float rms(const std::vector<float>& samples, std::size_t from) {
   return float(std::sqrt(sum / double(samples.size() - from)));
 }
 
+// A clip's samples, streamed or whole, made to the end.
+std::vector<float> samplesOf(const AudioClip& clip) {
+  clip.prepareAll();
+  std::vector<float> out(clip.size());
+  for (std::size_t i = 0; i < out.size(); ++i) out[i] = clip.at(i);
+  return out;
+}
+
 int zeroCrossings(const std::vector<float>& samples, std::size_t from, std::size_t to) {
   int crossings = 0;
   for (std::size_t i = from + 1; i < to; ++i) crossings += (samples[i - 1] < 0.0f) != (samples[i] < 0.0f);
@@ -112,21 +120,29 @@ TEST(Song, LengthIsAWholeNumberOfPassesNearTheRequest) {
 }
 
 TEST(Song, StreamedInAnyStretchesOrWholeTheTonesSumInOneOrder) {
-  // Long and short notes mixed, some ringing past the end into the start.
-  Song song{.bpm = 240.0f, .lengthBeats = 16.0f, .parts = {{{.wave = Wave::Noise, .cutoffHz = 900.0f}, {}}}};
+  // Long and short notes mixed, some ringing past the end into the start:
+  // filtered noise, and a plain sine whose tail is reached by its phase alone,
+  // one note of it longer than the whole loop.
+  Song song{.bpm = 240.0f, .lengthBeats = 16.0f,
+            .parts = {{{.wave = Wave::Noise, .cutoffHz = 900.0f}, {}},
+                      {{.wave = Wave::Sine, .envelope = {0.01f, 0.1f, 0.7f, 0.6f}},
+                       {{2.0f, 1.0f, 64, 1.0f}, {14.5f, 6.0f, 67, 0.8f}, {15.0f, 20.0f, 48, 0.5f}}}}};
   for (int i = 0; i < 48; ++i) song.parts[0].notes.push_back({float(i) / 3.0f, i % 5 == 0 ? 12.0f : 0.2f, 40 + i, 1.0f});
   const float beatSeconds = 60.0f / song.bpm;
   const std::size_t total = std::size_t(double(song.lengthBeats * beatSeconds) * double(kSampleRate));
   std::vector<float> expected(total, 0.0f);
   std::uint32_t seed = 1;
-  for (const Note& note : song.parts[0].notes) {
-    Tone tone = song.parts[0].voice;
-    tone.startHz = tone.endHz = midiToHz(float(note.pitch));
-    tone.held = note.beats * beatSeconds;
-    std::vector<float> voice;
-    addTone(voice, 0, tone, seed++);
-    const std::size_t start = std::size_t(note.beat * beatSeconds * float(kSampleRate));
-    for (std::size_t i = 0; i < voice.size(); ++i) expected[(start + i) % total] += voice[i];
+  for (const Part& part : song.parts) {
+    for (const Note& note : part.notes) {
+      Tone tone = part.voice;
+      tone.startHz = tone.endHz = midiToHz(float(note.pitch));
+      tone.held = note.beats * beatSeconds;
+      tone.volume *= note.velocity;
+      std::vector<float> voice;
+      addTone(voice, 0, tone, seed++);
+      const std::size_t start = std::size_t(note.beat * beatSeconds * float(kSampleRate));
+      for (std::size_t i = 0; i < voice.size(); ++i) expected[(start + i) % total] += voice[i];
+    }
   }
   const float gain = 0.7f / peak(expected);
   normalize(expected, 0.7f);
@@ -134,11 +150,12 @@ TEST(Song, StreamedInAnyStretchesOrWholeTheTonesSumInOneOrder) {
 
   song.gain = gain;
   const AudioClipPtr streamed = renderSong(song, 4.0f, "streamed");
-  ASSERT_EQ(streamed->samples.size(), expected.size());
-  EXPECT_EQ(streamed->samples[total - 1], 0.0f) << "made before it was needed";
+  ASSERT_EQ(streamed->size(), expected.size());
+  EXPECT_EQ(streamed->made(), 0u) << "made before it was needed";
+  EXPECT_TRUE(streamed->samples.empty()) << "held whole";
   for (std::size_t upTo : {std::size_t(1), std::size_t(12345), std::size_t(12346), total / 2, total - 3, total})
     streamed->prepare(upTo);
-  EXPECT_EQ(streamed->samples, expected);
+  EXPECT_EQ(samplesOf(*streamed), expected);
 }
 
 TEST(Recipes, EverySoundIsDeterministicAudibleAndWithinFullScale) {
@@ -171,18 +188,16 @@ TEST(Recipes, MusicTracksAreLongDistinctAndDeterministic) {
   const auto defeat = sounds::music(sounds::MusicStyle::Defeat, 30.0f);
   const auto battle = sounds::music(sounds::MusicStyle::Battle, 30.0f);
   for (const auto& track : {table, defeat, battle}) {
-    track->prepareAll();
+    const std::vector<float> samples = samplesOf(*track);
     EXPECT_NEAR(track->length(), 30.0f, 10.0f) << track->name;
     // A song changed without its gain would play too loud or too soft.
-    EXPECT_NEAR(peak(track->samples), 0.7f, 0.05f) << track->name;
-    EXPECT_GT(rms(track->samples, 0), 0.05f) << track->name;
-    EXPECT_LE(peak(track->samples), 1.0f) << track->name;
+    EXPECT_NEAR(peak(samples), 0.7f, 0.05f) << track->name;
+    EXPECT_GT(rms(samples, 0), 0.05f) << track->name;
+    EXPECT_LE(peak(samples), 1.0f) << track->name;
   }
   EXPECT_NE(table->name, defeat->name);
-  EXPECT_NE(table->samples.size(), defeat->samples.size());
-  const auto again = sounds::music(sounds::MusicStyle::Defeat, 30.0f);
-  again->prepareAll();
-  EXPECT_EQ(again->samples, defeat->samples);
+  EXPECT_NE(table->size(), defeat->size());
+  EXPECT_EQ(samplesOf(*sounds::music(sounds::MusicStyle::Defeat, 30.0f)), samplesOf(*defeat));
 }
 
 }  // namespace

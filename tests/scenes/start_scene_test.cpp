@@ -1,6 +1,8 @@
 #include <sstream>
 
+#include "services/audio_camera/music_ctr.h"
 #include "services/monster_animation/monster_animation.h"
+#include "engine/audio/audio_source.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -52,6 +54,15 @@ TEST_F(StartSceneTest, TheStartControlPassesThroughTheFullCountToMain) {
   EXPECT_EQ(object("Canvas/LoadingText").getComponent<Text>()->text, "Loading...100%");
   frames(2);
   EXPECT_EQ(active(), "Main");
+}
+
+TEST_F(StartSceneTest, TheBoardGamePlaysTheStartScreensTableTrackNotASecondOne) {
+  const AudioClipPtr startTrack = object("Sounds").getComponent<AudioSource>()->clip;
+  ASSERT_TRUE(startTrack);
+  clickButton("Canvas/StartButton");
+  frames(102);
+  ASSERT_EQ(active(), "Main");
+  EXPECT_EQ(object("Music").getComponent<MusicCtr>()->Bgm, startTrack);
 }
 
 TEST_F(StartSceneTest, TheSecondControlOpensTheAutoBattlerAtOnce) {

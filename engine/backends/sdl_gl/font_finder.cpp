@@ -1,10 +1,16 @@
 #include "engine/backends/sdl_gl/font_finder.h"
 
+#include <filesystem>
+
 #include <fontconfig/fontconfig.h>
 
 namespace engine {
 
 namespace {
+
+// Found here, the font needs no fontconfig, whose start reads its whole cache
+// and parses its configuration: CPU time and memory the start-up can do without.
+constexpr const char* kPackagedFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 
 // A few common characters of the games' texts; a font must have them all.
 constexpr FcChar32 kProbe[] = {0x4e2d, 0x5e74, 0x96be, 0x5ea6, 0xff1a};
@@ -43,6 +49,8 @@ std::optional<std::string> match(FcConfig* config, const char* query) {
 }  // namespace
 
 std::optional<std::string> findCjkFont(std::string& error) {
+  std::error_code ec;
+  if (std::filesystem::is_regular_file(kPackagedFont, ec)) return kPackagedFont;
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) {
     error = "fontconfig could not be initialised; install the package fonts-wqy-microhei";

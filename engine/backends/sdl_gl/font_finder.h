@@ -4,8 +4,9 @@
 
 namespace engine {
 
-// Asks fontconfig for a font that covers Chinese. None found: `error` names
-// the package that provides one.
+// The font that package installs where Debian and its relatives put it, or
+// else fontconfig's choice of one that covers Chinese. None found: `error`
+// names the package that provides one.
 std::optional<std::string> findCjkFont(std::string& error);
 
 }  // namespace engine

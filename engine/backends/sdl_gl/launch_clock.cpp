@@ -30,4 +30,10 @@ double secondsSinceLaunch() {
   return double(now.tv_sec) + double(now.tv_nsec) * 1e-9 - started;
 }
 
+double cpuSecondsSoFar() {
+  timespec used{};
+  if (clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &used) != 0) return -1.0;
+  return double(used.tv_sec) + double(used.tv_nsec) * 1e-9;
+}
+
 }  // namespace engine

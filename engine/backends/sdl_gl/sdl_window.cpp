@@ -88,7 +88,8 @@ glm::ivec2 SdlWindow::size() const {
 void SdlWindow::present() {
   SDL_GL_SwapWindow(window_);
   if (!presented_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
-    Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch");
+    Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch, " +
+              std::to_string(cpuSecondsSoFar()) + " s of CPU");
   }
   presented_ = true;
 }

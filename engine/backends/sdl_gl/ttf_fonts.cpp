@@ -1,9 +1,14 @@
 #include "engine/backends/sdl_gl/ttf_fonts.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace engine {
 
@@ -59,8 +64,28 @@ bool TtfFace::glyph(char32_t codepoint, GlyphBitmap& out) const {
 
 }  // namespace
 
+TtfFonts::TtfFonts(std::string path) : path_(std::move(path)) {
+  const int file = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+  if (file < 0) return;
+  struct stat info {};
+  // SDL's memory streams take an int size.
+  if (fstat(file, &info) == 0 && info.st_size > 0 && info.st_size <= std::numeric_limits<int>::max()) {
+    void* mapped = mmap(nullptr, std::size_t(info.st_size), PROT_READ, MAP_PRIVATE, file, 0);
+    if (mapped != MAP_FAILED) {
+      mapped_ = mapped;
+      size_ = std::size_t(info.st_size);
+    }
+  }
+  ::close(file);
+}
+
+TtfFonts::~TtfFonts() {
+  if (mapped_) munmap(mapped_, size_);
+}
+
 std::unique_ptr<FontFace> TtfFonts::open(int pixelSize, std::string& error) {
-  TTF_Font* font = TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
+  TTF_Font* font = mapped_ ? TTF_OpenFontIndexRW(SDL_RWFromConstMem(mapped_, int(size_)), 1, pixelSize, 0)
+                           : TTF_OpenFontIndex(path_.c_str(), pixelSize, 0);
   if (!font) {
     error = "cannot open the font " + path_ + ": " + TTF_GetError();
     return nullptr;
