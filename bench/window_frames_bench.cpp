@@ -1,26 +1,28 @@
 // The start screen, a board game well into a run and an auto-battler fight,
 // drawn in a 1280 x 720 window: wall time and CPU time of the whole process
 // (the rasteriser's threads included) per frame, over 300 frames, with no
-// frame cap. Run it under Xvfb (scripts/bench_window.sh) to measure the
+// frame cap. Run it under Xvfb (xvfb-run -a -s "-screen 0 1280x720x24") to measure the
 // software renderer. Without a display it reports the error and measures nothing.
 // ORMUND_BENCH_SHOTS=DIR saves each scene's last measured frame as DIR/NAME.png,
 // the same frame every run, to compare the picture before and after a change.
 #include <benchmark/benchmark.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <ctime>
 #include <memory>
-#include <sstream>
 #include <string>
 
+#include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
-#include "engine/automation/script_runner.h"
+#include "board_game/game_mgr.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
+#include "support/battle_bot.h"
 #include "support/board_bot.h"
 
 namespace {
@@ -34,9 +36,11 @@ double processCpuSeconds() {
 }
 
 struct Windowed {
-  explicit Windowed(int scene) {
+  // helpSeen: the preference that says the scene's first-run help was seen.
+  explicit Windowed(int scene, const char* helpSeen = nullptr) {
     engine::Log::setMinimumLevel(engine::LogLevel::Warning);
     engine::Prefs::open("");
+    if (helpSeen) engine::Prefs::setInt(helpSeen, 1);
     engine::Random::seed(7);
     engine::SdlGlOptions options;
     options.audio = false;
@@ -50,19 +54,6 @@ struct Windowed {
     eng->scenes().loadNow(scene);
     eng->stepFrames(2);
   }
-  bool run(const std::string& script) {
-    std::ostringstream out;
-    engine::ScriptRunner runner(*eng, out);
-    std::istringstream lines(script);
-    for (std::string line; std::getline(lines, line);) {
-      if (!runner.run(line)) {
-        error = out.str();
-        return false;
-      }
-    }
-    return true;
-  }
-
   std::string error;
   std::unique_ptr<engine::SdlGlPlatform> platform;
   std::unique_ptr<engine::Engine> eng;
@@ -78,8 +69,9 @@ void saveShot(benchmark::State& state, Windowed& w, const char* name) {
 
 void measure(benchmark::State& state, Windowed& w, const char* name) {
   if (!w.eng) {
-    state.SkipWithError(w.error.c_str());
-    return;
+    // A skipped repetition aborts the statistics with an unrelated message.
+    std::fprintf(stderr, "%s: %s\n", name, w.error.c_str());
+    std::exit(1);
   }
   double wall = 0.0, cpu = 0.0;
   for (auto _ : state) {
@@ -100,28 +92,33 @@ void StartScreen(benchmark::State& state) {
   measure(state, w, "start");
 }
 
+// Several years in, mid-year: pieces on the board and in the box, and the
+// first-run help already seen, as a returning player has it.
 void BoardGameMidRun(benchmark::State& state) {
-  Windowed w(2);
+  Windowed w(2, "help_seen_board_game");
   if (w.eng) {
     board_tests::BoardBot bot(*w.eng);
     while (bot.years < 6) bot.step();
-    while (bot.placements < 12) bot.step();
+    const Ormund::GameMgr& game = *Ormund::GameMgr::Instance();
+    for (int steps = 0; steps < 40 && (game.AllOnTheChessboardChess.size() < 2 || game.AllPrepareChess.empty()); ++steps)
+      bot.step();
   }
   measure(state, w, "board");
 }
 
+// Round 7's army against the one a strong player has by then, measured from
+// the round's start: the fight lasts longer than the frames measured.
 void AutoBattlerFight(benchmark::State& state) {
-  Windowed w(3);
+  Windowed w(3, "help_seen_auto_battler");
   if (w.eng) {
-    Ormund::GoldManager::Instance()->GainGold(40);
-    std::string script;
-    for (int i = 0; i < 5; ++i) script += "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot " + std::to_string(i) + "\"\n";
-    const char* tiles[] = {"24 Position: (0, 3)", "26 Position: (2, 3)", "28 Position: (4, 3)",
-                           "30 Position: (6, 3)", "19 Position: (3, 2)"};
-    for (int i = 0; i < 5; ++i)
-      script += "drag \"Bench/Bench Tile " + std::to_string(i) + "\" \"Chess Board/Player Tile " + tiles[i] + "\"\n";
-    script += "click \"Canvas/Start Round Button\"\nframes 30\n";
-    if (!w.run(script)) w.eng.reset();
+    Ormund::GameManager& game = *Ormund::GameManager::Instance();
+    Ormund::GoldManager::Instance()->GainGold(60);
+    game.SetCurrentRound(6);
+    {
+      battle_testing::BattleBot bot(*w.eng);
+      bot.prepare();
+    }
+    game.BeginRound();
   }
   measure(state, w, "fight");
 }
