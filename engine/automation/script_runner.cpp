@@ -121,6 +121,11 @@ GameObject* ScriptRunner::target(const std::string& path, glm::vec2& aim) {
     fail("\"" + path + "\" is inactive");
     return nullptr;
   }
+  // A control shown this frame takes presses once it has started, a frame on:
+  // no player can press it sooner, and the press would be lost.
+  const auto& parts = object->components();
+  if (std::any_of(parts.begin(), parts.end(), [](const auto& c) { return c->isActiveAndEnabled() && !c->hasStarted(); }))
+    step(1);
   if (!Picking::aimPoint(*object, aim)) {
     fail("\"" + path + "\" has no rectangle or collider to aim at");
     return nullptr;

@@ -72,6 +72,16 @@ TEST_F(AutomationTest, ClicksGoThroughPickingAndStateCarriesTheScene) {
   EXPECT_EQ(lines(), "ok\nok\nok\n{\"clicks\":1,\"scene\":\"\"}\nok\n");
 }
 
+// The press a script sends to a control shown this very frame is not lost.
+TEST_F(AutomationTest, APressReachesAnObjectThatHasNotStartedYet) {
+  auto& pad = eng().world().createObject("New Tile");
+  pad.transform().setPosition({3, 0, 0});
+  pad.addComponent<BoxCollider>();
+  pad.addComponent<Pad>().score = score_;
+  EXPECT_TRUE(runner_->run("press \"New Tile\""));
+  EXPECT_EQ(score_->downs, 1);
+}
+
 TEST_F(AutomationTest, TextsAndListNameWhatAPlayerSeesAndCanPress) {
   runner_->run("frames 1");
   lines();
