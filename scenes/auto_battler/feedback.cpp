@@ -180,6 +180,7 @@ BattleFeedback& BuildFeedback() {
   damage.capacity = 24;
   damage.rise = 4.0f;
   damage.seconds = 0.8f;
+  damage.spacing = {5.5f, 1.3f * text.characterSize};
   damage.lossColor = {1.0f, 0.92f, 0.55f, 1.0f};
   return feedback;
 }

@@ -207,6 +207,7 @@ void BuildGoldChanges(engine::Transform& topBar) {
   floating.capacity = 6;
   floating.rise = -34.0f;
   floating.seconds = 1.2f;
+  floating.spacing = {60.0f, 30.0f};
   floating.gainColor = kGoldColor;
 }
 

@@ -120,6 +120,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.prefab = number;
   floating.rise = 0.6f;
   floating.seconds = 1.1f;
+  floating.spacing = {0.6f, 1.3f * text.characterSize};
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
   home.transform().setPosition(powerNumber.position() + glm::vec3(-1.6f, 0.1f, 0.0f));
   floating.home = home.transform();

@@ -40,7 +40,9 @@ void FloatingNumbers::start() {
 
 void FloatingNumbers::ShowChange(glm::vec3 at, int change) {
   if (change == 0) return;
-  Show(at, (change > 0 ? "+" : "-") + std::to_string(std::abs(change)), change > 0 ? gainColor : lossColor);
+  std::string text(1, change > 0 ? '+' : '-');
+  text += std::to_string(std::abs(change));
+  Show(at, text, change > 0 ? gainColor : lossColor);
 }
 
 void FloatingNumbers::ShowChangeAtHome(int change) {
@@ -52,7 +54,8 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
   Number& number = numbers_[next_];
   next_ = (next_ + 1) % numbers_.size();
   if (!number.object) return;
-  number.from = at;
+  number.object->setActive(false);  // the oldest, reused, is no longer in the way
+  number.from = clearOf(at);
   number.color = color;
   number.age = 0.0f;
   if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->text = text;
@@ -61,10 +64,39 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
   place(number, 0.0f);
 }
 
+glm::vec3 FloatingNumbers::at(const Number& number) const {
+  // At an even pace: a number shown clear of an older one never catches it up.
+  const float along = std::min(number.age / seconds, 1.0f);
+  return number.from + glm::vec3(0.0f, rise * along, 0.0f);
+}
+
+glm::vec3 FloatingNumbers::clearOf(glm::vec3 wanted) const {
+  if (spacing.x <= 0.0f || spacing.y <= 0.0f || numbers_.empty() || !numbers_.front().object) return wanted;
+  // Measured across the texts' own face, which is turned to the camera, so
+  // numbers of units one behind the other on the board still count as crossing.
+  const glm::quat facing = numbers_.front().object->transform().rotation();
+  const glm::quat toFace = glm::inverse(facing);
+  auto covered = [&](glm::vec3 place) {
+    return std::any_of(numbers_.begin(), numbers_.end(), [&](const Number& n) {
+      if (!n.object || !n.object->activeSelf()) return false;
+      const glm::vec3 apart = toFace * (at(n) - place);
+      return std::abs(apart.x) < spacing.x && std::abs(apart.y) < spacing.y;
+    });
+  };
+  // Right, left, further right...: a burst of blows fans out around the unit,
+  // but not so far that a number no longer reads as its unit's.
+  const glm::vec3 across = facing * glm::vec3(1.0f, 0.0f, 0.0f);
+  for (int step = 0; step <= 4; ++step) {
+    const float side = static_cast<float>((step + 1) / 2) * (step % 2 ? 1.0f : -1.0f);
+    const glm::vec3 place = wanted + across * (side * spacing.x);
+    if (!covered(place)) return place;
+  }
+  return wanted;
+}
+
 void FloatingNumbers::place(Number& number, float along) {
-  // Quick to rise, slow to settle; the last third fades out.
-  const float eased = 1.0f - (1.0f - along) * (1.0f - along);
-  const glm::vec3 at = number.from + glm::vec3(0.0f, rise * eased, 0.0f);
+  // The last third fades out.
+  const glm::vec3 at = this->at(number);
   glm::vec4 color = number.color;
   color.a *= std::clamp((1.0f - along) * 3.0f, 0.0f, 1.0f);
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&number.object->transform()))

@@ -28,6 +28,9 @@ class FloatingNumbers : public engine::Component {
   int capacity = 16;
   float seconds = 0.9f;
   float rise = 1.0f;  // world units, or canvas pixels for interface texts
+  // A number's footprint (width, height) in the same units: one shown where
+  // another still is goes beside it instead of over it. Zero lets them cross.
+  glm::vec2 spacing{0.0f};
   glm::vec4 gainColor{0.45f, 1.0f, 0.55f, 1.0f};
   glm::vec4 lossColor{1.0f, 0.4f, 0.35f, 1.0f};
 
@@ -52,6 +55,9 @@ class FloatingNumbers : public engine::Component {
     float age = 0.0f;
   };
   void place(Number& number, float along);
+  glm::vec3 at(const Number& number) const;
+  // `wanted`, or the nearest place beside it that no showing number covers.
+  glm::vec3 clearOf(glm::vec3 wanted) const;
 
   std::vector<Number> numbers_;
   std::size_t next_ = 0;

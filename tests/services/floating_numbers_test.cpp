@@ -34,6 +34,7 @@ class FloatingNumbersTest : public testing_support::HeadlessTest {
   std::string textOf(int child) {
     return numbers->transform().child(child)->gameObject().getComponent<engine::TextMesh>()->text;
   }
+  glm::vec3 placeOf(int child) { return numbers->transform().child(child)->position(); }
 
   FloatingNumbers* numbers = nullptr;
 };
@@ -56,6 +57,22 @@ TEST_F(FloatingNumbersTest, AFullSetReusesTheOldest) {
   EXPECT_EQ(numbers->Showing(), 3);
   EXPECT_EQ(textOf(0), "+4");
   EXPECT_EQ(textOf(1), "+2");
+}
+
+// Blows landing together fan out instead of printing over each other; once a
+// number has risen clear, the next starts where it was asked to.
+TEST_F(FloatingNumbersTest, NumbersShownTogetherKeepClearOfEachOther) {
+  numbers->spacing = {1.0f, 0.5f};
+  numbers->rise = 2.0f;
+  numbers->ShowChange({0, 0, 0}, 5);
+  numbers->ShowChange({0, 0, 0}, 6);
+  numbers->ShowChange({4, 0, 0}, 7);
+  EXPECT_EQ(placeOf(0), glm::vec3(0, 0, 0));
+  EXPECT_EQ(placeOf(1), glm::vec3(1, 0, 0));
+  EXPECT_EQ(placeOf(2), glm::vec3(4, 0, 0)) << "a number far from the others keeps its place";
+  seconds(0.3);
+  numbers->ShowChange({0, 0, 0}, 8);  // the oldest, reused, moves away from the others
+  EXPECT_EQ(placeOf(0), glm::vec3(0, 0, 0));
 }
 
 TEST_F(FloatingNumbersTest, SwitchedOffShowsNothing) {
