@@ -140,6 +140,9 @@ engine::Ref<engine::GameObject> BubbleTemplate() {
   return bubble;
 }
 
+// A synergy widget on a tall phone holds its 24 px name over its bubbles.
+constexpr float kTallSynergyWidget = 66.0f;
+
 engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   engine::GameObject& widget = engine::World::current().createTemplate("Synergy Widget", true);
   Rect(widget).sizeDelta = {190.0f, 54.0f};
@@ -160,7 +163,9 @@ engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   widget.addComponent<SynergyLabel>().label = &label;
   // 30 units are 24 pixels on a 720 x 1280 phone.
   auto& look = widget.addComponent<ShapeLook>();
-  look.place(Rect(label.gameObject()), {120.0f, 9.0f}, {140.0f, 32.0f});
+  // A taller widget on a tall phone: the larger letters above, the bubbles below.
+  look.place(Rect(label.gameObject()), {120.0f, 15.0f}, {140.0f, 28.0f});
+  look.place(Rect(grid), {48.0f, -16.0f}, {78.0f, 16.0f});
   look.letter(label, kReadableOnTall);
   return widget;
 }
@@ -282,6 +287,7 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   synergyLayout.cellSize = {190.0f, 54.0f};
   synergyLayout.spacing = {0.0f, 6.0f};
   synergyLayout.columns = 1;
+  synergyPanel.gameObject().addComponent<ShapeLook>().cell(synergyLayout, {190.0f, kTallSynergyWidget});
   ui.SynergyPanel().menuTransform = &synergyPanel.transform();
   ui.SynergyPanel().activePosition = &synergyPanel.transform();
   ui.SynergyPanel().hiddenPosition =

@@ -58,18 +58,23 @@ void ShapeLook::fit(engine::Text& text, float tallSize, int tallLines) {
   fonts.back().tallLines = tallLines;
 }
 
+void ShapeLook::cell(engine::GridLayout& grid, glm::vec2 tallCell) { cells.push_back({&grid, grid.cellSize, tallCell}); }
+
 void ShapeLook::update() {
   const glm::vec2 screen = engine::Screen::size();
   const bool tall = screen.y > screen.x;
   // Places and plain sizes change only with the shape; a fitted text also with its words.
   const bool turned = int(tall) != shape_;
   shape_ = int(tall);
-  if (turned)
+  if (turned) {
     for (Place& p : places) {
       if (!p.rect) continue;
       p.rect->setAnchoredPosition(tall ? p.tallPosition : p.widePosition);
       p.rect->sizeDelta = tall ? p.tallSize : p.wideSize;
     }
+    for (Cells& c : cells)
+      if (c.grid) c.grid->cellSize = tall ? c.tall : c.wide;
+  }
   for (Font& f : fonts) {
     if (!f.text) continue;
     const float size = tall ? f.tall : f.wide;
@@ -91,6 +96,7 @@ void ShapeLook::update() {
 void ShapeLook::visitRefs(engine::RefVisitor& v) {
   for (Place& p : places) v(p.rect);
   for (Font& f : fonts) v(f.text);
+  for (Cells& c : cells) v(c.grid);
 }
 
 }  // namespace Ormund::battle_scene

@@ -10,6 +10,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
@@ -32,8 +33,13 @@ class ShapeLook : public engine::Component {
     glm::vec2 fittedBox{0.0f};
     float fittedFrom = 0.0f, fittedSize = 0.0f;
   };
+  struct Cells {
+    engine::Ref<engine::GridLayout> grid;
+    glm::vec2 wide{0.0f}, tall{0.0f};
+  };
   std::vector<Place> places;
   std::vector<Font> fonts;
+  std::vector<Cells> cells;
 
   // Keeps the current place and size for a wide screen and gives the part others on a tall one.
   void place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::vec2 tallSize);
@@ -41,6 +47,8 @@ class ShapeLook : public engine::Component {
   void letter(engine::Text& text, float tallSize);
   // The same for a text kept to one line on a wide screen and `tallLines` on a tall one.
   void fit(engine::Text& text, float tallSize, int tallLines);
+  // Keeps a grid's cells for a wide screen and gives them another size on a tall one.
+  void cell(engine::GridLayout& grid, glm::vec2 tallCell);
 
   void start() override { update(); }
   void update() override;
