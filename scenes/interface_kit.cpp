@@ -103,8 +103,10 @@ engine::Image& Framed(engine::Image& panel, float titleBand) {
   return panel;
 }
 
-engine::Image& GiltEdge(engine::Image& image) {
-  Ring("Gilt", image.transform(), Look::kGilt, Look::kGilt, Look::kGiltColour);
+engine::Image& GiltEdge(engine::Image& image) { return Outline(image, Look::kGilt, Look::kGilt, Look::kGiltColour); }
+
+engine::Image& Outline(engine::Image& image, float inset, float width, glm::vec4 colour) {
+  Ring("Outline", image.transform(), inset, width, colour);
   return image;
 }
 

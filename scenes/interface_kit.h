@@ -59,6 +59,8 @@ struct PanelLook {
 engine::Image& Framed(engine::Image& panel, float titleBand = 0.0f);
 // A gilt line just inside an image's edge: the controls laid on framed panels.
 engine::Image& GiltEdge(engine::Image& image);
+// A line `width` wide, `inset` in from an image's edges, that follows its size.
+engine::Image& Outline(engine::Image& image, float inset, float width, glm::vec4 colour);
 engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                              glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand = 0.0f);
 

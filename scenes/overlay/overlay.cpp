@@ -106,8 +106,10 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   engine::Button& next = Control("Next", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Next", [&help] { help.next(); });
   engine::Button& skip = Control("Skip", t, {0.0f, 0.0f}, {150.0f, kTouchSize}, "Skip", [&help] { help.skip(); });
   help.nextLabel = next.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
-  engine::Image& marker = UiImage("Marker", canvas, kCentre, kCentre, {0.0f, 0.0f}, {130.0f, 130.0f}, Rgb(0xf0c66b, 0.35f),
+  // An open gilt frame around what the step names: a filled square would hide it.
+  engine::Image& marker = UiImage("Marker", canvas, kCentre, kCentre, {0.0f, 0.0f}, {130.0f, 130.0f}, glm::vec4(0.0f),
                                   Pointer::PassesThrough);
+  Outline(Outline(marker, 0.0f, 2.0f, PanelLook::kRimColour), 2.0f, 4.0f, Rgb(0xf0c66b));
   marker.gameObject().setActive(false);
   help.marker = Rect(marker.gameObject());
   box.gameObject().setActive(false);
