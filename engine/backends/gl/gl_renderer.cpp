@@ -345,7 +345,10 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
   gl::Disable(GL_DEPTH_TEST);
   // Items in a row that share a program, texture and clip go in one draw.
-  // Flat rects keep a program without a texture: the large ones are most of the pixels.
+  // Flat rects keep a program without a texture: the large ones are most of the
+  // pixels. Only the first frame draws them with the glyph program, through a
+  // white texel: a program fewer for the driver to make ready before anything shows.
+  const bool flatAsGlyphs = !rendered_;
   for (const UIDraw& draw : list.ui) {
     SpriteState state{kFlat, &ortho};
     if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
@@ -356,14 +359,21 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
     if (draw.kind == UIDraw::Kind::Rect) {
       const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
                             draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      glm::vec2 uvTopLeft(0.0f), uvBottomRight(1.0f);
       if (textured) {
         state.mode = kTextured;
         state.texture = &sprite(*draw.sprite);
+      } else if (flatAsGlyphs) {
+        const AtlasGlyph& solid = atlas_.solid();
+        state.mode = kGlyph;
+        state.page = solid.page;
+        uvTopLeft = solid.uvTopLeft;
+        uvBottomRight = solid.uvBottomRight;
       }
       useSprites(state);
       batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
                     glm::vec3(draw.min.x, draw.max.y, 0.0f)},
-                   draw.color);
+                   draw.color, uvTopLeft, uvBottomRight);
     } else {
       drawInterfaceText(draw, state);
     }

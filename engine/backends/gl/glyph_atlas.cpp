@@ -30,6 +30,16 @@ void GlyphAtlas::addPage() {
   pages_.push_back(id);
   pen_ = glm::ivec2(kGap);
   shelfHeight_ = 0;
+  if (pages_.size() > 1) return;
+  // Three by three, so that filtering at the middle texel reads only white.
+  solid_.size = {3, 3};
+  place(solid_, std::vector<std::uint8_t>(9, 255));
+  solid_.uvTopLeft = solid_.uvBottomRight = (solid_.uvTopLeft + solid_.uvBottomRight) * 0.5f;
+}
+
+const AtlasGlyph& GlyphAtlas::solid() {
+  if (pages_.empty()) addPage();
+  return solid_;
 }
 
 void GlyphAtlas::place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage) {

@@ -32,6 +32,8 @@ class GlyphAtlas {
 
   // `face` must be the font at `pixelSize`.
   const AtlasGlyph& glyph(const FontFace& face, int pixelSize, char32_t codepoint);
+  // A white texel (uvTopLeft, on its page) for quads of full coverage.
+  const AtlasGlyph& solid();
   void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
 
  private:
@@ -39,6 +41,7 @@ class GlyphAtlas {
   void addPage();
 
   std::map<std::pair<int, char32_t>, AtlasGlyph> glyphs_;
+  AtlasGlyph solid_;  // on the first page
   std::vector<GLuint> pages_;
   // The shelf being filled on the last page.
   glm::ivec2 pen_{0};
