@@ -20,9 +20,8 @@ void GlyphAtlas::addPage() {
   GLuint id = 0;
   gl::GenTextures(1, &id);
   gl::BindTexture(GL_TEXTURE_2D, id);
-  const std::vector<std::uint8_t> clear(std::size_t(kPageSize) * kPageSize, 0);
-  gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, clear.data());
+  // Left undefined: each glyph is written with the gap round it, and filtering reads no further.
+  gl::TexImage2D(GL_TEXTURE_2D, 0, GL_R8, kPageSize, kPageSize, 0, GL_RED, GL_UNSIGNED_BYTE, nullptr);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   gl::TexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -50,11 +49,16 @@ void GlyphAtlas::place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& cover
   }
   if (pages_.empty() || pen_.y + size.y + kGap > kPageSize) addPage();
   glyph.page = int(pages_.size()) - 1;
+  const glm::ivec2 framed = size + 2 * kGap;
+  std::vector<std::uint8_t> texels(std::size_t(framed.x) * std::size_t(framed.y), 0);
+  for (int row = 0; row < size.y; ++row) {
+    const auto from = coverage.begin() + std::ptrdiff_t(row) * glyph.size.x;
+    std::copy(from, from + size.x, texels.begin() + std::ptrdiff_t(row + kGap) * framed.x + kGap);
+  }
   gl::BindTexture(GL_TEXTURE_2D, pages_.back());
   gl::PixelStorei(GL_UNPACK_ALIGNMENT, 1);
-  gl::PixelStorei(GL_UNPACK_ROW_LENGTH, glyph.size.x);
-  gl::TexSubImage2D(GL_TEXTURE_2D, 0, pen_.x, pen_.y, size.x, size.y, GL_RED, GL_UNSIGNED_BYTE, coverage.data());
-  gl::PixelStorei(GL_UNPACK_ROW_LENGTH, 0);
+  gl::TexSubImage2D(GL_TEXTURE_2D, 0, pen_.x - kGap, pen_.y - kGap, framed.x, framed.y, GL_RED, GL_UNSIGNED_BYTE,
+                    texels.data());
   glyph.uvTopLeft = glm::vec2(pen_) / float(kPageSize);
   glyph.uvBottomRight = glm::vec2(pen_ + size) / float(kPageSize);
   glyph.size = size;
