@@ -95,7 +95,8 @@ int main(int argc, char** argv) {
   if (options.seed) engine::Random::seed(*options.seed);
 
   // The first scene's sounds are made while the window opens; its build waits for them.
-  const engine::WorkAhead prepare(scenes[std::size_t(firstScene)].prepare);
+  engine::WorkAhead prepare;
+  const auto startPreparing = [&] { prepare = engine::WorkAhead(scenes[std::size_t(firstScene)].prepare); };
 
   engine::EngineConfig config;
   config.screenSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
@@ -112,6 +113,7 @@ int main(int argc, char** argv) {
     windowOptions.height = options.height;
     windowOptions.msaaSamples = options.msaa;
     if (options.fps) windowOptions.fps = *options.fps;
+    windowOptions.displayOpened = startPreparing;
     windowOptions.vsync = windowOptions.fps != 0;  // --fps 0 lifts every cap
     platform = engine::createSdlGlPlatform(windowOptions, error);
     if (!platform) {
@@ -129,6 +131,7 @@ int main(int argc, char** argv) {
     return 1;
   }
 #endif
+  if (options.headless) startPreparing();
   engine::installQuitSignals();
   if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
   std::unique_ptr<engine::MixRecorder> recorder;

@@ -21,9 +21,13 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
 # Appends "first_frame_s first_frame_cpu_s peak_mib" of one windowed run to $1.
+# A windowed run that starts straight after another opens the display some
+# 10 ms slower; the pause gives every run, the floor's and the program's, the
+# same quiet start (the program would otherwise always follow the floor).
 measure() {
   local out=$1
   shift
+  sleep 0.2
   ORMUND_TIME_FIRST_FRAME=1 /usr/bin/time -f '%M' -o "$work/rss" "$@" >"$work/log" 2>&1 || {
     cat "$work/log" >&2
     exit 1

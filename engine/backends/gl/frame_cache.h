@@ -17,6 +17,8 @@ class FrameCache {
     return found->second.value;
   }
 
+  bool contains(const Key& key) const { return entries_.count(key) > 0; }
+
   void endFrame(std::uint64_t keepFrames) {
     std::erase_if(entries_, [&](const auto& entry) { return entry.second.lastUsed + keepFrames < frame_; });
     ++frame_;

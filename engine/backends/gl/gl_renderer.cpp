@@ -4,6 +4,8 @@
 #include <bit>
 #include <cmath>
 #include <numeric>
+#include <set>
+#include <system_error>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -129,12 +131,14 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl::ActiveTexture(GL_TEXTURE0);
 
+  std::future<LaidOut> texts = layOutAhead(list);
   const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
   drawMeshes(list, viewProjection, float(drawable.y));
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
   drawParticles(list, viewProjection);
   drawTrails(list, viewProjection);
+  take(texts);
   drawTexts3d(list, viewProjection);
   drawInterface(list, drawable);
 }
@@ -322,7 +326,7 @@ void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) 
 
 void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjection) {
   for (const Text3DDraw& draw : list.texts3d) {
-    const TextLayout& laidOut = text(draw.text, kText3dPixels, draw.color, 0, horizontal(draw.align));
+    const TextLayout& laidOut = text(request(draw));
     if (laidOut.glyphs.empty() || laidOut.lineHeight <= 0) continue;
     const float scale = draw.size / float(laidOut.lineHeight);
     const float width = float(laidOut.width) * scale;
@@ -345,7 +349,10 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const glm::mat4 ortho = glm::ortho(0.0f, screen.x, 0.0f, screen.y, -1.0f, 1.0f);
   gl::Disable(GL_DEPTH_TEST);
   // Items in a row that share a program, texture and clip go in one draw.
-  // Flat rects keep a program without a texture: the large ones are most of the pixels.
+  // Flat rects keep a program without a texture: the large ones are most of the
+  // pixels. Only the first frame draws them with the glyph program, through a
+  // white texel: a program fewer for the driver to make ready before anything shows.
+  const bool flatAsGlyphs = !rendered_;
   for (const UIDraw& draw : list.ui) {
     SpriteState state{kFlat, &ortho};
     if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
@@ -356,14 +363,21 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
     if (draw.kind == UIDraw::Kind::Rect) {
       const bool textured = draw.sprite && draw.sprite->width > 0 && draw.sprite->height > 0 &&
                             draw.sprite->pixels.size() >= std::size_t(draw.sprite->width * draw.sprite->height * 4);
+      glm::vec2 uvTopLeft(0.0f), uvBottomRight(1.0f);
       if (textured) {
         state.mode = kTextured;
         state.texture = &sprite(*draw.sprite);
+      } else if (flatAsGlyphs) {
+        const AtlasGlyph& solid = atlas_.solid();
+        state.mode = kGlyph;
+        state.page = solid.page;
+        uvTopLeft = solid.uvTopLeft;
+        uvBottomRight = solid.uvBottomRight;
       }
       useSprites(state);
       batch_->quad({glm::vec3(draw.min, 0.0f), glm::vec3(draw.max.x, draw.min.y, 0.0f), glm::vec3(draw.max, 0.0f),
                     glm::vec3(draw.min.x, draw.max.y, 0.0f)},
-                   draw.color);
+                   draw.color, uvTopLeft, uvBottomRight);
     } else {
       drawInterfaceText(draw, state);
     }
@@ -373,8 +387,7 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
 }
 
 void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state) {
-  const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
-  const TextLayout& laidOut = text(draw.text, int(std::lround(draw.fontSize)), draw.color, wrap, horizontal(draw.align));
+  const TextLayout& laidOut = text(request(draw));
   if (laidOut.glyphs.empty()) return;
   const glm::vec2 size(laidOut.width, laidOut.height);
   const glm::vec2 room = draw.max - draw.min - size;
@@ -385,10 +398,57 @@ void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state)
   drawGlyphs(laidOut, at, state);
 }
 
-const TextLayout& GlRenderer::text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth,
-                                   int align) {
-  return texts_.get({text, pixelSize, packColor(color), wrapWidth, align},
-                    [&] { return rasterizer_.layout(text, pixelSize, color, wrapWidth, align, atlas_); });
+std::future<GlRenderer::LaidOut> GlRenderer::layOutAhead(const RenderList& list) {
+#ifdef __EMSCRIPTEN__
+  (void)list;
+  return {};
+#else
+  std::vector<TextRequest> fresh;
+  std::set<TextKey> seen;
+  const auto add = [&](TextRequest request) {
+    if (!texts_.contains(request.key) && seen.insert(request.key).second) fresh.push_back(std::move(request));
+  };
+  for (const Text3DDraw& draw : list.texts3d) add(request(draw));
+  for (const UIDraw& draw : list.ui) {
+    if (draw.kind == UIDraw::Kind::Text) add(request(draw));
+  }
+  // Fewer are laid out where drawn: a thread costs more.
+  constexpr std::size_t kTextsAhead = 4;
+  if (fresh.size() < kTextsAhead) return {};
+  try {
+    return std::async(std::launch::async, [this, fresh = std::move(fresh)] {
+      LaidOut laidOut;
+      for (const TextRequest& request : fresh) laidOut.emplace_back(request.key, layOut(request));
+      return laidOut;
+    });
+  } catch (const std::system_error&) {
+    return {};  // no thread to be had: each is laid out where drawn
+  }
+#endif
+}
+
+void GlRenderer::take(std::future<LaidOut>& laidOut) {
+  if (!laidOut.valid()) return;
+  for (auto& entry : laidOut.get()) texts_.get(entry.first, [&] { return std::move(entry.second); });
+}
+
+GlRenderer::TextRequest GlRenderer::request(const Text3DDraw& draw) {
+  return {{draw.text, kText3dPixels, packColor(draw.color), 0, horizontal(draw.align)}, draw.color};
+}
+
+GlRenderer::TextRequest GlRenderer::request(const UIDraw& draw) {
+  const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
+  return {{draw.text, int(std::lround(draw.fontSize)), packColor(draw.color), wrap, horizontal(draw.align)}, draw.color};
+}
+
+TextLayout GlRenderer::layOut(const TextRequest& request) {
+  const TextKey& key = request.key;
+  return rasterizer_.layout(std::get<0>(key), std::get<1>(key), request.color, std::get<3>(key), std::get<4>(key),
+                            atlas_);
+}
+
+const TextLayout& GlRenderer::text(const TextRequest& request) {
+  return texts_.get(request.key, [&] { return layOut(request); });
 }
 
 const GlTexture& GlRenderer::sprite(const Sprite& sprite) {

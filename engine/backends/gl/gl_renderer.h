@@ -2,6 +2,7 @@
 // Draws a RenderList with OpenGL: lit meshes, transparent meshes, particles,
 // trails and 3D texts, then the screen-space interface in list order.
 #include <array>
+#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -35,6 +36,11 @@ class GlRenderer final : public Renderer {
  private:
   // text, pixel size, packed RGBA colour, wrap width, horizontal alignment
   using TextKey = std::tuple<std::string, int, std::uint32_t, int, int>;
+  struct TextRequest {
+    TextKey key;
+    glm::vec4 color;
+  };
+  using LaidOut = std::vector<std::pair<TextKey, TextLayout>>;
   using SpriteKey = std::pair<const Sprite*, std::uint64_t>;
 
   GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples);
@@ -71,7 +77,15 @@ class GlRenderer final : public Renderer {
   void useSprites(const SpriteState& state);
   void flushSprites();
 
-  const TextLayout& text(const std::string& text, int pixelSize, const glm::vec4& color, int wrapWidth, int align);
+  // Lays out on a worker the texts of `list` not laid out yet, when there are
+  // enough of them to pay for a thread, while the meshes are drawn. No text
+  // may be laid out on this thread until they are taken.
+  std::future<LaidOut> layOutAhead(const RenderList& list);
+  void take(std::future<LaidOut>& laidOut);
+  static TextRequest request(const Text3DDraw& draw);
+  static TextRequest request(const UIDraw& draw);
+  TextLayout layOut(const TextRequest& request);
+  const TextLayout& text(const TextRequest& request);
   const GlTexture& sprite(const Sprite& sprite);
 
   GlContext& context_;

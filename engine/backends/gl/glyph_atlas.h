@@ -1,6 +1,8 @@
 #pragma once
 // Glyphs rasterised once per font size into coverage-only textures, so a text
-// that changes is only new quads, never a new texture.
+// that changes is only new quads, never a new texture. Glyphs are placed
+// without GL and sent to their page when it is next bound, so they can be
+// added on any one thread at a time while the GL thread does other work.
 #include <cstdint>
 #include <map>
 #include <memory>
@@ -32,14 +34,27 @@ class GlyphAtlas {
 
   // `face` must be the font at `pixelSize`.
   const AtlasGlyph& glyph(const FontFace& face, int pixelSize, char32_t codepoint);
-  void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
+  // A white texel (uvTopLeft, on its page) for quads of full coverage.
+  const AtlasGlyph& solid();
+  // On the GL thread, with no glyph being added.
+  void bind(int page);
 
  private:
+  struct Upload {
+    int page;
+    glm::ivec2 corner;
+    glm::ivec2 size;
+    std::vector<std::uint8_t> texels;
+  };
   void place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage);
   void addPage();
+  void upload();
 
   std::map<std::pair<int, char32_t>, AtlasGlyph> glyphs_;
-  std::vector<GLuint> pages_;
+  AtlasGlyph solid_;  // on the first page
+  int pageCount_ = 0;
+  std::vector<GLuint> pages_;  // the pages made so far
+  std::vector<Upload> uploads_;
   // The shelf being filled on the last page.
   glm::ivec2 pen_{0};
   int shelfHeight_ = 0;

@@ -34,11 +34,6 @@ AudioDevice& SdlGlPlatform::audio() { return *audio_; }
 std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, std::string& error) {
   std::unique_ptr<SdlGlPlatform> platform(new SdlGlPlatform());
 
-  // Fontconfig reads its whole cache; that overlaps with opening the window.
-  std::string fontError;
-  std::future<std::optional<std::string>> font =
-      std::async(std::launch::async, [&fontError] { return findCjkFont(fontError); });
-
   // Mouse and touch are told apart here, not by SDL's own mirroring.
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
   SDL_SetHint(SDL_HINT_ANDROID_TRAP_BACK_BUTTON, "1");
@@ -47,6 +42,11 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     return nullptr;
   }
   platform->sdlStarted_ = true;
+  // Fontconfig reads its whole cache; that overlaps with opening the window.
+  std::string fontError;
+  std::future<std::optional<std::string>> font =
+      std::async(std::launch::async, [&fontError] { return findCjkFont(fontError); });
+  if (options.displayOpened) options.displayOpened();
   // Without a display SDL falls back to drawing off screen, which nobody would
   // see; that is only wanted when asked for by name.
   const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";

@@ -1,6 +1,7 @@
 #pragma once
 // The desktop and phone platform: an SDL window with an OpenGL renderer, text
 // through SDL_ttf with a Chinese font, and sound through SDL's audio device.
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -20,6 +21,9 @@ struct SdlGlOptions {
   bool audio = true;   // false opens no device: silent, as without one
   // Multisampling is dear in software GL, so it is off unless asked for.
   int msaaSamples = 0;
+  // Called once the display is open, before the window is. Threads started
+  // earlier slow the opening (by some 5 ms), so work ahead starts here.
+  std::function<void()> displayOpened;
 };
 
 class SdlWindow;
