@@ -257,6 +257,11 @@ void GlRenderer::flushSprites() {
   gl::UniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(*state.transform));
   if (state.mode == kTextured) state.texture->bind();
   if (state.mode == kGlyph) atlas_.bind(state.page);
+  const bool exact = state.mode == kGlyph && state.pixelExact;
+  if (exact != exactSampling_) {
+    gl::BindSampler(0, exact ? atlas_.exactSampler() : 0);
+    exactSampling_ = exact;
+  }
   const bool clipped = state.clip.z >= 0;
   if (clipped) {
     gl::Enable(GL_SCISSOR_TEST);
@@ -348,6 +353,7 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   // Flat rects keep a program without a texture: the large ones are most of the pixels.
   for (const UIDraw& draw : list.ui) {
     SpriteState state{kFlat, &ortho};
+    state.pixelExact = toPixels == glm::vec2(1.0f);
     if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
       const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
       const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);

@@ -59,6 +59,7 @@ class GlRenderer final : public Renderer {
     const GlTexture* texture = nullptr;  // textured mode
     int page = 0;                        // glyph mode: atlas page
     glm::ivec4 clip{0, 0, -1, -1};       // scissor x, y, width, height; no clip when width < 0
+    bool pixelExact = false;             // glyph mode: drawn 1:1 on whole pixels (see GlyphAtlas::exactSampler)
     bool operator==(const SpriteState&) const = default;
   };
   void drawInterface(const RenderList& list, glm::ivec2 drawable);
@@ -102,6 +103,7 @@ class GlRenderer final : public Renderer {
   std::array<std::optional<std::uint64_t>, 2> litWith_;
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
+  bool exactSampling_ = false;  // the atlas's exact sampler is bound
   GlyphAtlas atlas_;
   FrameCache<TextKey, TextLayout> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;

@@ -33,6 +33,9 @@ class GlyphAtlas {
   // `face` must be the font at `pixelSize`.
   const AtlasGlyph& glyph(const FontFace& face, int pixelSize, char32_t codepoint);
   void bind(int page) const { gl::BindTexture(GL_TEXTURE_2D, pages_.at(std::size_t(page))); }
+  // Samples the nearest texel: for texts drawn 1:1 on whole pixels, where every
+  // pixel centre is a texel centre, it gives what blending four texels would.
+  GLuint exactSampler();
 
  private:
   void place(AtlasGlyph& glyph, const std::vector<std::uint8_t>& coverage);
@@ -40,6 +43,7 @@ class GlyphAtlas {
 
   std::map<std::pair<int, char32_t>, AtlasGlyph> glyphs_;
   std::vector<GLuint> pages_;
+  GLuint exactSampler_ = 0;
   // The shelf being filled on the last page.
   glm::ivec2 pen_{0};
   int shelfHeight_ = 0;
