@@ -11,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kOutlineError = 0.5f;  // pixels
+constexpr float kOutlineError = 0.75f;  // pixels
 constexpr float kLatheRadius = 0.5f;     // of every round primitive
 // Blended light stays within a few hundredths of the true one where no
 // triangle is longer than this part of the distance to what lights it or

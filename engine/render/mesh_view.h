@@ -29,9 +29,9 @@ struct MeshView {
 };
 
 // `viewportHeight` in pixels. A round mesh gets the fewest segments whose
-// outline stays within half a pixel of the true curve (or the most there are). Back faces are
-// skipped only on a closed mesh wholly in front of the near plane, where the
-// front faces hide them. Light is blended from the corners where no triangle
+// outline stays within three quarters of a pixel of the true curve (or the
+// most there are). Back faces are skipped only on a closed mesh wholly in
+// front of the near plane, where the front faces hide them. Light is blended from the corners where no triangle
 // is longer than a fraction of its distance to the camera and to each of the
 // point lights in `reach` (indices into `lights`). Flat meshes are cut into
 // cells that each keep to that where they lie: fine near a light or the
