@@ -1,6 +1,7 @@
 #include "engine/render/mesh_view.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numbers>
@@ -10,7 +11,7 @@ namespace engine {
 namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
-constexpr float kOutlineError = 0.5f;  // pixels
+constexpr float kOutlineError = 0.75f;  // pixels
 constexpr float kLatheRadius = 0.5f;     // of every round primitive
 // Blended light stays within a few hundredths of the true one where no
 // triangle is longer than this part of the distance to what lights it or
@@ -55,10 +56,48 @@ unsigned facesSeen(const MeshDraw& mesh, glm::vec3 camera) {
   return faces ? faces : kAllFaces;
 }
 
-int cellsFor(float length, float edge) {
-  int cells = 1;
-  while (cells <= kMaxCells && float(cells) * edge < length) cells *= 2;
-  return cells;
+// The points that light or look at a mesh, in its own frame.
+struct Viewpoints {
+  std::array<glm::vec3, 1 + kLightsPerMesh> local;
+  int count = 0;
+};
+
+// Cuts along `axis` of a flat mesh (half size `half`, scaled by `scale` per
+// axis) that leave no cell wider than kEdgePerDistance times its distance to
+// the nearest of `points`. False when even the narrowest cell is too wide.
+bool cutsAlong(int axis, glm::vec3 half, glm::vec3 scale, const Viewpoints& points, std::uint64_t& cuts) {
+  cuts = 0;
+  const float step = 2.0f * half[axis] * scale[axis] / float(kMaxCells);  // world width of the narrowest cell
+  if (!(step > 0.0f)) return true;
+  // Of each point, the squared distance to the mesh's box across the other two axes.
+  std::array<float, 1 + kLightsPerMesh> across{};
+  for (int k = 0; k < points.count; ++k) {
+    const glm::vec3 p = points.local[std::size_t(k)];
+    const glm::vec3 off = scale * (p - glm::clamp(p, -half, half));
+    across[std::size_t(k)] = glm::dot(off, off) - off[axis] * off[axis];
+  }
+  // From the cells `from` to `to` (of kMaxCells) to the nearest point, in world units.
+  const auto distance = [&](int from, int to) {
+    const float low = half[axis] * (2.0f * float(from) / float(kMaxCells) - 1.0f);
+    const float high = half[axis] * (2.0f * float(to) / float(kMaxCells) - 1.0f);
+    float nearest = std::numeric_limits<float>::infinity();
+    for (int k = 0; k < points.count; ++k) {
+      const float p = points.local[std::size_t(k)][axis];
+      const float along = scale[axis] * (p - std::clamp(p, low, high));
+      nearest = std::min(nearest, along * along + across[std::size_t(k)]);
+    }
+    return std::sqrt(nearest);
+  };
+  for (int at = 0; at < kMaxCells;) {
+    int width = at == 0 ? kMaxCells : at & -at;  // the widest aligned cell that starts here
+    while (!(float(width) * step <= kEdgePerDistance * distance(at, at + width))) {
+      if (width == 1) return false;
+      width /= 2;
+    }
+    at += width;
+    if (at < kMaxCells) cuts |= 1ull << (at - 1);
+  }
+  return true;
 }
 
 }  // namespace
@@ -91,22 +130,28 @@ MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewport
   }
 
   if (mesh.unlit) return view;
-  float closest = distanceToBounds(mesh, camera.position);
-  for (int k = 0; k < reach.count; ++k) {
-    const LightDraw& light = lights.at(reach.index[std::size_t(k)]);
-    if (!light.directional) closest = std::min(closest, distanceToBounds(mesh, light.position));
-  }
-  const float edge = kEdgePerDistance * closest;
   if (isFlat(mesh.mesh)) {
-    const glm::vec3 size = 2.0f * halfExtent(mesh.mesh) * axes;
-    for (int axis = 0; axis < 3; ++axis) view.cells[axis] = cellsFor(size[axis], edge);
-    view.perPixelLight = std::max({view.cells.x, view.cells.y, view.cells.z}) > kMaxCells;
+    const glm::mat4 toLocal = glm::inverse(mesh.model);
+    Viewpoints points;
+    points.local[std::size_t(points.count++)] = glm::vec3(toLocal * glm::vec4(camera.position, 1.0f));
+    for (int k = 0; k < reach.count; ++k) {
+      const LightDraw& light = lights.at(reach.index[std::size_t(k)]);
+      if (!light.directional) points.local[std::size_t(points.count++)] = glm::vec3(toLocal * glm::vec4(light.position, 1.0f));
+    }
+    for (int axis = 0; axis < 3; ++axis) {
+      if (!cutsAlong(axis, halfExtent(mesh.mesh), axes, points, view.cuts[std::size_t(axis)])) view.perPixelLight = true;
+    }
     if (mesh.mesh == MeshKind::Box) view.splitFaces = facesSeen(mesh, camera.position);
   } else {
-    view.perPixelLight = !(longestRoundEdge(mesh.mesh, view.segments, axes) <= edge);
+    float closest = distanceToBounds(mesh, camera.position);
+    for (int k = 0; k < reach.count; ++k) {
+      const LightDraw& light = lights.at(reach.index[std::size_t(k)]);
+      if (!light.directional) closest = std::min(closest, distanceToBounds(mesh, light.position));
+    }
+    view.perPixelLight = !(longestRoundEdge(mesh.mesh, view.segments, axes) <= kEdgePerDistance * closest);
   }
-  if (view.perPixelLight || view.cells == glm::ivec3(1)) {
-    view.cells = glm::ivec3(1);
+  if (view.perPixelLight || view.cuts == FaceCuts{}) {
+    view.cuts = {};
     view.splitFaces = kAllFaces;
   }
   return view;

@@ -13,15 +13,13 @@ namespace engine {
 
 // The segment counts a renderer keeps a mesh at, coarsest first.
 constexpr int kDetailLevels[] = {4, 8, 12, 16, 24, kFullSegments};
-// Flat faces are split into 1, 2, 4 ... up to this many cells along an axis.
-constexpr int kMaxCells = 64;
 
 enum class FrontFaces : std::uint8_t { Both, CounterClockwise, Clockwise };
 
 struct MeshView {
   int segments = kFullSegments;
-  glm::ivec3 cells{1};  // of a flat mesh, along its local x, y and z
-  // Of a box, the faces split into those cells (see buildPrimitiveMesh); the
+  FaceCuts cuts{};  // of a flat mesh, along its local x, y and z
+  // Of a box, the faces split by those cuts (see buildPrimitiveMesh); the
   // others stay whole, as the camera is behind them and never sees them.
   unsigned splitFaces = kAllFaces;
   FrontFaces front = FrontFaces::Both;
@@ -31,12 +29,14 @@ struct MeshView {
 };
 
 // `viewportHeight` in pixels. A round mesh gets the fewest segments whose
-// outline stays within half a pixel of the true curve (or the most there are). Back faces are
-// skipped only on a closed mesh wholly in front of the near plane, where the
-// front faces hide them. Light is blended from the corners where no triangle
+// outline stays within three quarters of a pixel of the true curve (or the
+// most there are). Back faces are skipped only on a closed mesh wholly in
+// front of the near plane, where the front faces hide them. Light is blended from the corners where no triangle
 // is longer than a fraction of its distance to the camera and to each of the
-// point lights in `reach` (indices into `lights`); flat meshes are split as
-// finely as that asks, up to kMaxCells.
+// point lights in `reach` (indices into `lights`). Flat meshes are cut into
+// cells that each keep to that where they lie: fine near a light or the
+// camera, wider further off (aligned halves, quarters ... down to 1 /
+// kMaxCells of a side).
 MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
                   const std::vector<LightDraw>& lights = {}, const LightsReaching& reach = {});
 

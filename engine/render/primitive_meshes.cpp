@@ -10,20 +10,33 @@ namespace {
 
 constexpr float kPi = std::numbers::pi_v<float>;
 
-// A flat rectangle centred on `centre` spanning `u` and `v` in a grid of
-// `cells` (along u, along v); it faces u x v.
-void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v, glm::ivec2 cells = glm::ivec2(1)) {
+// Where the cuts of one axis fall, as parts of the way across, ends included.
+std::vector<float> stops(std::uint64_t cuts) {
+  std::vector<float> along = {0.0f};
+  for (int i = 0; i + 1 < kMaxCells; ++i) {
+    if (cuts >> i & 1) along.push_back(float(i + 1) / float(kMaxCells));
+  }
+  along.push_back(1.0f);
+  return along;
+}
+
+const std::vector<float> kWhole = {0.0f, 1.0f};
+
+// A flat rectangle centred on `centre` spanning `u` and `v`, cut at the parts
+// of the way across each in `alongU` and `alongV`; it faces u x v.
+void addRectangle(MeshData& mesh, glm::vec3 centre, glm::vec3 u, glm::vec3 v, const std::vector<float>& alongU = kWhole,
+                  const std::vector<float>& alongV = kWhole) {
   const glm::vec3 normal = glm::normalize(glm::cross(u, v));
   const auto first = std::uint32_t(mesh.positions.size());
-  for (int j = 0; j <= cells.y; ++j) {
-    for (int i = 0; i <= cells.x; ++i) {
-      mesh.positions.push_back(centre + u * (float(i) / float(cells.x) - 0.5f) + v * (float(j) / float(cells.y) - 0.5f));
+  for (float b : alongV) {
+    for (float a : alongU) {
+      mesh.positions.push_back(centre + u * (a - 0.5f) + v * (b - 0.5f));
       mesh.normals.push_back(normal);
     }
   }
-  const auto stride = std::uint32_t(cells.x) + 1;
-  for (std::uint32_t j = 0; j < std::uint32_t(cells.y); ++j) {
-    for (std::uint32_t i = 0; i < std::uint32_t(cells.x); ++i) {
+  const auto stride = std::uint32_t(alongU.size());
+  for (std::uint32_t j = 0; j + 1 < std::uint32_t(alongV.size()); ++j) {
+    for (std::uint32_t i = 0; i + 1 < stride; ++i) {
       const std::uint32_t a = first + j * stride + i;
       mesh.indices.insert(mesh.indices.end(), {a, a + 1, a + stride + 1, a, a + stride + 1, a + stride});
     }
@@ -98,18 +111,22 @@ void addHemisphereProfile(std::vector<ProfilePoint>& profile, float centreY, boo
   }
 }
 
-MeshData box(glm::ivec3 cells, unsigned splitFaces) {
+MeshData box(const FaceCuts& cuts, unsigned splitFaces) {
   MeshData mesh;
   const glm::vec3 x(1, 0, 0), y(0, 1, 0), z(0, 0, 1);
-  const auto split = [&](int face, int u, int v) {
-    return splitFaces >> face & 1 ? glm::ivec2(cells[u], cells[v]) : glm::ivec2(1);
+  const std::array<std::vector<float>, 3> along = {stops(cuts[0]), stops(cuts[1]), stops(cuts[2])};
+  const auto face = [&](int index, glm::vec3 centre, int u, int v) {
+    const bool split = splitFaces >> index & 1;
+    const glm::vec3 axes[3] = {x, y, z};
+    addRectangle(mesh, centre, axes[u], axes[v], split ? along[std::size_t(u)] : kWhole,
+                 split ? along[std::size_t(v)] : kWhole);
   };
-  addRectangle(mesh, x * 0.5f, y, z, split(0, 1, 2));
-  addRectangle(mesh, -x * 0.5f, z, y, split(1, 2, 1));
-  addRectangle(mesh, y * 0.5f, z, x, split(2, 2, 0));
-  addRectangle(mesh, -y * 0.5f, x, z, split(3, 0, 2));
-  addRectangle(mesh, z * 0.5f, x, y, split(4, 0, 1));
-  addRectangle(mesh, -z * 0.5f, y, x, split(5, 1, 0));
+  face(0, x * 0.5f, 1, 2);
+  face(1, -x * 0.5f, 2, 1);
+  face(2, y * 0.5f, 2, 0);
+  face(3, -y * 0.5f, 0, 2);
+  face(4, z * 0.5f, 0, 1);
+  face(5, -z * 0.5f, 1, 0);
   return mesh;
 }
 
@@ -148,33 +165,32 @@ MeshData capsule(int segments) {
   return mesh;
 }
 
-MeshData plane(glm::ivec3 cells) {
+MeshData plane(const FaceCuts& cuts) {
   MeshData mesh;
-  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 0, 10), glm::vec3(10, 0, 0), {cells.z, cells.x});
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 0, 10), glm::vec3(10, 0, 0), stops(cuts[2]), stops(cuts[0]));
   return mesh;
 }
 
-MeshData quad(glm::ivec3 cells) {
+MeshData quad(const FaceCuts& cuts) {
   MeshData mesh;
-  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0), {cells.y, cells.x});
+  addRectangle(mesh, glm::vec3(0.0f), glm::vec3(0, 1, 0), glm::vec3(1, 0, 0), stops(cuts[1]), stops(cuts[0]));
   return mesh;
 }
 
 }  // namespace
 
-MeshData buildPrimitiveMesh(MeshKind kind, int segments, glm::ivec3 cells, unsigned splitFaces) {
+MeshData buildPrimitiveMesh(MeshKind kind, int segments, const FaceCuts& cuts, unsigned splitFaces) {
   segments = std::max(4, segments / 4 * 4);
-  cells = glm::max(cells, glm::ivec3(1));
   switch (kind) {
-    case MeshKind::Box: return box(cells, splitFaces);
+    case MeshKind::Box: return box(cuts, splitFaces);
     case MeshKind::Cylinder: return cylinder(segments);
     case MeshKind::Sphere: return sphere(segments);
     case MeshKind::Cone: return cone(segments);
-    case MeshKind::Plane: return plane(cells);
+    case MeshKind::Plane: return plane(cuts);
     case MeshKind::Capsule: return capsule(segments);
-    case MeshKind::Quad: return quad(cells);
+    case MeshKind::Quad: return quad(cuts);
   }
-  return box(cells, splitFaces);
+  return box(cuts, splitFaces);
 }
 
 bool isFlat(MeshKind kind) { return kind == MeshKind::Box || kind == MeshKind::Plane || kind == MeshKind::Quad; }

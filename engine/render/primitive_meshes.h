@@ -4,10 +4,11 @@
 // height 1 and base diameter 1 (apex up), a 10x10 plane in XZ facing +Y and a
 // 1x1 quad in XY facing -Z. Triangles wind counter-clockwise seen from outside.
 // Round shapes have `segments` steps round their axis (a multiple of 4, at
-// least 4) and a quarter of that from equator to pole. Flat faces are split
-// into a grid of `cells` along the local x, y and z axes, so that what is
+// least 4) and a quarter of that from equator to pole. Flat faces are cut
+// into a grid along the local x, y and z axes (`cuts`), so that what is
 // computed at the corners can stand for the whole of each cell; of a box, only
 // the faces in `splitFaces` (a bit each: +x, -x, +y, -y, +z, -z) are split.
+#include <array>
 #include <cstdint>
 #include <vector>
 
@@ -25,11 +26,18 @@ struct MeshData {
 
 constexpr int kFullSegments = 32;
 
+// Flat faces are cut into at most this many cells along an axis, at whole
+// steps of 1 / kMaxCells of the way across.
+constexpr int kMaxCells = 64;
+// Per local axis (x, y, z): bit i cuts across at (i + 1) / kMaxCells of the way
+// from the lowest side (bits from kMaxCells - 1 up are ignored).
+using FaceCuts = std::array<std::uint64_t, 3>;
+
 constexpr unsigned kAllFaces = 0x3f;
-MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments, glm::ivec3 cells = glm::ivec3(1),
+MeshData buildPrimitiveMesh(MeshKind kind, int segments = kFullSegments, const FaceCuts& cuts = {},
                             unsigned splitFaces = kAllFaces);
 
-// The box, the plane and the quad: made of flat faces, the ones `cells` splits.
+// The box, the plane and the quad: made of flat faces, the ones `cuts` split.
 bool isFlat(MeshKind kind);
 
 // Every solid but the plane and the quad is closed and convex, so from outside

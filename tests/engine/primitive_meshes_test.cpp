@@ -1,6 +1,7 @@
 #include "engine/render/primitive_meshes.h"
 
 #include <algorithm>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -81,26 +82,38 @@ TEST(PrimitiveMeshes, TrianglesAreValidAndWindOutwards) {
   }
 }
 
-// Each face is split along its own two axes, and only flat meshes are split.
-TEST(PrimitiveMeshes, CellsSplitEachFlatFaceAlongItsAxes) {
+// Cuts at every `step`th line of an axis: kMaxCells / step even cells.
+std::uint64_t everyNth(int step) {
+  std::uint64_t cuts = 0;
+  for (int at = step; at < kMaxCells; at += step) cuts |= 1ull << (at - 1);
+  return cuts;
+}
+
+// Each face is cut along its own two axes, and only flat meshes are cut.
+TEST(PrimitiveMeshes, CutsSplitEachFlatFaceAlongItsAxes) {
   struct Case {
     MeshKind kind;
-    glm::ivec3 cells;
+    FaceCuts cuts;
     std::size_t triangles;
   };
   const Case cases[] = {
-      {MeshKind::Box, {1, 1, 1}, 12},
-      {MeshKind::Box, {4, 2, 1}, 2 * 2 * (4 * 2 + 2 * 1 + 4 * 1)},
-      {MeshKind::Plane, {8, 64, 2}, 2 * 8 * 2},
-      {MeshKind::Quad, {3, 5, 7}, 2 * 3 * 5},
-      {MeshKind::Box, {0, -1, 1}, 12},  // fewer than one cell counts as one
+      {MeshKind::Box, {}, 12},
+      {MeshKind::Box, {everyNth(16), everyNth(32), 0}, 2 * 2 * (4 * 2 + 2 * 1 + 4 * 1)},
+      {MeshKind::Plane, {everyNth(8), everyNth(1), everyNth(32)}, 2 * 8 * 2},
+      {MeshKind::Quad, {0b101, 1ull << 63 | 1, 7}, 2 * 3 * 2},  // the bit past the last line cuts nothing
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(buildPrimitiveMesh(c.kind, kFullSegments, c.cells).indices.size(), 3 * c.triangles) << int(c.kind);
+    EXPECT_EQ(buildPrimitiveMesh(c.kind, kFullSegments, c.cuts).indices.size(), 3 * c.triangles) << int(c.kind);
   }
   // Only the top (+y) face split: 4 by 1 cells there, the other five whole.
-  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Box, kFullSegments, {4, 2, 1}, 1u << 2).indices.size(), 3u * (2 * 4 + 5 * 2));
-  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Sphere, 8, {4, 4, 4}).indices, buildPrimitiveMesh(MeshKind::Sphere, 8).indices);
+  const FaceCuts cuts = {everyNth(16), everyNth(32), 0};
+  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Box, kFullSegments, cuts, 1u << 2).indices.size(), 3u * (2 * 4 + 5 * 2));
+  EXPECT_EQ(buildPrimitiveMesh(MeshKind::Sphere, 8, cuts).indices, buildPrimitiveMesh(MeshKind::Sphere, 8).indices);
+  // Uneven cuts land where their bits say.
+  const MeshData plane = buildPrimitiveMesh(MeshKind::Plane, kFullSegments, {1ull << 15 | 1ull << 47, 0, 0});
+  std::set<float> xs;
+  for (const glm::vec3& p : plane.positions) xs.insert(p.x);
+  EXPECT_EQ(xs, (std::set<float>{-5.0f, -2.5f, 2.5f, 5.0f}));
 }
 
 TEST(PrimitiveMeshes, FlatShapesFaceTheirSide) {

@@ -18,6 +18,7 @@ namespace engine::gl {
   X(PFNGLBINDBUFFERPROC, BindBuffer)                                  \
   X(PFNGLBINDFRAMEBUFFERPROC, BindFramebuffer)                        \
   X(PFNGLBINDRENDERBUFFERPROC, BindRenderbuffer)                      \
+  X(PFNGLBINDSAMPLERPROC, BindSampler)                                \
   X(PFNGLBINDTEXTUREPROC, BindTexture)                                \
   X(PFNGLBINDVERTEXARRAYPROC, BindVertexArray)                        \
   X(PFNGLBLENDFUNCSEPARATEPROC, BlendFuncSeparate)                    \
@@ -34,6 +35,7 @@ namespace engine::gl {
   X(PFNGLDELETEFRAMEBUFFERSPROC, DeleteFramebuffers)                  \
   X(PFNGLDELETEPROGRAMPROC, DeleteProgram)                            \
   X(PFNGLDELETERENDERBUFFERSPROC, DeleteRenderbuffers)                \
+  X(PFNGLDELETESAMPLERSPROC, DeleteSamplers)                          \
   X(PFNGLDELETESHADERPROC, DeleteShader)                              \
   X(PFNGLDELETETEXTURESPROC, DeleteTextures)                          \
   X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                  \
@@ -49,6 +51,7 @@ namespace engine::gl {
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                  \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                        \
   X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                      \
+  X(PFNGLGENSAMPLERSPROC, GenSamplers)                                \
   X(PFNGLGENTEXTURESPROC, GenTextures)                                \
   X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                        \
   X(PFNGLGETACTIVEUNIFORMPROC, GetActiveUniform)                      \
@@ -64,6 +67,7 @@ namespace engine::gl {
   X(PFNGLREADPIXELSPROC, ReadPixels)                                  \
   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                \
   X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
+  X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)                    \
   X(PFNGLSCISSORPROC, Scissor)                                        \
   X(PFNGLSHADERSOURCEPROC, ShaderSource)                              \
   X(PFNGLTEXIMAGE2DPROC, TexImage2D)                                  \

@@ -1,7 +1,6 @@
 #include "engine/backends/gl/gl_renderer.h"
 
 #include <algorithm>
-#include <bit>
 #include <cmath>
 #include <numeric>
 #include <set>
@@ -32,24 +31,6 @@ std::uint32_t packColor(const glm::vec4& color) {
   std::uint32_t packed = 0;
   for (int i = 0; i < 4; ++i) packed = packed << 8 | std::uint32_t(std::lround(std::clamp(color[i], 0.0f, 1.0f) * 255.0f));
   return packed;
-}
-
-// The split faces, the detail level, the cells along each axis (as powers of
-// 2, three bits each) and the kind.
-std::uint32_t shapeKey(MeshKind kind, const MeshView& view) {
-  std::uint32_t level = 0;
-  while (kDetailLevels[level] != view.segments) ++level;
-  std::uint32_t key = view.splitFaces << 3 | level;
-  for (int axis = 0; axis < 3; ++axis) key = key << 3 | std::uint32_t(std::countr_zero(unsigned(view.cells[axis])));
-  return key << 3 | std::uint32_t(kind);
-}
-
-MeshData buildShape(std::uint32_t key) {
-  const auto kind = MeshKind(key & 7);
-  glm::ivec3 cells;
-  for (int axis = 2; axis >= 0; --axis) cells[axis] = 1 << ((key >>= 3) & 7);
-  key >>= 3;
-  return buildPrimitiveMesh(kind, kDetailLevels[key & 7], cells, key >> 3);
 }
 
 void setFrontFaces(FrontFaces front) {
@@ -166,7 +147,7 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
       }
       const MeshView view = viewMesh(draw, list.camera, viewportHeight, list.lights, reach);
       run.perPixel = view.perPixelLight;
-      run.shape = shapeKey(draw.mesh, view);
+      run.shape = {view.splitFaces, view.segments, view.cuts, draw.mesh};
       run.front = seeThrough ? FrontFaces::Both : view.front;  // the far side shows through the near one
       meshRuns_.push_back(run);
     }
@@ -227,8 +208,11 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
   }
 }
 
-const GlMesh& GlRenderer::mesh(std::uint32_t shape) {
-  return *meshes_.get(shape, [&] { return std::make_unique<GlMesh>(buildShape(shape), meshBatch_->buffer()); });
+const GlMesh& GlRenderer::mesh(const Shape& shape) {
+  return *meshes_.get(shape, [&] {
+    return std::make_unique<GlMesh>(buildPrimitiveMesh(shape.kind, shape.segments, shape.cuts, shape.splitFaces),
+                                    meshBatch_->buffer());
+  });
 }
 
 void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
@@ -261,6 +245,11 @@ void GlRenderer::flushSprites() {
   gl::UniformMatrix4fv(program.uniform("u_transform"), 1, GL_FALSE, glm::value_ptr(*state.transform));
   if (state.mode == kTextured) state.texture->bind();
   if (state.mode == kGlyph) atlas_.bind(state.page);
+  const bool exact = state.mode == kGlyph && state.pixelExact;
+  if (exact != exactSampling_) {
+    gl::BindSampler(0, exact ? atlas_.exactSampler() : 0);
+    exactSampling_ = exact;
+  }
   const bool clipped = state.clip.z >= 0;
   if (clipped) {
     gl::Enable(GL_SCISSOR_TEST);
@@ -355,6 +344,7 @@ void GlRenderer::drawInterface(const RenderList& list, glm::ivec2 drawable) {
   const bool flatAsGlyphs = !rendered_;
   for (const UIDraw& draw : list.ui) {
     SpriteState state{kFlat, &ortho};
+    state.pixelExact = toPixels == glm::vec2(1.0f);
     if (draw.clipMax.x >= draw.clipMin.x && draw.clipMax.y >= draw.clipMin.y) {
       const glm::ivec2 low = glm::floor(draw.clipMin * toPixels);
       const glm::ivec2 high = glm::ceil(draw.clipMax * toPixels);

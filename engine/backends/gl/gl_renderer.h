@@ -53,8 +53,20 @@ class GlRenderer final : public Renderer {
   void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
   // Loads the current mesh program's light uniforms with a set of `list`'s lights.
   void lightWith(const RenderList& list, std::uint64_t lights);
-  // The mesh of a shape key (see shapeKey), built when first drawn.
-  const GlMesh& mesh(std::uint32_t shape);
+  // A mesh as built (see buildPrimitiveMesh).
+  struct Shape {
+    unsigned splitFaces = kAllFaces;
+    int segments = kFullSegments;
+    FaceCuts cuts{};
+    MeshKind kind = MeshKind::Box;
+    // Spelled out: the browser toolchain's std::array has no <=>.
+    bool operator==(const Shape&) const = default;
+    bool operator<(const Shape& other) const {
+      return std::tie(splitFaces, segments, cuts, kind) < std::tie(other.splitFaces, other.segments, other.cuts, other.kind);
+    }
+  };
+  // Built when first drawn.
+  const GlMesh& mesh(const Shape& shape);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
@@ -65,6 +77,7 @@ class GlRenderer final : public Renderer {
     const GlTexture* texture = nullptr;  // textured mode
     int page = 0;                        // glyph mode: atlas page
     glm::ivec4 clip{0, 0, -1, -1};       // scissor x, y, width, height; no clip when width < 0
+    bool pixelExact = false;             // glyph mode: drawn 1:1 on whole pixels (see GlyphAtlas::exactSampler)
     bool operator==(const SpriteState&) const = default;
   };
   void drawInterface(const RenderList& list, glm::ivec2 drawable);
@@ -95,15 +108,18 @@ class GlRenderer final : public Renderer {
   std::array<GlProgram, 2> meshPrograms_;
   std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
-  FrameCache<std::uint32_t, std::unique_ptr<GlMesh>> meshes_;
+  FrameCache<Shape, std::unique_ptr<GlMesh>> meshes_;
   // How a mesh is drawn (lit per pixel, shape, faces) and which lights shade
   // it (by their place in the frame's lights; kUnlitLights for the emissive look).
   struct MeshRun {
     bool perPixel = false;
-    std::uint32_t shape = 0;
+    Shape shape;
     FrontFaces front = FrontFaces::Both;
     std::uint64_t lights = 0;
-    auto operator<=>(const MeshRun&) const = default;
+    bool operator==(const MeshRun&) const = default;
+    bool operator<(const MeshRun& other) const {
+      return std::tie(perPixel, shape, front, lights) < std::tie(other.perPixel, other.shape, other.front, other.lights);
+    }
   };
   static constexpr std::uint64_t kUnlitLights = ~0ull;
   // Per frame: how each mesh is drawn, its nearest depth when it is large,
@@ -116,6 +132,7 @@ class GlRenderer final : public Renderer {
   std::array<std::optional<std::uint64_t>, 2> litWith_;
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
+  bool exactSampling_ = false;  // the atlas's exact sampler is bound
   GlyphAtlas atlas_;
   FrameCache<TextKey, TextLayout> texts_;
   FrameCache<SpriteKey, std::unique_ptr<GlTexture>> sprites_;

@@ -14,6 +14,18 @@ constexpr int kGap = 1;  // transparent texels round each glyph, so filtering ne
 
 GlyphAtlas::~GlyphAtlas() {
   if (!pages_.empty()) gl::DeleteTextures(GLsizei(pages_.size()), pages_.data());
+  if (exactSampler_) gl::DeleteSamplers(1, &exactSampler_);
+}
+
+GLuint GlyphAtlas::exactSampler() {
+  if (!exactSampler_) {
+    gl::GenSamplers(1, &exactSampler_);
+    gl::SamplerParameteri(exactSampler_, GL_TEXTURE_MIN_FILTER, GL_NEAREST);
+    gl::SamplerParameteri(exactSampler_, GL_TEXTURE_MAG_FILTER, GL_NEAREST);
+    gl::SamplerParameteri(exactSampler_, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+    gl::SamplerParameteri(exactSampler_, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  }
+  return exactSampler_;
 }
 
 void GlyphAtlas::addPage() {

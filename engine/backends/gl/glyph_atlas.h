@@ -38,6 +38,9 @@ class GlyphAtlas {
   const AtlasGlyph& solid();
   // On the GL thread, with no glyph being added.
   void bind(int page);
+  // Samples the nearest texel: for texts drawn 1:1 on whole pixels, where every
+  // pixel centre is a texel centre, it gives what blending four texels would.
+  GLuint exactSampler();
 
  private:
   struct Upload {
@@ -55,6 +58,7 @@ class GlyphAtlas {
   int pageCount_ = 0;
   std::vector<GLuint> pages_;  // the pages made so far
   std::vector<Upload> uploads_;
+  GLuint exactSampler_ = 0;
   // The shelf being filled on the last page.
   glm::ivec2 pen_{0};
   int shelfHeight_ = 0;
