@@ -22,7 +22,9 @@ class Singleton : public engine::Component {
       engine::Log::warning("[Singleton] Instance '" + engine::typeNameOf<T>() + "' already destroyed. Returning null.");
       return nullptr;
     }
-    std::lock_guard<std::mutex> lock(m_Lock);
+    // Recursive: a manager made here wakes at once, and its awake may ask for
+    // another that asks for this one again.
+    std::lock_guard<std::recursive_mutex> lock(m_Lock);
     if (!m_Instance) {
       m_Instance = engine::findObjectOfType<T>();
       if (!m_Instance) {
@@ -35,7 +37,7 @@ class Singleton : public engine::Component {
   }
 
  private:
-  static inline std::mutex m_Lock;
+  static inline std::recursive_mutex m_Lock;
   static inline engine::Ref<T> m_Instance;
 };
 

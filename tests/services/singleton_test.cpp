@@ -14,6 +14,22 @@ class DerivedManager : public TestManager {
   ENGINE_COMPONENT(DerivedManager)
 };
 
+// Two managers that look each other up when they wake.
+class PartnerManager;
+class LeadManager : public Singleton<LeadManager> {
+  ENGINE_COMPONENT(LeadManager)
+ public:
+  void awake() override;
+  PartnerManager* partner = nullptr;
+};
+class PartnerManager : public Singleton<PartnerManager> {
+  ENGINE_COMPONENT(PartnerManager)
+ public:
+  void awake() override { lead = LeadManager::Instance(); }
+  LeadManager* lead = nullptr;
+};
+void LeadManager::awake() { partner = PartnerManager::Instance(); }
+
 namespace {
 
 using namespace engine;
@@ -61,6 +77,17 @@ TEST_F(SingletonTest, AMissingManagerIsCreatedKeptAndNamedAfterItsType) {
   EXPECT_EQ(made->gameObject().name(), "Ormund.TestManager (Singleton)");
   eng().scenes().loadNow(1);
   EXPECT_EQ(TestManager::Instance(), made);
+}
+
+// Neither exists: making one wakes it, which makes the other, which asks for
+// the first again (it used to wait on its own lock for ever).
+TEST_F(SingletonTest, ManagersMadeOnFirstUseThatAskForEachOtherWhenTheyWake) {
+  eng().scenes().loadNow(1);
+  LeadManager* lead = LeadManager::Instance();
+  ASSERT_NE(lead, nullptr);
+  ASSERT_NE(lead->partner, nullptr);
+  EXPECT_EQ(lead->partner->lead, lead);
+  EXPECT_EQ(PartnerManager::Instance(), lead->partner);
 }
 
 TEST_F(SingletonTest, ASubclassFillsItsBaseSlot) {
