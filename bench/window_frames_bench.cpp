@@ -18,6 +18,7 @@
 #include "board_game/game_mgr.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 #include "engine/core/engine.h"
+#include "engine/core/scenes.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
@@ -51,7 +52,12 @@ struct Windowed {
     engine::EngineConfig config;  // a fixed step, so every run shows the same frames
     eng = std::make_unique<engine::Engine>(config, &platform->window(), &platform->renderer(), &platform->audio());
     eng->scenes().setBuildList(Ormund::buildList());
-    eng->scenes().loadNow(scene);
+    engine::Scenes& scenes = eng->scenes();
+    if (!scenes.loadNow(scene) || scenes.activeScene() != scenes.nameAt(scene)) {
+      error = "the scene could not be built (are the assets beside the benchmark?)";
+      eng.reset();
+      return;
+    }
     eng->stepFrames(2);
   }
   std::string error;
