@@ -300,7 +300,7 @@ void GlRenderer::drawTrails(const RenderList& list, const glm::mat4& viewProject
 }
 
 template <class At>
-void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) {
+void GlRenderer::drawGlyphs(const TextLayout& text, float alpha, At&& at, SpriteState state) {
   state.mode = kGlyph;
   for (const PlacedGlyph& placed : text.glyphs) {
     const AtlasGlyph& glyph = *placed.glyph;
@@ -308,8 +308,8 @@ void GlRenderer::drawGlyphs(const TextLayout& text, At&& at, SpriteState state) 
     useSprites(state);
     const glm::vec2 low(placed.topLeft.x, -(placed.topLeft.y + glyph.size.y));
     const glm::vec2 high(placed.topLeft.x + glyph.size.x, -placed.topLeft.y);
-    batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)}, placed.color,
-                 glyph.uvTopLeft, glyph.uvBottomRight);
+    batch_->quad({at(low.x, low.y), at(high.x, low.y), at(high.x, high.y), at(low.x, high.y)},
+                 placed.color * glm::vec4(1.0f, 1.0f, 1.0f, alpha), glyph.uvTopLeft, glyph.uvBottomRight);
   }
 }
 
@@ -325,7 +325,7 @@ void GlRenderer::drawTexts3d(const RenderList& list, const glm::mat4& viewProjec
     const auto at = [&](float x, float y) {
       return glm::vec3(draw.model * glm::vec4(left + x * scale, top + y * scale, 0.0f, 1.0f));
     };
-    drawGlyphs(laidOut, at, {kGlyph, &viewProjection});
+    drawGlyphs(laidOut, draw.color.a, at, {kGlyph, &viewProjection});
   }
   flushSprites();
 }
@@ -385,7 +385,7 @@ void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state)
   const glm::vec2 origin = glm::round(draw.min + glm::vec2(room.x * float(horizontal(draw.align)) * 0.5f,
                                                            room.y * (1.0f - float(vertical(draw.align)) * 0.5f)));
   const auto at = [&](float x, float y) { return glm::vec3(origin.x + x, origin.y + size.y + y, 0.0f); };
-  drawGlyphs(laidOut, at, state);
+  drawGlyphs(laidOut, draw.color.a, at, state);
 }
 
 std::future<GlRenderer::LaidOut> GlRenderer::layOutAhead(const RenderList& list) {
@@ -423,12 +423,14 @@ void GlRenderer::take(std::future<LaidOut>& laidOut) {
 }
 
 GlRenderer::TextRequest GlRenderer::request(const Text3DDraw& draw) {
-  return {{draw.text, kText3dPixels, packColor(draw.color), 0, horizontal(draw.align)}, draw.color};
+  const glm::vec4 opaque(glm::vec3(draw.color), 1.0f);
+  return {{draw.text, kText3dPixels, packColor(opaque), 0, horizontal(draw.align)}, opaque};
 }
 
 GlRenderer::TextRequest GlRenderer::request(const UIDraw& draw) {
   const int wrap = std::max(1, int(std::lround(draw.max.x - draw.min.x)));
-  return {{draw.text, int(std::lround(draw.fontSize)), packColor(draw.color), wrap, horizontal(draw.align)}, draw.color};
+  const glm::vec4 opaque(glm::vec3(draw.color), 1.0f);
+  return {{draw.text, int(std::lround(draw.fontSize)), packColor(opaque), wrap, horizontal(draw.align)}, opaque};
 }
 
 TextLayout GlRenderer::layOut(const TextRequest& request) {

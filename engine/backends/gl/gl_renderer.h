@@ -84,8 +84,10 @@ class GlRenderer final : public Renderer {
   void drawInterfaceText(const UIDraw& draw, const SpriteState& state);
   // Queues a text's glyphs as quads, the box's top left corner at local (0, 0)
   // and y up, mapped by `at`, to be drawn in `state` (on their atlas pages).
+  // `alpha` fades the whole text: layouts are kept opaque, so a text fading
+  // out is laid out once, not again every frame.
   template <class At>
-  void drawGlyphs(const TextLayout& text, At&& at, SpriteState state);
+  void drawGlyphs(const TextLayout& text, float alpha, At&& at, SpriteState state);
   // Quads queued from here on are drawn in `state`; those queued before, in theirs.
   void useSprites(const SpriteState& state);
   void flushSprites();
