@@ -40,9 +40,7 @@ void FloatingNumbers::start() {
 
 void FloatingNumbers::ShowChange(glm::vec3 at, int change) {
   if (change == 0) return;
-  std::string text(1, change > 0 ? '+' : '-');
-  text += std::to_string(std::abs(change));
-  Show(at, text, change > 0 ? gainColor : lossColor);
+  Show(at, (change > 0 ? "+" : "-") + std::to_string(std::abs(change)), change > 0 ? gainColor : lossColor);
 }
 
 void FloatingNumbers::ShowChangeAtHome(int change) {
@@ -61,13 +59,14 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
   if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->text = text;
   if (auto* label = number.object->getComponent<engine::Text>()) label->text = text;
   number.object->setActive(true);
-  place(number, 0.0f);
+  place(number);
 }
+
+float FloatingNumbers::along(const Number& number) const { return std::min(number.age / seconds, 1.0f); }
 
 glm::vec3 FloatingNumbers::at(const Number& number) const {
   // At an even pace: a number shown clear of an older one never catches it up.
-  const float along = std::min(number.age / seconds, 1.0f);
-  return number.from + glm::vec3(0.0f, rise * along, 0.0f);
+  return number.from + glm::vec3(0.0f, rise * along(number), 0.0f);
 }
 
 glm::vec3 FloatingNumbers::clearOf(glm::vec3 wanted) const {
@@ -94,11 +93,11 @@ glm::vec3 FloatingNumbers::clearOf(glm::vec3 wanted) const {
   return wanted;
 }
 
-void FloatingNumbers::place(Number& number, float along) {
+void FloatingNumbers::place(Number& number) {
   // The last third fades out.
   const glm::vec3 at = this->at(number);
   glm::vec4 color = number.color;
-  color.a *= std::clamp((1.0f - along) * 3.0f, 0.0f, 1.0f);
+  color.a *= std::clamp((1.0f - along(number)) * 3.0f, 0.0f, 1.0f);
   if (auto* rect = dynamic_cast<engine::RectTransform*>(&number.object->transform()))
     rect->setAnchoredPosition(glm::vec2(at));
   else
@@ -116,7 +115,7 @@ void FloatingNumbers::update() {
       number.object->setActive(false);
       continue;
     }
-    place(number, number.age / seconds);
+    place(number);
   }
 }
 

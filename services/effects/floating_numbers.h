@@ -54,7 +54,9 @@ class FloatingNumbers : public engine::Component {
     glm::vec4 color{1.0f};
     float age = 0.0f;
   };
-  void place(Number& number, float along);
+  void place(Number& number);
+  // How far through its life a number is, 0 to 1, and where that puts it.
+  float along(const Number& number) const;
   glm::vec3 at(const Number& number) const;
   // `wanted`, or the nearest place beside it that no showing number covers.
   glm::vec3 clearOf(glm::vec3 wanted) const;
