@@ -39,11 +39,8 @@ GlMesh::GlMesh(const MeshData& mesh, GLuint instances) : indexCount_(GLsizei(mes
   gl::VertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
 
   gl::BindBuffer(GL_ARRAY_BUFFER, instances);
-  for (GLuint column = 0; column < 4; ++column) {
-    instanceAttribute(kModel + column, 4, offsetof(MeshInstance, model) + column * sizeof(glm::vec4));
-  }
-  for (GLuint column = 0; column < 3; ++column) {
-    instanceAttribute(kNormalMatrix + column, 3, offsetof(MeshInstance, normalMatrix) + column * sizeof(glm::vec3));
+  for (GLuint row = 0; row < 3; ++row) {
+    instanceAttribute(kModelRows + row, 4, offsetof(MeshInstance, modelRows) + row * sizeof(glm::vec4));
   }
   instanceAttribute(kColor, 4, offsetof(MeshInstance, color));
   instanceAttribute(kMaterial, 2, offsetof(MeshInstance, material));

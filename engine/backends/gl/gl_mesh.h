@@ -4,17 +4,19 @@
 
 namespace engine {
 
-// What each copy of a mesh drawn in one instanced call has of its own.
+// What each copy of a mesh drawn in one instanced call has of its own. The
+// model is affine, so its first three rows say all of it; the shader works
+// the normals' turn out from them. Every attribute costs a software vertex
+// stage a fetch per corner, and this halves them.
 struct MeshInstance {
-  glm::mat4 model;
-  glm::mat3 normalMatrix;
+  glm::vec4 modelRows[3];
   glm::vec4 color;
   glm::vec2 material;  // x: 1 for the emissive look, y: how much rim light it takes
 };
 
 // Attribute locations of the mesh program; the instance ones follow the vertex ones.
 namespace mesh_attributes {
-constexpr GLuint kPosition = 0, kNormal = 1, kModel = 2, kNormalMatrix = 6, kColor = 9, kMaterial = 10;
+constexpr GLuint kPosition = 0, kNormal = 1, kModelRows = 2, kColor = 5, kMaterial = 6;
 }
 
 // One mesh in GPU buffers: positions at attribute 0, normals at 1, and the

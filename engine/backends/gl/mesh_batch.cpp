@@ -7,8 +7,8 @@ MeshBatch::MeshBatch() { gl::GenBuffers(1, &buffer_); }
 MeshBatch::~MeshBatch() { gl::DeleteBuffers(1, &buffer_); }
 
 void MeshBatch::add(const MeshDraw& draw) {
-  instances_.push_back({draw.model, glm::transpose(glm::inverse(glm::mat3(draw.model))), draw.color,
-                        {draw.unlit ? 1.0f : 0.0f, draw.rim}});
+  const glm::mat4 rows = glm::transpose(draw.model);
+  instances_.push_back({{rows[0], rows[1], rows[2]}, draw.color, {draw.unlit ? 1.0f : 0.0f, draw.rim}});
 }
 
 void MeshBatch::flush(const GlMesh& mesh) {

@@ -6,7 +6,7 @@ constexpr int kMaxLights = 8;
 
 // Lit meshes: ambient, the directional lights and the point lights that reach
 // the meshes of one draw, and a rim light. Drawn
-// instanced: a_model onwards are per copy (see mesh_attributes). Light is
+// instanced: a_modelRow0 onwards are per copy (see mesh_attributes). Light is
 // worked out at the corners of the triangles and blended (kMeshVertexLit),
 // or for every pixel where it changes too fast for that (kMeshPixelLit).
 //
@@ -59,20 +59,35 @@ vec3 surfaceColor(vec3 albedo, vec3 world, vec3 normal, vec2 material) {
 inline constexpr const char* kMeshAttributes = R"(
 layout(location = 0) in vec3 a_position;
 layout(location = 1) in vec3 a_normal;
-layout(location = 2) in mat4 a_model;
-layout(location = 6) in mat3 a_normalMatrix;
-layout(location = 9) in vec4 a_color;
-layout(location = 10) in vec2 a_material;  // x: 1 for the emissive look, y: rim
+// An affine model's first three rows (ES 3.0 takes no arrays as inputs).
+layout(location = 2) in vec4 a_modelRow0;
+layout(location = 3) in vec4 a_modelRow1;
+layout(location = 4) in vec4 a_modelRow2;
+layout(location = 5) in vec4 a_color;
+layout(location = 6) in vec2 a_material;  // x: 1 for the emissive look, y: rim
 uniform mat4 u_viewProjection;
 flat out vec4 v_color;
+vec4 worldPosition() {
+  vec4 p = vec4(a_position, 1.0);
+  return vec4(dot(a_modelRow0, p), dot(a_modelRow1, p), dot(a_modelRow2, p), 1.0);
+}
+// The normal turned as the model turns it: the inverse transpose of the
+// model's linear part, up to a scale (its cofactors). Its sign does not
+// matter, as the lighting turns every normal towards the eye.
+vec3 worldNormal() {
+  vec3 x = vec3(a_modelRow0.x, a_modelRow1.x, a_modelRow2.x);
+  vec3 y = vec3(a_modelRow0.y, a_modelRow1.y, a_modelRow2.y);
+  vec3 z = vec3(a_modelRow0.z, a_modelRow1.z, a_modelRow2.z);
+  return a_normal.x * cross(y, z) + a_normal.y * cross(z, x) + a_normal.z * cross(x, y);
+}
 )";
 
 inline constexpr const char* kMeshVertexLit = R"(
 out vec3 v_shaded;
 void main() {
-  vec4 world = a_model * vec4(a_position, 1.0);
+  vec4 world = worldPosition();
   v_color = a_color;
-  v_shaded = surfaceColor(a_color.rgb, world.xyz, a_normalMatrix * a_normal, a_material);
+  v_shaded = surfaceColor(a_color.rgb, world.xyz, worldNormal(), a_material);
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -89,9 +104,9 @@ out vec3 v_world;
 out vec3 v_normal;
 flat out vec2 v_material;
 void main() {
-  vec4 world = a_model * vec4(a_position, 1.0);
+  vec4 world = worldPosition();
   v_world = world.xyz;
-  v_normal = a_normalMatrix * a_normal;
+  v_normal = worldNormal();
   v_color = a_color;
   v_material = a_material;
   gl_Position = u_viewProjection * world;
