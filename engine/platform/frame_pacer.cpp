@@ -13,7 +13,7 @@ void FramePacer::setRate(double rate) {
 }
 
 void FramePacer::wait() {
-  if (period_ <= Clock::duration(0)) return;
+  if (!paces()) return;
   Clock::time_point now = Clock::now();
   if (now < next_) {
     std::this_thread::sleep_until(next_);

@@ -11,6 +11,7 @@ class FramePacer {
   // Ticks a second; 0 or less never waits.
   explicit FramePacer(double rate = 0.0);
   void setRate(double rate);
+  bool paces() const { return period_ > Clock::duration(0); }
   void wait();
 
  private:

@@ -10,8 +10,12 @@ class GlContext {
   virtual ~GlContext() = default;
   // Pixels of the default framebuffer.
   virtual glm::ivec2 drawableSize() const = 0;
-  // Shows the frame just drawn.
+  // Shows the frame just drawn, or sends it on its way to be shown by the
+  // next showPending().
   virtual void present() = 0;
+  // Shows a frame present() left on its way. Called before the next frame is
+  // drawn into the same buffer.
+  virtual void showPending() {}
 };
 
 }  // namespace engine

@@ -47,6 +47,7 @@ namespace engine::gl {
   X(PFNGLENABLEPROC, Enable)                                          \
   X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)        \
   X(PFNGLFRAMEBUFFERRENDERBUFFERPROC, FramebufferRenderbuffer)        \
+  X(PFNGLFLUSHPROC, Flush)                                            \
   X(PFNGLFRONTFACEPROC, FrontFace)                                    \
   X(PFNGLGENBUFFERSPROC, GenBuffers)                                  \
   X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                        \

@@ -87,6 +87,7 @@ bool GlRenderer::init(std::string& error) {
 void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 drawable = context_.drawableSize();
   if (drawable.x <= 0 || drawable.y <= 0) return;
+  context_.showPending();
   draw(list, drawable);
   context_.present();
   last_ = list;

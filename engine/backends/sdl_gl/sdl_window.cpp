@@ -4,6 +4,7 @@
 
 #include <SDL2/SDL.h>
 
+#include "engine/backends/gl/gl_loader.h"
 #include "engine/backends/sdl_gl/launch_clock.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 #include "engine/platform/log.h"
@@ -86,6 +87,17 @@ glm::ivec2 SdlWindow::size() const {
 }
 
 void SdlWindow::present() {
+  pending_ = true;
+  if (pacer_.paces()) {
+    showPending();
+  } else {
+    gl::Flush();
+  }
+}
+
+void SdlWindow::showPending() {
+  if (!pending_) return;
+  pending_ = false;
   SDL_GL_SwapWindow(window_);
   if (!presented_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
     Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch, " +

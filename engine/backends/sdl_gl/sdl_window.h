@@ -31,7 +31,12 @@ class SdlWindow final : public Window, public GlContext {
   void toggleFullscreen() override;
   double now() const override;
   glm::ivec2 drawableSize() const override { return size(); }
+  // With the frame rate capped a frame is shown at once. With the cap lifted
+  // the loop is after throughput: the frame is only sent on its way, and a
+  // software renderer rasterises it while the next frame's game step runs;
+  // it is shown before the next frame is drawn.
   void present() override;
+  void showPending() override;
   // When the player last pressed, moved or touched anything, on the clock of now().
   double lastInput() const { return lastInput_; }
   void waitForFrame() override { pacer_.wait(); }
@@ -47,6 +52,7 @@ class SdlWindow final : public Window, public GlContext {
   SDL_GLContext context_;
   PointerTracker pointer_;
   bool presented_ = false;
+  bool pending_ = false;  // a frame sent on its way and not shown yet
   FramePacer pacer_;
   double lastInput_ = 0.0;
   bool hidden_ = false;      // hidden or minimised
