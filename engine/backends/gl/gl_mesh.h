@@ -7,7 +7,7 @@ namespace engine {
 // What each copy of a mesh drawn in one instanced call has of its own. The
 // model is affine, so its first three rows say all of it; the shader works
 // the normals' turn out from them. Every attribute costs a software vertex
-// stage a fetch per corner, and this halves them.
+// stage a fetch per corner: five per copy instead of nine.
 struct MeshInstance {
   glm::vec4 modelRows[3];
   glm::vec4 color;
