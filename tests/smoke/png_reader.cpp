@@ -1,5 +1,6 @@
 #include "tests/smoke/png_reader.h"
 
+#include <cstdlib>
 #include <fstream>
 #include <iterator>
 
@@ -10,6 +11,33 @@ namespace smoke {
 namespace {
 std::uint32_t bigEndian(const std::uint8_t* p) {
   return (std::uint32_t(p[0]) << 24) | (std::uint32_t(p[1]) << 16) | (std::uint32_t(p[2]) << 8) | p[3];
+}
+
+std::uint8_t paeth(int left, int up, int upLeft) {
+  const int guess = left + up - upLeft;
+  const int toLeft = std::abs(guess - left), toUp = std::abs(guess - up), toUpLeft = std::abs(guess - upLeft);
+  if (toLeft <= toUp && toLeft <= toUpLeft) return std::uint8_t(left);
+  return std::uint8_t(toUp <= toUpLeft ? up : upLeft);
+}
+
+// Undoes the filter that starts `row`, given the row above already undone
+// (null for the first).
+bool unfilter(std::uint8_t* row, const std::uint8_t* above, std::size_t bytes, std::size_t pixelBytes) {
+  const std::uint8_t filter = row[-1];
+  for (std::size_t i = 0; i < bytes; ++i) {
+    const int left = i >= pixelBytes ? row[i - pixelBytes] : 0;
+    const int up = above ? above[i] : 0;
+    const int upLeft = above && i >= pixelBytes ? above[i - pixelBytes] : 0;
+    switch (filter) {
+      case 0: break;
+      case 1: row[i] = std::uint8_t(row[i] + left); break;
+      case 2: row[i] = std::uint8_t(row[i] + up); break;
+      case 3: row[i] = std::uint8_t(row[i] + (left + up) / 2); break;
+      case 4: row[i] = std::uint8_t(row[i] + paeth(left, up, upLeft)); break;
+      default: return false;
+    }
+  }
+  return true;
 }
 }  // namespace
 
@@ -43,9 +71,14 @@ bool readPng(const std::string& path, Picture& picture, std::string& error) {
     return false;
   }
   picture.pixels.clear();
-  for (int y = 0; y < picture.height; ++y)
-    picture.pixels.insert(picture.pixels.end(), raw.begin() + static_cast<long>(y * stride + 1),
-                          raw.begin() + static_cast<long>((y + 1) * stride));
+  for (std::size_t y = 0; y < std::size_t(picture.height); ++y) {
+    std::uint8_t* row = &raw[y * stride + 1];
+    if (!unfilter(row, y > 0 ? row - stride : nullptr, stride - 1, std::size_t(picture.channels))) {
+      error = "unknown row filter in " + path;
+      return false;
+    }
+    picture.pixels.insert(picture.pixels.end(), row, row + stride - 1);
+  }
   return true;
 }
 

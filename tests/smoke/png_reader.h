@@ -5,7 +5,7 @@
 
 namespace smoke {
 
-// Reads the PNGs our renderer writes (8-bit RGB or RGBA, unfiltered rows).
+// Reads the PNGs our renderer writes (8-bit RGB or RGBA, not interlaced).
 struct Picture {
   int width = 0;
   int height = 0;
