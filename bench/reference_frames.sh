@@ -3,9 +3,16 @@
 # a label at 1280 x 720 (bench/reference_cubes), for comparison with
 # window_frames_bench on the same machine and renderer. Optional: needs the
 # Debian package godot3-runner. The same run with 1 frame is taken off, so
-# start-up does not count. usage: bench/reference_frames.sh [FRAMES]
+# start-up does not count. Its start-up alone can vary by most of a second,
+# so PAIRS such pairs (3 unless given) are run and the medians reported.
+# usage: bench/reference_frames.sh [FRAMES] [PAIRS]
 set -euo pipefail
 frames=${1:-300}
+pairs=${2:-3}
+if ! [[ $frames =~ ^[1-9][0-9]*$ && $pairs =~ ^[1-9][0-9]*$ ]]; then
+  echo "usage: $0 [FRAMES] [PAIRS], both whole numbers from 1" >&2
+  exit 2
+fi
 here=$(cd "$(dirname "$0")" && pwd)
 if ! command -v godot3-runner >/dev/null; then
   echo "godot3-runner is not installed (apt-get install godot3-runner); nothing to compare with" >&2
@@ -25,7 +32,11 @@ run() {  # prints wall and CPU seconds of one run of $1 frames
   end=$(date +%s.%N)
   echo "$(echo "$end - $start" | bc) $cpu"
 }
-read -r w1 u1 s1 < <(run 1)
-read -r wn un sn < <(run $((frames + 1)))
-awk -v w1="$w1" -v c1="$(echo "$u1 + $s1" | bc)" -v wn="$wn" -v cn="$(echo "$un + $sn" | bc)" -v n="$frames" \
-  'BEGIN { printf "reference: wall_ms_per_frame=%.2f cpu_ms_per_frame=%.2f\n", 1000 * (wn - w1) / n, 1000 * (cn - c1) / n }'
+figures="$project/figures"
+for ((i = 0; i < pairs; i++)); do
+  read -r w1 u1 s1 < <(run 1)
+  read -r wn un sn < <(run $((frames + 1)))
+  echo "$(echo "1000 * ($wn - $w1) / $frames" | bc -l) $(echo "1000 * ($un + $sn - $u1 - $s1) / $frames" | bc -l)" >>"$figures"
+done
+median() { cut -d' ' -f"$1" "$figures" | sort -g | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
+printf 'reference: wall_ms_per_frame=%.2f cpu_ms_per_frame=%.2f (medians of %d)\n' "$(median 1)" "$(median 2)" "$pairs"
