@@ -6,19 +6,17 @@
 namespace engine {
 
 WorkAhead::WorkAhead(const std::function<void()>& work) {
-#ifdef __EMSCRIPTEN__
-  (void)work;
-#else
-  if (!work) return;
+  if (!kRuns || !work) return;
   try {
     done_ = std::async(std::launch::async, work);
   } catch (const std::system_error&) {
     // No thread to be had: the work is only early, not needed.
   }
-#endif
 }
 
-WorkAhead::~WorkAhead() {
+WorkAhead::~WorkAhead() { wait(); }
+
+void WorkAhead::wait() {
   if (done_.valid()) done_.wait();
 }
 

@@ -17,6 +17,15 @@ class WorkAhead {
   ~WorkAhead();
 
   bool finished() const;
+  // Returns once the work has ended, or at once if none was started.
+  void wait();
+  // False where no work is ever started ahead (the browser build).
+  static constexpr bool kRuns =
+#ifdef __EMSCRIPTEN__
+      false;
+#else
+      true;
+#endif
 
  private:
   std::future<void> done_;

@@ -4,7 +4,6 @@
 #include <cmath>
 #include <numeric>
 #include <set>
-#include <system_error>
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
@@ -113,14 +112,15 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
   gl::ActiveTexture(GL_TEXTURE0);
 
-  std::future<LaidOut> texts = layOutAhead(list);
+  LaidOut laidOutAhead;
+  WorkAhead layingOut = layOutAhead(list, laidOutAhead);
   const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
   drawMeshes(list, viewProjection, float(drawable.y));
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
   drawParticles(list, viewProjection);
   drawTrails(list, viewProjection);
-  take(texts);
+  take(layingOut, laidOutAhead);
   drawTexts3d(list, viewProjection);
   drawInterface(list, drawable);
 }
@@ -389,11 +389,8 @@ void GlRenderer::drawInterfaceText(const UIDraw& draw, const SpriteState& state)
   drawGlyphs(laidOut, draw.color.a, at, state);
 }
 
-std::future<GlRenderer::LaidOut> GlRenderer::layOutAhead(const RenderList& list) {
-#ifdef __EMSCRIPTEN__
-  (void)list;
-  return {};
-#else
+WorkAhead GlRenderer::layOutAhead(const RenderList& list, LaidOut& laidOut) {
+  if (!WorkAhead::kRuns) return {};
   std::vector<TextRequest> fresh;
   std::set<TextKey> seen;
   const auto add = [&](TextRequest request) {
@@ -406,21 +403,14 @@ std::future<GlRenderer::LaidOut> GlRenderer::layOutAhead(const RenderList& list)
   // Fewer are laid out where drawn: a thread costs more.
   constexpr std::size_t kTextsAhead = 4;
   if (fresh.size() < kTextsAhead) return {};
-  try {
-    return std::async(std::launch::async, [this, fresh = std::move(fresh)] {
-      LaidOut laidOut;
-      for (const TextRequest& request : fresh) laidOut.emplace_back(request.key, layOut(request));
-      return laidOut;
-    });
-  } catch (const std::system_error&) {
-    return {};  // no thread to be had: each is laid out where drawn
-  }
-#endif
+  return WorkAhead([this, &laidOut, fresh = std::move(fresh)] {
+    for (const TextRequest& request : fresh) laidOut.emplace_back(request.key, layOut(request));
+  });
 }
 
-void GlRenderer::take(std::future<LaidOut>& laidOut) {
-  if (!laidOut.valid()) return;
-  for (auto& entry : laidOut.get()) texts_.get(entry.first, [&] { return std::move(entry.second); });
+void GlRenderer::take(WorkAhead& work, LaidOut& laidOut) {
+  work.wait();
+  for (auto& entry : laidOut) texts_.get(entry.first, [&] { return std::move(entry.second); });
 }
 
 GlRenderer::TextRequest GlRenderer::request(const Text3DDraw& draw) {

@@ -2,7 +2,6 @@
 // Draws a RenderList with OpenGL: lit meshes, transparent meshes, particles,
 // trails and 3D texts, then the screen-space interface in list order.
 #include <array>
-#include <future>
 #include <memory>
 #include <optional>
 #include <string>
@@ -18,6 +17,7 @@
 #include "engine/backends/gl/sprite_batch.h"
 #include "engine/backends/gl/text_rasterizer.h"
 #include "engine/platform/backends.h"
+#include "engine/platform/work_ahead.h"
 #include "engine/render/mesh_view.h"
 
 namespace engine {
@@ -92,11 +92,12 @@ class GlRenderer final : public Renderer {
   void useSprites(const SpriteState& state);
   void flushSprites();
 
-  // Lays out on a worker the texts of `list` not laid out yet, when there are
-  // enough of them to pay for a thread, while the meshes are drawn. No text
-  // may be laid out on this thread until they are taken.
-  std::future<LaidOut> layOutAhead(const RenderList& list);
-  void take(std::future<LaidOut>& laidOut);
+  // Lays out on a worker, into `laidOut`, the texts of `list` not laid out yet,
+  // when there are enough of them to pay for a thread, while the meshes are
+  // drawn. No text may be laid out on this thread until they are taken.
+  WorkAhead layOutAhead(const RenderList& list, LaidOut& laidOut);
+  // Waits for that work and keeps what it laid out.
+  void take(WorkAhead& work, LaidOut& laidOut);
   static TextRequest request(const Text3DDraw& draw);
   static TextRequest request(const UIDraw& draw);
   TextLayout layOut(const TextRequest& request);
