@@ -8,10 +8,19 @@ namespace engine {
 namespace {
 
 void instanceAttribute(GLuint location, GLint size, std::size_t offset) {
-  gl::EnableVertexAttribArray(location);
   gl::VertexAttribPointer(location, size, GL_FLOAT, GL_FALSE, sizeof(MeshInstance),
                           reinterpret_cast<const void*>(offset));
-  gl::VertexAttribDivisor(location, 1);
+}
+
+// Instance attributes from copy `first` of the bound instance buffer on.
+void pointInstances(GLsizei first) {
+  using namespace mesh_attributes;
+  const std::size_t at = std::size_t(first) * sizeof(MeshInstance);
+  for (GLuint row = 0; row < 3; ++row) {
+    instanceAttribute(kModelRows + row, 4, at + offsetof(MeshInstance, modelRows) + row * sizeof(glm::vec4));
+  }
+  instanceAttribute(kColor, 4, at + offsetof(MeshInstance, color));
+  instanceAttribute(kMaterial, 2, at + offsetof(MeshInstance, material));
 }
 
 }  // namespace
@@ -38,12 +47,12 @@ GlMesh::GlMesh(const MeshData& mesh, GLuint instances) : indexCount_(GLsizei(mes
   gl::EnableVertexAttribArray(kNormal);
   gl::VertexAttribPointer(kNormal, 3, GL_FLOAT, GL_FALSE, stride, reinterpret_cast<const void*>(3 * sizeof(float)));
 
-  gl::BindBuffer(GL_ARRAY_BUFFER, instances);
-  for (GLuint row = 0; row < 3; ++row) {
-    instanceAttribute(kModelRows + row, 4, offsetof(MeshInstance, modelRows) + row * sizeof(glm::vec4));
+  gl::BindBuffer(GL_ARRAY_BUFFER, instances_ = instances);
+  for (GLuint location = kModelRows; location <= kMaterial; ++location) {
+    gl::EnableVertexAttribArray(location);
+    gl::VertexAttribDivisor(location, 1);
   }
-  instanceAttribute(kColor, 4, offsetof(MeshInstance, color));
-  instanceAttribute(kMaterial, 2, offsetof(MeshInstance, material));
+  pointInstances(0);
   gl::BindVertexArray(0);
 }
 
@@ -52,8 +61,10 @@ GlMesh::~GlMesh() {
   gl::DeleteVertexArrays(1, &vertexArray_);
 }
 
-void GlMesh::draw(GLsizei copies) const {
+void GlMesh::draw(GLsizei first, GLsizei copies) const {
   gl::BindVertexArray(vertexArray_);
+  gl::BindBuffer(GL_ARRAY_BUFFER, instances_);
+  pointInstances(first);
   gl::DrawElementsInstanced(GL_TRIANGLES, indexCount_, GL_UNSIGNED_INT, nullptr, copies);
 }
 

@@ -28,11 +28,13 @@ class GlMesh {
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
-  void draw(GLsizei copies) const;
+  // Copies `first` onwards of the instance buffer.
+  void draw(GLsizei first, GLsizei copies) const;
 
  private:
   GLuint vertexArray_ = 0;
   GLuint buffers_[2] = {0, 0};
+  GLuint instances_ = 0;
   GLsizei indexCount_ = 0;
 };
 

@@ -217,17 +217,21 @@ const GlMesh& GlRenderer::mesh(const Shape& shape) {
 }
 
 void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
+  // One buffer of copies for the whole pass, in draw order: one made afresh
+  // for each draw costs a software driver more.
+  for (const std::size_t index : meshOrder_) meshBatch_->add(draws[index]);
+  meshBatch_->upload();
   for (std::size_t first = 0; first < meshOrder_.size();) {
     const MeshRun run = meshRuns_[meshOrder_[first]];
     std::size_t last = first;
-    while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) meshBatch_->add(draws[meshOrder_[last++]]);
+    while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) ++last;
     if (int(run.perPixel) != meshProgram_) {
       meshProgram_ = int(run.perPixel);
       meshPrograms_[std::size_t(meshProgram_)].use();
     }
     setFrontFaces(run.front);
     lightWith(list, run.lights);
-    meshBatch_->flush(mesh(run.shape));
+    mesh(run.shape).draw(GLsizei(first), GLsizei(last - first));
     first = last;
   }
 }

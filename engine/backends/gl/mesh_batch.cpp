@@ -11,12 +11,11 @@ void MeshBatch::add(const MeshDraw& draw) {
   instances_.push_back({{rows[0], rows[1], rows[2]}, draw.color, {draw.unlit ? 1.0f : 0.0f, draw.rim}});
 }
 
-void MeshBatch::flush(const GlMesh& mesh) {
+void MeshBatch::upload() {
   if (instances_.empty()) return;
   gl::BindBuffer(GL_ARRAY_BUFFER, buffer_);
   gl::BufferData(GL_ARRAY_BUFFER, GLsizeiptr(instances_.size() * sizeof(MeshInstance)), instances_.data(),
                  GL_STREAM_DRAW);
-  mesh.draw(GLsizei(instances_.size()));
   instances_.clear();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
-// Collects copies of one mesh on the CPU and draws them in one instanced call.
+// Collects the copies of the meshes of one pass on the CPU and sends them to
+// the driver in one go; each GlMesh then draws a range of them.
 #include <vector>
 
 #include "engine/backends/gl/gl_mesh.h"
@@ -16,7 +17,8 @@ class MeshBatch {
   // The buffer every GlMesh reads its instance attributes from.
   GLuint buffer() const { return buffer_; }
   void add(const MeshDraw& draw);
-  void flush(const GlMesh& mesh);
+  // Sends the copies added since the last upload; the first is copy 0.
+  void upload();
 
  private:
   std::vector<MeshInstance> instances_;
