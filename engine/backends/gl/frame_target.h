@@ -13,6 +13,7 @@ namespace engine {
 class FrameTarget {
  public:
   explicit FrameTarget(int samples) : samples_(samples) {}
+  int samples() const { return samples_; }
   // Lowers the samples asked for to what the driver has, with a warning.
   void limitSamples(int maximum);
   ~FrameTarget();

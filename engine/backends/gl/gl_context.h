@@ -1,9 +1,29 @@
 #pragma once
 // What the GL renderer needs of the surface it draws into; each platform's
 // window provides it, so the renderer never calls a windowing library.
+#include <cstdint>
+
 #include <glm/glm.hpp>
 
 namespace engine {
+
+// A finished frame in memory: the bottom row first, rows without gaps, 4
+// bytes a pixel in the order red, green, blue, alpha.
+struct FramePixels {
+  const std::uint8_t* data = nullptr;
+  glm::ivec2 size{0};
+};
+
+// Puts finished frames on screen without the GL driver.
+class PixelScreen {
+ public:
+  virtual ~PixelScreen() = default;
+  // Starts putting `frame` on screen and returns; its pixels are read until
+  // the next show() or finish() returns.
+  virtual void show(const FramePixels& frame) = 0;
+  // Returns once the frame last shown is on screen.
+  virtual void finish() = 0;
+};
 
 class GlContext {
  public:
@@ -16,6 +36,8 @@ class GlContext {
   // Shows a frame present() left on its way. Called before the next frame is
   // drawn into the same buffer.
   virtual void showPending() {}
+  // Where frames drawn into memory may be shown instead of swapped, or null.
+  virtual PixelScreen* pixelScreen() { return nullptr; }
 };
 
 }  // namespace engine

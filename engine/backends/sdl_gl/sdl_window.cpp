@@ -7,6 +7,9 @@
 #include "engine/backends/gl/gl_loader.h"
 #include "engine/backends/sdl_gl/launch_clock.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
+#ifdef ORMUND_X11
+#include "engine/backends/sdl_gl/x11_screen.h"
+#endif
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -76,6 +79,7 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, double fps)
 }
 
 SdlWindow::~SdlWindow() {
+  pixelScreen_.reset();  // it puts frames into the window
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
 }
@@ -104,6 +108,13 @@ void SdlWindow::showPending() {
               std::to_string(cpuSecondsSoFar()) + " s of CPU");
   }
   presented_ = true;
+}
+
+PixelScreen* SdlWindow::pixelScreen() {
+#ifdef ORMUND_X11
+  if (!pixelScreen_ && !pacer_.paces()) pixelScreen_ = X11Screen::create(window_);
+#endif
+  return pixelScreen_.get();
 }
 
 void SdlWindow::toggleFullscreen() {

@@ -37,6 +37,9 @@ class SdlWindow final : public Window, public GlContext {
   // it is shown before the next frame is drawn.
   void present() override;
   void showPending() override;
+  // With the cap lifted, on an X display: frames are put there from memory,
+  // so a software renderer can rasterise one while the next is drawn.
+  PixelScreen* pixelScreen() override;
   // When the player last pressed, moved or touched anything, on the clock of now().
   double lastInput() const { return lastInput_; }
   void waitForFrame() override { pacer_.wait(); }
@@ -50,6 +53,7 @@ class SdlWindow final : public Window, public GlContext {
 
   SDL_Window* window_;
   SDL_GLContext context_;
+  std::unique_ptr<PixelScreen> pixelScreen_;
   PointerTracker pointer_;
   bool presented_ = false;
   bool pending_ = false;  // a frame sent on its way and not shown yet
