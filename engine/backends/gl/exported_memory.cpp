@@ -10,6 +10,18 @@
 
 namespace engine {
 
+namespace {
+
+// A Vulkan description, empty but for its type.
+template <class Description>
+Description described(VkStructureType type) {
+  Description description{};
+  description.sType = type;
+  return description;
+}
+
+}  // namespace
+
 struct ExportedMemory::Driver {
   void* library = nullptr;
   VkInstance instance = VK_NULL_HANDLE;
@@ -36,11 +48,9 @@ struct ExportedMemory::Driver {
     if (!getInstanceProc) return false;
     auto createInstance = reinterpret_cast<PFN_vkCreateInstance>(getInstanceProc(nullptr, "vkCreateInstance"));
     if (!createInstance) return false;
-    VkApplicationInfo app{};
-    app.sType = VK_STRUCTURE_TYPE_APPLICATION_INFO;
+    auto app = described<VkApplicationInfo>(VK_STRUCTURE_TYPE_APPLICATION_INFO);
     app.apiVersion = VK_API_VERSION_1_1;
-    VkInstanceCreateInfo instanceInfo{};
-    instanceInfo.sType = VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO;
+    auto instanceInfo = described<VkInstanceCreateInfo>(VK_STRUCTURE_TYPE_INSTANCE_CREATE_INFO);
     instanceInfo.pApplicationInfo = &app;
     if (createInstance(&instanceInfo, nullptr, &instance) != VK_SUCCESS) return false;
     const auto proc = [&](const char* name) { return getInstanceProc(instance, name); };
@@ -78,13 +88,11 @@ struct ExportedMemory::Driver {
     if (!found) return false;
 
     const float priority = 1.0f;
-    VkDeviceQueueCreateInfo queue{};
-    queue.sType = VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO;
+    auto queue = described<VkDeviceQueueCreateInfo>(VK_STRUCTURE_TYPE_DEVICE_QUEUE_CREATE_INFO);
     queue.queueCount = 1;
     queue.pQueuePriorities = &priority;
     const char* extension = VK_KHR_EXTERNAL_MEMORY_FD_EXTENSION_NAME;
-    VkDeviceCreateInfo deviceInfo{};
-    deviceInfo.sType = VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO;
+    auto deviceInfo = described<VkDeviceCreateInfo>(VK_STRUCTURE_TYPE_DEVICE_CREATE_INFO);
     deviceInfo.queueCreateInfoCount = 1;
     deviceInfo.pQueueCreateInfos = &queue;
     deviceInfo.enabledExtensionCount = 1;
@@ -110,11 +118,9 @@ ExportedMemory::ExportedMemory(std::unique_ptr<Driver> driver) : driver_(std::mo
 ExportedMemory::~ExportedMemory() = default;
 
 ExportedMemory::Block ExportedMemory::allocate(std::size_t bytes) {
-  VkExportMemoryAllocateInfo exported{};
-  exported.sType = VK_STRUCTURE_TYPE_EXPORT_MEMORY_ALLOCATE_INFO;
+  auto exported = described<VkExportMemoryAllocateInfo>(VK_STRUCTURE_TYPE_EXPORT_MEMORY_ALLOCATE_INFO);
   exported.handleTypes = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
-  VkMemoryAllocateInfo info{};
-  info.sType = VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO;
+  auto info = described<VkMemoryAllocateInfo>(VK_STRUCTURE_TYPE_MEMORY_ALLOCATE_INFO);
   info.pNext = &exported;
   info.allocationSize = bytes;
   info.memoryTypeIndex = driver_->memoryType;
@@ -124,8 +130,7 @@ ExportedMemory::Block ExportedMemory::allocate(std::size_t bytes) {
   static_assert(sizeof memory == sizeof block.handle);
   std::memcpy(&block.handle, &memory, sizeof memory);
   void* mapped = nullptr;
-  VkMemoryGetFdInfoKHR fdInfo{};
-  fdInfo.sType = VK_STRUCTURE_TYPE_MEMORY_GET_FD_INFO_KHR;
+  auto fdInfo = described<VkMemoryGetFdInfoKHR>(VK_STRUCTURE_TYPE_MEMORY_GET_FD_INFO_KHR);
   fdInfo.memory = memory;
   fdInfo.handleType = VK_EXTERNAL_MEMORY_HANDLE_TYPE_OPAQUE_FD_BIT;
   if (driver_->mapMemory(driver_->device, memory, 0, VK_WHOLE_SIZE, 0, &mapped) != VK_SUCCESS ||
