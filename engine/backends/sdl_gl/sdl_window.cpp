@@ -103,6 +103,10 @@ void SdlWindow::showPending() {
   if (!pending_) return;
   pending_ = false;
   SDL_GL_SwapWindow(window_);
+  notePresented();
+}
+
+void SdlWindow::notePresented() {
   if (!presented_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
     Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch, " +
               std::to_string(cpuSecondsSoFar()) + " s of CPU");
@@ -114,8 +118,15 @@ PixelScreen* SdlWindow::pixelScreen() {
 #ifdef ORMUND_X11
   if (!pixelScreen_ && !pacer_.paces()) pixelScreen_ = X11Screen::create(window_);
 #endif
-  return pixelScreen_.get();
+  return pixelScreen_ ? this : nullptr;
 }
+
+void SdlWindow::show(const FramePixels& frame) {
+  pixelScreen_->show(frame);
+  notePresented();
+}
+
+void SdlWindow::finish() { pixelScreen_->finish(); }
 
 void SdlWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -18,7 +18,7 @@ namespace engine {
 
 struct SdlGlOptions;
 
-class SdlWindow final : public Window, public GlContext {
+class SdlWindow final : public Window, public GlContext, private PixelScreen {
  public:
   // Null with `error` set when no window or no GL 3.3 context can be made.
   static std::unique_ptr<SdlWindow> create(const SdlGlOptions& options, std::string& error);
@@ -50,6 +50,10 @@ class SdlWindow final : public Window, public GlContext {
   void handle(const SDL_Event& event, RawInput& input);
   glm::vec2 fromWindowPoints(int x, int y) const;
   glm::vec2 fromNormalised(float x, float y) const;
+  // Frames shown from memory pass through here, so the first is noted as a swapped one is.
+  void show(const FramePixels& frame) override;
+  void finish() override;
+  void notePresented();
 
   SDL_Window* window_;
   SDL_GLContext context_;
