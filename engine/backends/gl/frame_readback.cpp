@@ -37,14 +37,12 @@ std::unique_ptr<FrameReadback> FrameReadback::create() {
 
 FrameReadback::FrameReadback(std::unique_ptr<ExportedMemory> exported) : exported_(std::move(exported)) {}
 
-FrameReadback::~FrameReadback() {
-  for (const Target& target : targets_) {
-    if (target.fence) waitFor(target.fence);
-  }
-  release();
-}
+FrameReadback::~FrameReadback() { release(); }
 
 void FrameReadback::release() {
+  for (const Target& target : targets_) {
+    if (target.fence) waitFor(target.fence);  // nothing in flight may draw into what goes
+  }
   for (Target& target : targets_) {
     if (target.fence) gl::DeleteSync(target.fence);
     if (target.framebuffer) gl::DeleteFramebuffers(1, &target.framebuffer);
@@ -120,9 +118,6 @@ bool FrameReadback::laidOutAsExpected() {
 
 bool FrameReadback::begin(glm::ivec2 size) {
   if (size != size_) {
-    for (const Target& target : targets_) {
-      if (target.fence) waitFor(target.fence);
-    }
     release();
     if (!makeTargets(size)) {
       release();

@@ -36,7 +36,8 @@ class GlContext {
   // Shows a frame present() left on its way. Called before the next frame is
   // drawn into the same buffer.
   virtual void showPending() {}
-  // Where frames drawn into memory may be shown instead of swapped, or null.
+  // Where frames drawn into memory may be shown instead of swapped, or null;
+  // made on first asking, then the same each time.
   virtual PixelScreen* pixelScreen() { return nullptr; }
 };
 

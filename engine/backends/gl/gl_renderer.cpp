@@ -83,16 +83,15 @@ bool GlRenderer::init(std::string& error) {
   batch_ = std::make_unique<SpriteBatch>();
 #ifdef ORMUND_READBACK
   // Smoothed edges need the window's own multisampled buffer.
-  if (target_.samples() == 0 && FrameReadback::suitsDriver()) pixelScreen_ = context_.pixelScreen();
-  if (pixelScreen_) readback_ = FrameReadback::create();
-  if (!readback_) pixelScreen_ = nullptr;
+  if (target_.samples() == 0 && FrameReadback::suitsDriver() && context_.pixelScreen())
+    readback_ = FrameReadback::create();
 #endif
   return true;
 }
 
 GlRenderer::~GlRenderer() {
 #ifdef ORMUND_READBACK
-  if (readback_) pixelScreen_->finish();  // it may still be reading a frame
+  if (readback_) context_.pixelScreen()->finish();  // it may still be reading a frame
 #endif
 }
 
@@ -114,7 +113,7 @@ void GlRenderer::render(const RenderList& list) {
 void GlRenderer::beginFrame(glm::ivec2 drawable) {
 #ifdef ORMUND_READBACK
   if (!readback_) return;
-  if (drawable != readback_->size()) pixelScreen_->finish();  // the frames in flight are dropped
+  if (drawable != readback_->size()) context_.pixelScreen()->finish();  // the frames in flight are dropped
   if (readback_->begin(drawable)) return;
   Log::warning("no memory for frames of " + std::to_string(drawable.x) + " x " + std::to_string(drawable.y) +
                "; they are swapped from now on");
@@ -129,7 +128,7 @@ void GlRenderer::present() {
   if (readback_) {
     readback_->end();
     // One frame stays in flight: the driver rasterises it while the next is drawn.
-    if (readback_->inFlight() > 1) pixelScreen_->show(readback_->takeOldest());
+    if (readback_->inFlight() > 1) context_.pixelScreen()->show(readback_->takeOldest());
     return;
   }
 #endif

@@ -117,7 +117,6 @@ class GlRenderer final : public Renderer {
   // With the frame cap lifted on a software driver, frames drawn into memory
   // and shown from there, one kept in flight; null when they are swapped.
   std::unique_ptr<FrameReadback> readback_;
-  PixelScreen* pixelScreen_ = nullptr;
 #endif
   TextRasterizer rasterizer_;
   FrameTarget target_;

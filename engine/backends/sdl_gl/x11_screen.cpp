@@ -132,9 +132,11 @@ X11Screen::~X11Screen() {
 }
 
 void X11Screen::show(const FramePixels& frame) {
-  std::unique_lock lock(mutex_);
-  changed_.wait(lock, [&] { return !frame_; });
-  frame_ = frame;
+  finish();  // only this thread hands frames over, so none can slip in between
+  {
+    std::lock_guard lock(mutex_);
+    frame_ = frame;
+  }
   changed_.notify_all();
 }
 
