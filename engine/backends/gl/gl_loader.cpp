@@ -6,7 +6,6 @@ namespace engine::gl {
 
 #define ORMUND_GL_DEFINE(type, name) type name = nullptr;
 ORMUND_GL_FUNCTIONS(ORMUND_GL_DEFINE)
-ORMUND_GL_OPTIONAL_FUNCTIONS(ORMUND_GL_DEFINE)
 #undef ORMUND_GL_DEFINE
 
 namespace {
@@ -23,9 +22,6 @@ bool loadFunctions(ProcLookup lookup, std::string& error) {
   }
   ORMUND_GL_FUNCTIONS(ORMUND_GL_LOAD)
 #undef ORMUND_GL_LOAD
-#define ORMUND_GL_LOAD_OPTIONAL(type, name) name = reinterpret_cast<type>(lookup("gl" #name));
-  ORMUND_GL_OPTIONAL_FUNCTIONS(ORMUND_GL_LOAD_OPTIONAL)
-#undef ORMUND_GL_LOAD_OPTIONAL
   return true;
 }
 

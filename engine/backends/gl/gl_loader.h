@@ -86,39 +86,14 @@ namespace engine::gl {
   X(PFNGLVERTEXATTRIBPOINTERPROC, VertexAttribPointer)                \
   X(PFNGLVIEWPORTPROC, Viewport)
 
-#ifndef ORMUND_GLES
-// Memory objects (EXT_memory_object, EXT_memory_object_fd), which the core header leaves out.
-typedef void(APIENTRYP PFNGLCREATEMEMORYOBJECTSEXTPROC)(GLsizei n, GLuint* memoryObjects);
-typedef void(APIENTRYP PFNGLDELETEMEMORYOBJECTSEXTPROC)(GLsizei n, const GLuint* memoryObjects);
-typedef void(APIENTRYP PFNGLIMPORTMEMORYFDEXTPROC)(GLuint memory, GLuint64 size, GLenum handleType, GLint fd);
-typedef void(APIENTRYP PFNGLTEXSTORAGEMEM2DEXTPROC)(GLenum target, GLsizei levels, GLenum internalFormat,
-                                                    GLsizei width, GLsizei height, GLuint memory, GLuint64 offset);
-constexpr GLenum kHandleTypeOpaqueFd = 0x9586;
-
-// Desktop GL only, and not every driver has them: null where absent (see FrameReadback).
-#define ORMUND_GL_OPTIONAL_FUNCTIONS(X)                     \
-  X(PFNGLCLIENTWAITSYNCPROC, ClientWaitSync)                \
-  X(PFNGLCREATEMEMORYOBJECTSEXTPROC, CreateMemoryObjectsEXT) \
-  X(PFNGLDELETEMEMORYOBJECTSEXTPROC, DeleteMemoryObjectsEXT) \
-  X(PFNGLDELETESYNCPROC, DeleteSync)                        \
-  X(PFNGLFENCESYNCPROC, FenceSync)                          \
-  X(PFNGLGETSTRINGPROC, GetString)                          \
-  X(PFNGLIMPORTMEMORYFDEXTPROC, ImportMemoryFdEXT)          \
-  X(PFNGLTEXSTORAGEMEM2DEXTPROC, TexStorageMem2DEXT)
-#else
-#define ORMUND_GL_OPTIONAL_FUNCTIONS(X)
-#endif
-
 #define ORMUND_GL_DECLARE(type, name) extern type name;
 ORMUND_GL_FUNCTIONS(ORMUND_GL_DECLARE)
-ORMUND_GL_OPTIONAL_FUNCTIONS(ORMUND_GL_DECLARE)
 #undef ORMUND_GL_DECLARE
 
 using ProcLookup = void* (*)(const char* name);
 
 // Loads every entry point of the current context through `lookup`; false with
-// the missing function's name in `error` when one is absent (an optional one
-// is left null).
+// the missing function's name in `error` when one is absent.
 bool loadFunctions(ProcLookup lookup, std::string& error);
 
 // Debug builds: every GL error and warning the driver reports goes to the log,

@@ -81,58 +81,22 @@ bool GlRenderer::init(std::string& error) {
   }
   meshBatch_ = std::make_unique<MeshBatch>();
   batch_ = std::make_unique<SpriteBatch>();
-#ifdef ORMUND_READBACK
-  // Smoothed edges need the window's own multisampled buffer.
-  if (target_.samples() == 0 && FrameReadback::suitsDriver() && context_.pixelScreen())
-    readback_ = FrameReadback::create();
-#endif
   return true;
 }
 
-GlRenderer::~GlRenderer() {
-#ifdef ORMUND_READBACK
-  if (readback_) context_.pixelScreen()->finish();  // it may still be reading a frame
-#endif
-}
+GlRenderer::~GlRenderer() = default;
 
 void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 drawable = context_.drawableSize();
   if (drawable.x <= 0 || drawable.y <= 0) return;
-  context_.showPending();
-  beginFrame(drawable);
   draw(list, drawable);
-  present();
+  context_.present();
   last_ = list;
   lastSize_ = drawable;
   rendered_ = true;
   texts_.endFrame(kKeepFrames);
   sprites_.endFrame(kKeepFrames);
   meshes_.endFrame(kKeepFrames);
-}
-
-void GlRenderer::beginFrame(glm::ivec2 drawable) {
-#ifdef ORMUND_READBACK
-  if (!readback_) return;
-  if (drawable != readback_->size()) context_.pixelScreen()->finish();  // the frames in flight are dropped
-  if (readback_->begin(drawable)) return;
-  Log::warning("no memory for frames of " + std::to_string(drawable.x) + " x " + std::to_string(drawable.y) +
-               "; they are swapped from now on");
-  readback_.reset();
-#else
-  (void)drawable;
-#endif
-}
-
-void GlRenderer::present() {
-#ifdef ORMUND_READBACK
-  if (readback_) {
-    readback_->end();
-    // One frame stays in flight: the driver rasterises it while the next is drawn.
-    if (readback_->inFlight() > 1) context_.pixelScreen()->show(readback_->takeOldest());
-    return;
-  }
-#endif
-  context_.present();
 }
 
 void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {

@@ -10,9 +10,6 @@
 #include "engine/backends/gl/frame_cache.h"
 #include "engine/backends/gl/gl_context.h"
 #include "engine/backends/gl/frame_target.h"
-#ifdef ORMUND_READBACK
-#include "engine/backends/gl/frame_readback.h"
-#endif
 #include "engine/backends/gl/gl_mesh.h"
 #include "engine/backends/gl/gl_program.h"
 #include "engine/backends/gl/gl_texture.h"
@@ -52,10 +49,6 @@ class GlRenderer final : public Renderer {
 
   // Draws `list` into the bound framebuffer of `drawable` pixels.
   void draw(const RenderList& list, glm::ivec2 drawable);
-  // Binds the framebuffer the next frame goes into.
-  void beginFrame(glm::ivec2 drawable);
-  // Sends the frame just drawn on its way to the screen.
-  void present();
   void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
   // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
   void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
@@ -113,11 +106,6 @@ class GlRenderer final : public Renderer {
   const GlTexture& sprite(const Sprite& sprite);
 
   GlContext& context_;
-#ifdef ORMUND_READBACK
-  // With the frame cap lifted on a software driver, frames drawn into memory
-  // and shown from there, one kept in flight; null when they are swapped.
-  std::unique_ptr<FrameReadback> readback_;
-#endif
   TextRasterizer rasterizer_;
   FrameTarget target_;
   // Lit at the corners of the triangles, or for every pixel.

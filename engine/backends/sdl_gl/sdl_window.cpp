@@ -4,12 +4,8 @@
 
 #include <SDL2/SDL.h>
 
-#include "engine/backends/gl/gl_loader.h"
 #include "engine/backends/sdl_gl/launch_clock.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
-#ifdef ORMUND_X11
-#include "engine/backends/sdl_gl/x11_screen.h"
-#endif
 #include "engine/platform/log.h"
 
 namespace engine {
@@ -79,7 +75,6 @@ SdlWindow::SdlWindow(SDL_Window* window, SDL_GLContext context, double fps)
 }
 
 SdlWindow::~SdlWindow() {
-  pixelScreen_.reset();  // it puts frames into the window
   SDL_GL_DeleteContext(context_);
   SDL_DestroyWindow(window_);
 }
@@ -91,42 +86,13 @@ glm::ivec2 SdlWindow::size() const {
 }
 
 void SdlWindow::present() {
-  pending_ = true;
-  if (pacer_.paces()) {
-    showPending();
-  } else {
-    gl::Flush();
-  }
-}
-
-void SdlWindow::showPending() {
-  if (!pending_) return;
-  pending_ = false;
   SDL_GL_SwapWindow(window_);
-  notePresented();
-}
-
-void SdlWindow::notePresented() {
   if (!presented_ && SDL_getenv("ORMUND_TIME_FIRST_FRAME")) {
     Log::info("first frame presented " + std::to_string(secondsSinceLaunch()) + " s after launch, " +
               std::to_string(cpuSecondsSoFar()) + " s of CPU");
   }
   presented_ = true;
 }
-
-PixelScreen* SdlWindow::pixelScreen() {
-#ifdef ORMUND_X11
-  if (!pixelScreen_ && !pacer_.paces()) pixelScreen_ = X11Screen::create(window_);
-#endif
-  return pixelScreen_ ? this : nullptr;
-}
-
-void SdlWindow::show(const FramePixels& frame) {
-  pixelScreen_->show(frame);
-  notePresented();
-}
-
-void SdlWindow::finish() { pixelScreen_->finish(); }
 
 void SdlWindow::toggleFullscreen() {
   const bool full = (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;

@@ -18,7 +18,7 @@ namespace engine {
 
 struct SdlGlOptions;
 
-class SdlWindow final : public Window, public GlContext, private PixelScreen {
+class SdlWindow final : public Window, public GlContext {
  public:
   // Null with `error` set when no window or no GL 3.3 context can be made.
   static std::unique_ptr<SdlWindow> create(const SdlGlOptions& options, std::string& error);
@@ -31,15 +31,7 @@ class SdlWindow final : public Window, public GlContext, private PixelScreen {
   void toggleFullscreen() override;
   double now() const override;
   glm::ivec2 drawableSize() const override { return size(); }
-  // With the frame rate capped a frame is shown at once. With the cap lifted
-  // the loop is after throughput: the frame is only sent on its way, and a
-  // software renderer rasterises it while the next frame's game step runs;
-  // it is shown before the next frame is drawn.
   void present() override;
-  void showPending() override;
-  // With the cap lifted, on an X display: frames are put there from memory,
-  // so a software renderer can rasterise one while the next is drawn.
-  PixelScreen* pixelScreen() override;
   // When the player last pressed, moved or touched anything, on the clock of now().
   double lastInput() const { return lastInput_; }
   void waitForFrame() override { pacer_.wait(); }
@@ -50,17 +42,11 @@ class SdlWindow final : public Window, public GlContext, private PixelScreen {
   void handle(const SDL_Event& event, RawInput& input);
   glm::vec2 fromWindowPoints(int x, int y) const;
   glm::vec2 fromNormalised(float x, float y) const;
-  // Frames shown from memory pass through here, so the first is noted as a swapped one is.
-  void show(const FramePixels& frame) override;
-  void finish() override;
-  void notePresented();
 
   SDL_Window* window_;
   SDL_GLContext context_;
-  std::unique_ptr<PixelScreen> pixelScreen_;
   PointerTracker pointer_;
   bool presented_ = false;
-  bool pending_ = false;  // a frame sent on its way and not shown yet
   FramePacer pacer_;
   double lastInput_ = 0.0;
   bool hidden_ = false;      // hidden or minimised
