@@ -6,18 +6,15 @@
 #include <memory>
 
 #include "app/options.h"
-#include "services/settings/game_settings.h"
+#include "app/startup.h"
 #include "engine/audio/mix_recorder.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "engine/platform/prefs.h"
 #include "engine/platform/quit_signals.h"
-#include "engine/platform/random.h"
 #include "engine/platform/work_ahead.h"
 #include "scenes/builders.h"
-#include "scenes/navigation.h"
 #ifdef ORMUND_HAS_WINDOW
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 #endif
@@ -89,10 +86,7 @@ int main(int argc, char** argv) {
     return 2;
   }
 
-  std::string prefsDir = options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir;
-  engine::Prefs::open(prefsDir);
-  services::GameSettings::reload();
-  if (options.seed) engine::Random::seed(*options.seed);
+  Ormund::openProgress(options, options.prefsDir.empty() && !options.headless ? defaultPrefsDir() : options.prefsDir);
 
   // The first scene's sounds are made while the window opens; its build waits for them.
   engine::WorkAhead prepare;
@@ -146,11 +140,10 @@ int main(int argc, char** argv) {
 
   int status = 0;
   {
-    engine::Engine eng(config, window, renderer, audio);
-    eng.scenes().setBuildList(scenes);
-    eng.onBack = [&eng] { Ormund::goBack(eng); };
-    eng.onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };
-    eng.scenes().loadNow(firstScene);
+    // The worker making the first scene's sounds still reads `scenes`.
+    const std::unique_ptr<engine::Engine> started =
+        Ormund::startEngine(config, window, renderer, audio, scenes, firstScene);
+    engine::Engine& eng = *started;
 
     if (!options.scene.empty() && eng.scenes().activeScene() != options.scene) {
       std::cerr << "error: scene \"" << options.scene << "\" cannot be shown (see the error above)\n";

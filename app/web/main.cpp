@@ -10,14 +10,12 @@
 #include <sstream>
 
 #include "app/options.h"
+#include "app/startup.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/web/web_platform.h"
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
-#include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "scenes/navigation.h"
-#include "services/settings/game_settings.h"
 
 namespace {
 
@@ -144,9 +142,7 @@ int main(int argc, char** argv) {
     EM_ASM({ document.title = 'ormund: failed'; });
   }
 
-  engine::Prefs::open(kPrefsDir);
-  services::GameSettings::reload();
-  if (options.seed) engine::Random::seed(*options.seed);
+  Ormund::openProgress(options, kPrefsDir);
 
   App& a = app();
   a.platform = engine::createWebPlatform(kFont, error);
@@ -157,12 +153,8 @@ int main(int argc, char** argv) {
   }
   engine::EngineConfig config;
   config.fixedDeltaTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
-  a.engine = std::make_unique<engine::Engine>(config, &a.platform->window(), &a.platform->renderer(),
-                                              &a.platform->audio());
-  a.engine->scenes().setBuildList(scenes);
-  a.engine->onBack = [] { Ormund::goBack(*app().engine); };
-  a.engine->onFocusChanged = [](bool focused) { Ormund::focusChanged(focused); };
-  a.engine->scenes().loadNow(std::max(firstScene, 0));
+  a.engine = Ormund::startEngine(config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
+                                 std::move(scenes), std::max(firstScene, 0));
 
   if (!options.script.empty()) {
     std::ifstream file(options.script);

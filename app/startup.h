@@ -1,0 +1,23 @@
+#pragma once
+// The wiring the desktop and the browser programs share: the player's
+// progress, the seed, and an engine that shows the program's scenes.
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/options.h"
+#include "engine/core/engine.h"
+
+namespace Ormund {
+
+// Opens the preferences kept in `prefsDir`, applies their settings and seeds
+// the random generator when the options name a seed.
+void openProgress(const Options& options, const std::string& prefsDir);
+
+// An engine on the given platform parts with the program's scenes, the back
+// gesture and focus wired to the games, and `firstScene` loaded.
+std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
+                                            engine::Renderer* renderer, engine::AudioDevice* audio,
+                                            std::vector<engine::SceneEntry> scenes, int firstScene);
+
+}  // namespace Ormund
