@@ -44,6 +44,9 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       }
       case DrawRole::Particles: {
         auto* ps = static_cast<ParticleSystem*>(comp);
+        if (ps->particles().empty()) break;
+        const Handle source = ps->handle();
+        list.particleSources.push_back(std::uint64_t(source.generation) << 32 | source.slot);
         for (auto& p : ps->particles()) {
           float f = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
           list.particles.push_back({p.position, ps->startSize * (1.0f - 0.5f * f), glm::mix(ps->startColor, ps->endColor, f)});
