@@ -106,18 +106,6 @@ struct RenderList {
   std::vector<TrailDraw> trails;
   std::vector<Text3DDraw> texts3d;
   std::vector<UIDraw> ui;
-
-  void clear() {
-    opaque.clear();
-    transparent.clear();
-    lights.clear();
-    particles.clear();
-    particleSources.clear();
-    trailPoints.clear();
-    trails.clear();
-    texts3d.clear();
-    ui.clear();
-  }
 };
 
 }  // namespace engine
