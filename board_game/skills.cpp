@@ -125,7 +125,7 @@ void ChessCtr::variation() {
     ChessName = "【上品法宝】";
   }
   skillType = skillType | drawn;
-  engine::Log::info(ChessName);
+  engine::Log::debug(ChessName);
 }
 
 std::string ChessCtr::SkillDesc() const {

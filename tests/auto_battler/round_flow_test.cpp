@@ -184,9 +184,8 @@ TEST_F(RoundFlowTest, TheTwoDerivedManagersChangeOnlyTheirOperation) {
   auto& customGame = holder.addComponent<Ormund::CustomGameManager>();
   customGame.BeginRound();
   customGame.BeginRound();  // refused: already in combat
-  EXPECT_EQ(log_.count(engine::LogLevel::Info) >= 2, true);
   int said = 0;
-  for (const auto& line : log_.messages(engine::LogLevel::Info)) said += line == "working :)";
+  for (const auto& line : log_.messages(engine::LogLevel::Debug)) said += line == "working :)";
   EXPECT_EQ(said, 2);
 }
 

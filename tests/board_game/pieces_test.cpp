@@ -125,7 +125,7 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
     log_.clear();
     machine().Go();
     int varied = 0;
-    for (const std::string& line : log_.messages(engine::LogLevel::Info))
+    for (const std::string& line : log_.messages(engine::LogLevel::Debug))
       varied += line == "【法宝】" || line == "【上品法宝】" ? 1 : 0;
     EXPECT_TRUE(varied == 0 || varied == 3) << varied;
     upgraded += varied == 3 ? 1 : 0;
