@@ -75,12 +75,12 @@ glm::vec4 QualityColorOf(PawnStats::PawnQuality quality) {
     case PawnStats::PawnQuality::Uncommon:
       return rgb(77, 255, 0);
     // Rare (0, 81, 255) and epic (191, 0, 255) are too dark for a name on the
-    // card's near-black header (3.4:1 and 4.4:1); each keeps its hue and is
-    // lightened just enough to read at 4.5:1.
+    // card's slate, where a tall screen puts it (2.3:1 and 2.9:1); each keeps
+    // its hue and is lightened just enough to read at 4.5:1.
     case PawnStats::PawnQuality::Rare:
-      return rgb(43, 111, 255);
+      return rgb(99, 149, 255);
     case PawnStats::PawnQuality::Epic:
-      return rgb(194, 10, 255);
+      return rgb(217, 102, 255);
     case PawnStats::PawnQuality::Legendary:
       return rgb(255, 149, 0);
   }

@@ -1,4 +1,5 @@
 // What a shop card shows: names in their quality's colour, readable on the card.
+#include <algorithm>
 #include <cmath>
 
 #include "tests/auto_battler/battle_fixture.h"
@@ -22,10 +23,12 @@ float hue(glm::vec4 c) {
 }
 
 // The quality colours as the game was designed; a colour too dark to read on
-// the card may only be lightened, keeping its hue.
+// the card may only be lightened, keeping its hue. A name sits on the card's
+// dark header on a wide screen and on its slate on a tall one.
 TEST_F(BattleSceneTest, QualityColoursAreTheDesignedOnesWhereverTheyReadOnTheCard) {
-  const glm::vec4 header =
-      engine::World::current().findByPath("Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0/Header")->getComponent<engine::Image>()->color;
+  engine::GameObject& slot = *engine::World::current().findByPath("Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0");
+  const glm::vec4 backs[] = {slot.transform().find("Header")->gameObject().getComponent<engine::Image>()->color,
+                             slot.getComponent<engine::Image>()->color};
   struct Case {
     Quality quality;
     glm::vec4 designed;
@@ -41,8 +44,11 @@ TEST_F(BattleSceneTest, QualityColoursAreTheDesignedOnesWhereverTheyReadOnTheCar
   for (const Case& c : cases) {
     SCOPED_TRACE(static_cast<int>(c.quality));
     const glm::vec4 shown = Ormund::QualityColorOf(c.quality);
-    EXPECT_GE(contrast(shown, header), kReadable);
-    if (contrast(c.designed, header) >= kReadable) {
+    auto readable = [&](glm::vec4 colour) {
+      return std::all_of(std::begin(backs), std::end(backs), [&](glm::vec4 back) { return contrast(colour, back) >= kReadable; });
+    };
+    EXPECT_TRUE(readable(shown));
+    if (readable(c.designed)) {
       EXPECT_LT(glm::distance(shown, c.designed), 1e-3f);
     } else {
       EXPECT_NEAR(hue(shown), hue(c.designed), 1.0f);
