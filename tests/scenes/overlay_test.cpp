@@ -2,6 +2,7 @@
 #include <regex>
 
 #include "auto_battler/game_manager.h"
+#include "auto_battler/user_interface_manager.h"
 #include "board_game/checkerboard.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
@@ -155,11 +156,13 @@ TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenabl
   EXPECT_EQ(dialog(), "help");  // each game has its own
 }
 
-// A fight is the same fight at any speed: each step is as long as at x1.
+// A fight is the same fight at any speed: each step is as long as at x1. The
+// result that follows stays long enough to read, whatever the speed.
 TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
   struct Outcome {
     nlohmann::json player, enemy;
     int frames = 0;
+    int resultFrames = 0;
   };
   auto fight = [&](int speed) {
     restart();
@@ -178,18 +181,26 @@ TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
       frames(1);
       ++o.frames;
     }
+    EXPECT_TRUE(game.RoundIsEnding());
     nlohmann::json now = state();
     o.player = now["activePlayer"];
     o.enemy = now["activeEnemy"];
+    Ormund::MenuObject& result = Ormund::UserInterfaceManager::Instance()->WinnerMessagePanel();
+    for (int f = 0; f < 60 * 10 && (game.InCombat() || result.isActive); ++f) {
+      frames(1);
+      o.resultFrames += result.isActive ? 1 : 0;
+    }
     return o;
   };
   Outcome once = fight(1);
   Outcome fast = fight(4);
-  ASSERT_TRUE(Ormund::GameManager::Instance()->RoundIsEnding());
   EXPECT_EQ(fast.player, once.player);
   EXPECT_EQ(fast.enemy, once.enemy);
   EXPECT_TRUE(once.player.empty() != once.enemy.empty());
   EXPECT_NEAR(fast.frames, once.frames / 4.0, 2.0);
+  // Frames of 1/60 s: at least 1.5 s on screen.
+  EXPECT_GE(once.resultFrames, 90);
+  EXPECT_GE(fast.resultFrames, 90);
 }
 
 // Every text a game shows while it is played, on every panel from the title to
