@@ -1,6 +1,6 @@
 // Starts the game in the page: checks for WebGL 2, sizes the canvas, loads the
 // bundle behind a progress bar, prepares storage and the automation options
-// (?script=FILE&seed=N&scene=NAME&fixed-dt=S&fresh), then runs the program.
+// (?script=FILE&seed=N&scene=NAME&fixed-dt=S&debug&fresh), then runs the program.
 'use strict';
 (() => {
   const query = new URLSearchParams(location.search);
@@ -108,13 +108,14 @@
   const storageFailed = (reason) => {
     if (storageWarned) return;
     storageWarned = true;
-    console.warn('warning: progress cannot be saved in this browser (' + reason + '); the game plays on');
+    console.warn('progress cannot be saved in this browser (' + reason + '); the game plays on');
   };
 
   const args = [];
   for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt']]) {
     if (query.has(name)) args.push(option, query.get(name));
   }
+  if (query.has('debug')) args.push('--debug');
   const script = query.get('script');
 
   const prepare = () => {

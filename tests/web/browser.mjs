@@ -76,7 +76,9 @@ export class Browser {
       return;
     }
     if (message.method === 'Runtime.consoleAPICalled') {
-      this.console.push(message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+      // Each line with the level the console shows it at: "warning: …", "log: …".
+      const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+      this.console.push(`${message.params.type}: ${text}`);
     }
     for (const listener of this.listeners) listener(message);
   }
