@@ -1,5 +1,6 @@
 #include "app/startup.h"
 
+#include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/navigation.h"
@@ -11,6 +12,7 @@ void openProgress(const Options& options, const std::string& prefsDir) {
   engine::Prefs::open(prefsDir);
   services::GameSettings::reload();
   if (options.seed) engine::Random::seed(*options.seed);
+  if (options.debug) engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
 std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,

@@ -10,8 +10,9 @@
 
 namespace Ormund {
 
-// Opens the preferences kept in `prefsDir`, applies their settings and seeds
-// the random generator when the options name a seed.
+// Opens the preferences kept in `prefsDir`, applies their settings, seeds
+// the random generator when the options name a seed and lets debug lines
+// through when asked.
 void openProgress(const Options& options, const std::string& prefsDir);
 
 // An engine on the given platform parts with the program's scenes, the back

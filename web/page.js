@@ -1,7 +1,7 @@
 // Starts the game in the page: checks for WebGL 2, sizes the canvas, loads the
 // bundle behind a progress bar, prepares storage (web/store.js) and the
-// automation options (?script=FILE&seed=N&scene=NAME&fixed-dt=S&fresh), then
-// runs the program. The bundle's file names carry their contents' hashes
+// automation options (?script=FILE&seed=N&scene=NAME&fixed-dt=S&debug&fresh),
+// then runs the program. The bundle's file names carry their contents' hashes
 // (window.ormundBuild, written into the page by web/make_site.py).
 'use strict';
 (() => {
@@ -133,6 +133,7 @@
   for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt']]) {
     if (query.has(name)) args.push(option, query.get(name));
   }
+  if (query.has('debug')) args.push('--debug');
   const script = query.get('script');
 
   const prepare = () => {

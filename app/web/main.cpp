@@ -11,6 +11,7 @@
 #include "app/options.h"
 #include "app/startup.h"
 #include "engine/automation/script_runner.h"
+#include "engine/backends/web/web_console.h"
 #include "engine/backends/web/web_platform.h"
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
@@ -159,6 +160,7 @@ EMSCRIPTEN_KEEPALIVE void ormund_store_kept(int kept) { engine::Prefs::storeKept
 }  // extern "C"
 
 int main(int argc, char** argv) {
+  engine::logToBrowserConsole();
   std::string error;
   Ormund::Options options = Ormund::parseOptions(argc, argv, error);
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();

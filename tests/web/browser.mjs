@@ -79,7 +79,9 @@ export class Browser {
       return;
     }
     if (message.method === 'Runtime.consoleAPICalled') {
-      this.console.push(message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+      // Each line with the level the console shows it at: "warning: …", "log: …".
+      const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+      this.console.push(`${message.params.type}: ${text}`);
     }
     if (message.method === 'Log.entryAdded') this.console.push(message.params.entry.text);  // the browser's own warnings
     if (message.method === 'Runtime.exceptionThrown') this.console.push(message.params.exceptionDetails.exception?.description ?? '');

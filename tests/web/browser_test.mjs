@@ -394,6 +394,17 @@ test('storage the page may not use, or that is full, is one clear line and the g
   }
 });
 
+test('a normal run of the board game leaves the console free of debug lines and warnings', async () => {
+  browser.console.length = 0;
+  await open('&fresh&scene=Main');
+  // The opening draw empties the urn, which the game notes as a debug line.
+  await until(async () => (await answers('texts')).some((t) => t.text === '神瓮空了'), 'the opening draw');
+  assert.deepEqual(browser.console.filter((line) => /^(warning|error): |供品/.test(line)), []);
+  browser.console.length = 0;
+  await open('&fresh&scene=Main&debug');
+  await until(async () => browser.console.includes('log: 供品'), 'the debug line when asked for');
+});
+
 test('without WebGL 2 the page says so instead of showing a blank canvas', async () => {
   const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: `
     const getContext = HTMLCanvasElement.prototype.getContext;
