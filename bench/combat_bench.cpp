@@ -10,14 +10,14 @@
 #include <memory>
 
 #include "bench/allocation_counter.h"
+#include "bots/late_fight.h"
+#include "bots/units_arena.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "support/late_fight.h"
-#include "support/units_arena.h"
 
 namespace {
 long launches = 0;

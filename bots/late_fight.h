@@ -5,7 +5,7 @@
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "engine/core/engine.h"
-#include "support/battle_bot.h"
+#include "bots/battle_bot.h"
 
 namespace battle_testing {
 
