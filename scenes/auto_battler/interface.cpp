@@ -272,9 +272,10 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   trashFill.color = kWhite;
   trashFill.sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
   auto& trash = trashPanel.addComponent<TrashManager>();
-  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 1.0f};
-  Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 60.0f}, "Drop here\nto sell",
-       24.0f, kWhite);
+  // See-through while a unit is over it: the interface is drawn over the unit.
+  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 0.35f};
+  trash.label = Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 90.0f},
+                     trash.idleText, 24.0f, kWhite);
 
   ui.StatsPanel() = MenuPanel("Stats Panel", root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 90.0f}, {500.0f, 90.0f},
                               {270.0f, 300.0f}, false, kStatsBand);
