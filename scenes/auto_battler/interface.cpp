@@ -86,11 +86,11 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::Text& name =
       UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
   tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 12.0f, 80.0f});
-  look.fit(name, kReadableOnTall, 2);
+  look.fit(name, kReadableOnTall, 2, kCardTextMinimum);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
   tall(originClass, {0.0f, 44.0f}, {kCard.x - 12.0f, 76.0f});
-  look.fit(originClass, kReadableOnTall, 2);
+  look.fit(originClass, kReadableOnTall, 2, kCardTextMinimum);
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
                               kGoldColor, TextAlign::MiddleRight);
   tall(cost, {-8.0f, kTallCard.y - kTallHeader + 6.0f}, {60.0f, kTallHeader - 12.0f});

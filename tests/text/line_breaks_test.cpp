@@ -7,7 +7,7 @@
 
 #include "engine/backends/gl/stb_fonts.h"
 #include "engine/backends/gl/text_rasterizer.h"
-#include "engine/backends/gl/utf8.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 namespace {
