@@ -3,9 +3,9 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libglm-dev nlohmann-json3-dev libpugixml-dev libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev zlib1g-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev libgl-dev libgl1-mesa-dri
   fonts-wqy-microhei xvfb xauth
-  clang libclang-rt-dev
+  clang libclang-rt-dev clang-tidy
   emscripten node-acorn fonttools chromium nodejs)
 # Profiling, the outside engine bench/reference_frames.sh compares frames with,
 # and /usr/bin/time for bench/startup.sh.

@@ -22,20 +22,9 @@ void despawnFrom(const Ref<Mgr>& mgr, const std::string& key, const Ref<GameObje
 }
 }  // namespace
 
-ReceiveEffectMgr::ReceiveEffectMgr(const ReceiveEffectMgr& other)
-    : engine::Component(other),
-      DiamondParent(other.DiamondParent),
-      DiamondEffectPrefab(other.DiamondEffectPrefab),
-      DiamondEffectEndPositon(other.DiamondEffectEndPositon),
-      IntegralEffectEndPositon(other.IntegralEffectEndPositon),
-      DiamondEffectStartPositon(other.DiamondEffectStartPositon),
-      IntegralEffectPrefab(other.IntegralEffectPrefab),
-      DiamondObjectPoolKey(other.DiamondObjectPoolKey),
-      IntegralObjectPoolKey(other.IntegralObjectPoolKey) {}
-
 void ReceiveEffectMgr::start() {
   RE = this;
-  _objectpool = std::make_unique<DictionaryObjectPool>();
+  _objectpool.make();
   AddEffectPool(*_objectpool, DiamondObjectPoolKey, DiamondEffectPrefab, DiamondParent.get());
   AddEffectPool(*_objectpool, IntegralObjectPoolKey, IntegralEffectPrefab, &transform());
 }

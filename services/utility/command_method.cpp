@@ -1,8 +1,8 @@
 #include "services/utility/command_method.h"
 
-// The browser build has no XML library; there the reader says so (no game reads XML).
-#if __has_include(<pugixml.hpp>)
-#define ORMUND_HAS_XML 1
+// The browser build has no XML library (the build says so when configured);
+// there the reader says so too. No game reads XML.
+#ifdef ORMUND_HAS_XML
 #include <pugixml.hpp>
 #endif
 

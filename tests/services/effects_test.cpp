@@ -88,6 +88,20 @@ TEST_F(EffectMgrTest, TwoDeathsOneSecondApartUseTwoCopiesReturningFiveSecondsAft
   EXPECT_EQ(mgr->getDiedEffect(), first);
 }
 
+TEST_F(EffectMgrTest, ACopyKeepsEveryAuthoredFieldAndMakesPoolsOfItsOwn) {
+  mgr->DiedEffectObjectPoolKey = "Bursts";
+  GameObject& copyObject = w().instantiate(mgr->gameObject());
+  auto* copy = copyObject.getComponent<EffectMgr>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->DiedEffectObjectPoolKey, "Bursts");
+  EXPECT_EQ(copy->HpAddEffectObjectPoolKey, mgr->HpAddEffectObjectPoolKey);
+  EXPECT_EQ(copy->DiedEffect.get(), mgr->DiedEffect.get());
+  frames(1);
+  ASSERT_TRUE(copy->_objectpool);
+  EXPECT_NE(&*copy->_objectpool, &*mgr->_objectpool);
+  EXPECT_EQ((*copy->_objectpool)["Bursts"]->CountInactive(), 1);
+}
+
 TEST_F(EffectMgrTest, ReturningAnEffectThatIsNoLongerActiveDoesNothing) {
   Ref<GameObject> e = mgr->getDiedEffect();
   pool("DiedEffectObjectPoolKey").Despawn(e);
