@@ -135,6 +135,29 @@ TEST_F(OverlayTest, BackTogglesThePauseMenuAndTheStartScreenAsksBeforeQuitting) 
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 
+// Back always answers: over a help step it closes the help, and then it opens
+// the pause menu; the help stays closed until asked for again.
+TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
+  struct Case {
+    const char* scene;
+    const char* toPlay;
+    const char* key;
+  };
+  for (const Case& c : {Case{"AutoBattler", "", "Escape"}, Case{"Main", "click Canvas/MainPanel/StartButton\nframes 2", "Back"}}) {
+    SCOPED_TRACE(c.scene);
+    restart();
+    open(c.scene);
+    if (*c.toPlay) run(c.toPlay);
+    ASSERT_EQ(dialog(), "help");
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "none");
+    run("frames 30");
+    EXPECT_EQ(dialog(), "none") << "the help does not come back by itself";
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "pause");
+  }
+}
+
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
   open("Main");
   EXPECT_EQ(dialog(), "none");  // not over the title
