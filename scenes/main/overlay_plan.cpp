@@ -1,11 +1,13 @@
 #include "board_game/chess.h"
 #include "board_game/draw_machine.h"
+#include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
 #include "services/settings/records.h"
@@ -90,7 +92,23 @@ void BuildOverlayAndRecords() {
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_board_game";
   plan.helpReady = playing;
-  BuildOverlay(plan);
+  plan.fightSpeedRow = false;
+  plan.askBeforeYearRow = true;
+  GameOverlay& overlay = BuildOverlay(plan);
+
+  engine::Ref<GameOverlay> asking = overlay;
+  engine::findObjectOfType<SettlementButtonCtr>()->askFirst = [asking](const std::string& question,
+                                                                       std::function<void()> ring) {
+    if (!asking || !services::GameSettings::current().askBeforeYear) {
+      ring();
+      return;
+    }
+    asking->ask(question, std::move(ring), [] {
+      services::Settings s = services::GameSettings::current();
+      s.askBeforeYear = false;
+      services::GameSettings::apply(s);
+    });
+  };
 }
 
 }  // namespace Ormund::main_scene

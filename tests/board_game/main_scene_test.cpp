@@ -35,15 +35,14 @@ TEST_F(MainSceneTest, AFreshSceneStartsYearOneAndDrawsTheThreeStartingPieces) {
 TEST_F(MainSceneTest, TheFifthBellTakesTheFirstTollAndTheNextDemandGrows) {
   loadMain();
   PlayerAttributes::PA->Hp = 500;
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
   for (int year = 2; year <= 5; ++year) {
-    bell.onPointerDown({});
+    ringBell();
     seconds(1.5);
     EXPECT_EQ(game().NumberrRound, year);
   }
   EXPECT_EQ(game().AttackRound, 1);
   EXPECT_EQ(power(), 500);
-  bell.onPointerDown({});
+  ringBell();
   seconds(0.3);
   EXPECT_TRUE(eng().world().findByPath("Enemy/Body")->activeSelf()) << "shown while it attacks";
   EXPECT_EQ(power(), 475);

@@ -54,7 +54,7 @@ TEST_F(HelpStepsTest, BoardGameStepsGoOnAsThePlayerPlaysAndFrameWhatTheyName) {
     run("click \"Board/Cell 0,0\"\nframes 2");
     EXPECT_EQ(counter(), "3 / 6");
     expectFramed({"Bell"});
-    run("click Bell\nframes 2");
+    run("click Bell\nclick Overlay/Question/Yes\nframes 2");
     EXPECT_EQ(counter(), "4 / 6");
     run("wait 3");
     expectFramed({"DrawMachine/Body/RewardSlot 1", "DrawMachine/Body/RewardSlot 3"});

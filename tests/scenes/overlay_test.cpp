@@ -32,7 +32,8 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
       "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
   const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
-                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"}};
+                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"},
+                                   {"askBeforeYear", true}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
@@ -242,7 +243,8 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\n"
        "click Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\n"
        "hover {piece}\ntexts\nclick {piece}\nclick \"Board/Cell 0,0\"\nhover Bell\ntexts\nhover Urn\ntexts\n"
-       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\nwait 4\n"
+       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\ntexts\n"
+       "click Overlay/Question/DontAsk\ntexts\nclick Overlay/Question/Yes\nwait 4\n"
        "hover \"DrawMachine/Body/RewardSlot 1\"\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts\n"
        "click Overlay/Confirm/No\nclick Overlay/PauseMenu/Resume\n"
