@@ -137,4 +137,16 @@ TEST_F(MainSceneTest, LosingAllPowerShowsTheGameOverPanelAndResetGameStartsAFres
   EXPECT_EQ(game().NumberrRound, 1);
 }
 
+// During the blow the demand line never reads 0 years.
+TEST_F(MainSceneTest, TheDemandNeverReadsZeroYears) {
+  loadMain();
+  game().AttackRound = 1;
+  eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>()->Ring();
+  for (int frame = 0; frame < 90; ++frame) {
+    frames(1);
+    EXPECT_EQ(display().AttackDesc->text.find("需在0年"), std::string::npos) << "frame " << frame << ": " << display().AttackDesc->text;
+  }
+  EXPECT_EQ(display().AttackDesc->text, "需在5年后支付100灵力");
+}
+
 }  // namespace board_tests
