@@ -17,11 +17,11 @@ void openProgress(const Options& options, const std::string& prefsDir) {
 
 std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
                                             engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene) {
+                                            std::vector<engine::SceneEntry> scenes, int firstScene, bool canQuit) {
   auto eng = std::make_unique<engine::Engine>(config, window, renderer, audio);
   engine::Engine& e = *eng;
   e.scenes().setBuildList(std::move(scenes));
-  e.onBack = [&e] { goBack(e); };
+  e.onBack = [&e, canQuit] { goBack(e, canQuit); };
   e.onFocusChanged = [](bool focused) { focusChanged(focused); };
   e.scenes().loadNow(firstScene);
   return eng;

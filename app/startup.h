@@ -16,9 +16,11 @@ namespace Ormund {
 void openProgress(const Options& options, const std::string& prefsDir);
 
 // An engine on the given platform parts with the program's scenes, the back
-// gesture and focus wired to the games, and `firstScene` loaded.
+// gesture and focus wired to the games, and `firstScene` loaded. Without
+// `canQuit` (a page, which its browser closes) nothing offers to quit.
 std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
                                             engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene);
+                                            std::vector<engine::SceneEntry> scenes, int firstScene,
+                                            bool canQuit = true);
 
 }  // namespace Ormund

@@ -6,7 +6,7 @@ packages=(build-essential cmake ninja-build pkg-config
   libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev libgl-dev libgl1-mesa-dri
   fonts-wqy-microhei xvfb xauth
   clang libclang-rt-dev clang-tidy
-  emscripten node-acorn fonttools chromium nodejs)
+  emscripten node-acorn fonttools chromium nodejs brotli)
 # Profiling, the outside engine bench/reference_frames.sh compares frames with,
 # and /usr/bin/time for bench/startup.sh.
 [ "${ORMUND_REFERENCE:-0}" = 1 ] && packages+=(linux-perf godot3-runner bc time)

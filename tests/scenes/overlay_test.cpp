@@ -159,6 +159,20 @@ TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
   }
 }
 
+// A page is closed by its browser: there, back on the start screen asks
+// nothing and ends nothing, while a game still pauses.
+TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
+  eng().onBack = [this] { Ormund::goBack(eng(), false); };
+  open("Start");
+  run("key Back\nkey Escape");
+  EXPECT_EQ(dialog(), "none");
+  EXPECT_FALSE(eng().finished());
+  open("AutoBattler");
+  skipHelp();
+  run("key Back");
+  EXPECT_EQ(dialog(), "pause");
+}
+
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
   open("Main");
   EXPECT_EQ(dialog(), "none");  // not over the title
