@@ -97,10 +97,11 @@ void Records::battleRoundLost() {
 
 std::string Records::boardSummary() {
   BoardRecords r = board();
+  // Difficulty:wins for each difficulty won, under a name that says so.
   std::string wins;
   for (int d = 0; d <= kTopDifficulty; ++d)
-    if (int n = r.winsAt(d)) wins += (wins.empty() ? "" : "、") + ("难度" + std::to_string(d) + "胜" + std::to_string(n) + "场");
-  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场：" + (wins.empty() ? "0" : wins) + " · 局数 " +
+    if (int n = r.winsAt(d)) wins += " " + std::to_string(d) + ":" + std::to_string(n);
+  return "最高灵力 " + std::to_string(r.bestPower) + (wins.empty() ? " · 胜场 0" : " · 各难度胜场" + wins) + " · 局数 " +
          std::to_string(r.runsPlayed);
 }
 
