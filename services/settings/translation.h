@@ -3,7 +3,8 @@
 // files map them to the other one ("texts_en.json": Chinese to English,
 // "texts_zh.json": English to Chinese). An entry is a whole text or one line
 // of it; "{0}", "{1}"… stand for any part that varies, such as a number, and
-// a part that is itself a whole entry is translated as well.
+// a part that is itself a whole entry is translated as well. The tables are
+// read as the games' data are, with the same bounds and messages.
 #include <map>
 #include <string>
 #include <vector>
@@ -14,7 +15,11 @@ namespace services {
 
 class TextTable {
  public:
-  // Throws std::runtime_error naming the file and the entry when it is bad.
+  // A text holds at most this many varying parts, numbered {0}, {1}… in any order.
+  static constexpr int kMaxPlaceholders = 9;
+  static constexpr std::size_t kMaxTexts = 4000;
+
+  // Throws engine::DataError naming the file, the entry and what is wrong.
   static TextTable fromJson(const std::string& json, const std::string& fileName);
 
   // The translation, or the text itself when the table has none.
@@ -25,11 +30,11 @@ class TextTable {
   struct Pattern {
     std::vector<std::string> literals;  // one more than the holes
     std::vector<int> holes;             // placeholder number of each hole
-    std::string to;
+    std::vector<std::string> toLiterals;
+    std::vector<int> toHoles;
   };
   bool translateLine(const std::string& line, std::string& out) const;
-  static bool match(const Pattern& p, const std::string& line, std::size_t literal, std::size_t at,
-                    std::vector<std::string>& captured);
+  static bool match(const Pattern& p, const std::string& line, std::vector<std::string>& captured);
 
   std::map<std::string, std::string> exact_;
   std::vector<Pattern> patterns_;
