@@ -1,6 +1,7 @@
 // The program's own answers to its command line, headless.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -97,7 +98,7 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
     SCOPED_TRACE(c.signal);
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-signal-" + std::to_string(::getpid()));
     std::filesystem::remove_all(prefs);
-    smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main"});
+    smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main", "--script", "-"});
     ASSERT_TRUE(game.started());
     ASSERT_TRUE(game.command("frames 5"));  // the scene has started
     game.send(c.busyWith);
@@ -113,6 +114,25 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
   }
 }
 
+// A script read from a pipe that nobody writes to ends at a quit signal.
+TEST(CommandLine, AScriptThatNeverComesEndsAtAQuitSignal) {
+  const std::filesystem::path fifo = std::filesystem::temp_directory_path() / ("ormund-fifo-" + std::to_string(::getpid()));
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool opened : {false, true}) {  // waiting for a writer, then for a line
+    SCOPED_TRACE(opened);
+    smoke::Driven game({"--headless", "--script", fifo.string()});
+    const int writer = opened ? ::open(fifo.c_str(), O_WRONLY) : -1;
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    std::chrono::steady_clock::duration took{};
+    const int status = game.end(SIGTERM, took);
+    if (writer >= 0) ::close(writer);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  }
+  std::filesystem::remove(fifo);
+}
+
 // Another program holding the save folder's lock delays a save once, by a
 // bounded wait; play goes on, and a quit signal still ends the run with its
 // saves once the lock is free.
@@ -122,7 +142,7 @@ TEST(CommandLine, AHeldLockNeitherFreezesTheGameNorKeepsItFromEnding) {
   std::filesystem::create_directories(prefs);
   const int lock = ::open((prefs / "prefs.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
   ASSERT_EQ(::flock(lock, LOCK_EX), 0);
-  smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main"});
+  smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main", "--script", "-"});
   ASSERT_TRUE(game.started());
   ASSERT_TRUE(game.command("frames 5"));
   EXPECT_TRUE(game.command("click Canvas/MainPanel/StartButton")) << "a run starts and counts itself, lock or not";

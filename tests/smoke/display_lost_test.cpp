@@ -65,7 +65,8 @@ TEST(DisplayLost, TheRunEndsWithItsProgressSavedAndOneMessage) {
     ASSERT_FALSE(server.display.empty());
     const std::string errors = (dir / "errors.txt").string();
     // The system's display libraries keep a few allocations to the end; they are not ours.
-    smoke::Driven game({"--prefs-dir", (dir / "prefs").string(), "--scene", "Main", "--seed", "1", "--fps", fps},
+    smoke::Driven game({"--prefs-dir", (dir / "prefs").string(), "--scene", "Main", "--seed", "1", "--fps", fps,
+                        "--script", "-"},
                        {"DISPLAY=:" + server.display, "ASAN_OPTIONS=detect_leaks=0"}, errors);
     ASSERT_TRUE(game.command("frames 5"));
     ASSERT_TRUE(game.command("click Canvas/MainPanel/StartButton"));

@@ -27,8 +27,6 @@ Driven::Driven(const std::vector<std::string>& arguments, const std::vector<std:
     for (const std::string& setting : environment) ::putenv(const_cast<char*>(setting.c_str()));
     std::vector<char*> argv{const_cast<char*>(ORMUND_BINARY)};
     for (const std::string& a : arguments) argv.push_back(const_cast<char*>(a.c_str()));
-    argv.push_back(const_cast<char*>("--script"));
-    argv.push_back(const_cast<char*>("-"));
     argv.push_back(nullptr);
     ::execv(ORMUND_BINARY, argv.data());
     ::_exit(127);

@@ -10,7 +10,7 @@ namespace smoke {
 
 class Driven {
  public:
-  // `arguments` follow the program's name; "--script -" is added. `environment`
+  // `arguments` follow the program's name. `environment`
   // holds NAME=VALUE settings for it, and its standard error goes to `errors`
   // when one is named.
   explicit Driven(const std::vector<std::string>& arguments, const std::vector<std::string>& environment = {},
