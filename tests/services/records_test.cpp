@@ -94,8 +94,9 @@ TEST_F(RecordsTest, InstancesPlayingAtOnceLoseNoCountAndLowerNoBest) {
     engine::Prefs::open(dir_.string());
     Records::battleRunStarted();
     Tally t;
-    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(1500);
-    for (int k = 1; std::chrono::steady_clock::now() < end; ++k) {
+    // A second side by side at least, and a dozen runs however slow the disk.
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    for (int k = 1; k <= 12 || std::chrono::steady_clock::now() < end; ++k) {
       Records::boardRunStarted();
       ++t.runs;
       // Each writer's bests rise differently, so the highest is one writer's.
@@ -130,7 +131,6 @@ TEST_F(RecordsTest, InstancesPlayingAtOnceLoseNoCountAndLowerNoBest) {
     all.longestStreak = std::max(all.longestStreak, t.longestStreak);
   }
   relaunch();
-  EXPECT_GT(all.runs, kWriters * 3) << "the writers ran side by side long enough to meet";
   EXPECT_EQ(Records::board().runsPlayed, all.runs);
   for (int d = 0; d < 3; ++d) EXPECT_EQ(Records::board().winsAt(d), all.wins[d]) << d;
   EXPECT_EQ(Records::board().bestPower, all.bestPower);
