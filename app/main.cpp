@@ -1,10 +1,5 @@
 // ormund: the start screen and both games, in a window or headless.
-#include <fcntl.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <iostream>
 #include <memory>
@@ -14,6 +9,7 @@
 #include "engine/audio/mix_recorder.h"
 #include "engine/automation/script_lines.h"
 #include "engine/automation/script_runner.h"
+#include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
@@ -40,7 +36,6 @@ std::string defaultPrefsDir() {
 // A script file stops at its first failing command; standard input is an
 // interactive driver and goes on, but either way a failure ends with status 1.
 int runScript(engine::Engine& eng, const std::string& source) {
-  int fd = STDIN_FILENO;
   if (source != "-") {
     std::error_code ec;
     // A folder would open and read as empty; a pipe (a shell's process substitution) is fine.
@@ -49,16 +44,14 @@ int runScript(engine::Engine& eng, const std::string& source) {
                 << "\n";
       return 1;
     }
-    // Opening a pipe waits for its writer; a quit signal ends the wait.
-    fd = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0 && engine::quitSignal()) return 128 + engine::quitSignal();
-    if (fd < 0) {
-      std::cerr << "error: cannot read script \"" << source << "\": " << std::strerror(errno) << "\n";
-      return 1;
-    }
+  }
+  engine::ScriptLines lines(source);
+  if (!lines.opened() && engine::quitSignal()) return 128 + engine::quitSignal();
+  if (!lines.opened()) {
+    std::cerr << "error: cannot read script \"" << source << "\": " << lines.problem() << "\n";
+    return 1;
   }
   engine::ScriptRunner runner(eng, std::cout);
-  engine::ScriptLines lines(fd);
   std::string line;
   int status = 0;
   while (!runner.quitRequested() && !eng.finished()) {
@@ -73,7 +66,6 @@ int runScript(engine::Engine& eng, const std::string& source) {
     status = 1;
     if (source != "-") break;
   }
-  if (fd != STDIN_FILENO) ::close(fd);
   return status;
 }
 

@@ -49,7 +49,7 @@ void fold(const PrefsContents& stored, const std::vector<Step>& steps, PrefsChan
     const std::int64_t wide = std::int64_t(seen.value_or(0)) + s.change.value;
     if (s.change.merge == PrefsMerge::Add && (wide > std::numeric_limits<int>::max() || wide < std::numeric_limits<int>::min()))
       exact = false;
-    engine::addPrefsChange(pending, s.key, s.change, was);
+    engine::addPrefsChange(pending, s.key, s.change, seen);
     if (exact) check(engine::applyPrefsChange(was, pending.at(s.key)) == engine::applyPrefsChange(seen, s.change));
   }
 }

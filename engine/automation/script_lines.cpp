@@ -1,5 +1,6 @@
 #include "engine/automation/script_lines.h"
 
+#include <fcntl.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -8,6 +9,20 @@
 #include "engine/platform/quit_signals.h"
 
 namespace engine {
+
+ScriptLines::ScriptLines(const std::string& source) {
+  if (source == "-") {
+    fd_ = STDIN_FILENO;
+    return;
+  }
+  fd_ = ::open(source.c_str(), O_RDONLY | O_CLOEXEC);
+  own_ = fd_ >= 0;
+  if (fd_ < 0) problem_ = std::strerror(errno);
+}
+
+ScriptLines::~ScriptLines() {
+  if (own_) ::close(fd_);
+}
 
 ScriptLines::Result ScriptLines::next(std::string& line) {
   for (;;) {

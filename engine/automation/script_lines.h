@@ -14,15 +14,22 @@ class ScriptLines {
 
   enum class Result { Line, End, TooLong, Failed };
 
-  explicit ScriptLines(int fd) : fd_(fd) {}
+  // Opens `source` ("-": standard input). Opening a pipe waits for its writer
+  // until a quit signal comes; `opened()` then says whether it worked.
+  explicit ScriptLines(const std::string& source);
+  ~ScriptLines();
+  ScriptLines(const ScriptLines&) = delete;
+  ScriptLines& operator=(const ScriptLines&) = delete;
+  bool opened() const { return fd_ >= 0; }
 
-  // The next line, without its line break. At TooLong or Failed, `problem`
-  // says which line and why.
+  // The next line, without its line break. At TooLong or Failed (and when it
+  // could not be opened), `problem` says which line and why.
   Result next(std::string& line);
   const std::string& problem() const { return problem_; }
 
  private:
-  int fd_;
+  int fd_ = -1;
+  bool own_ = false;
   std::string buffer_;
   bool ended_ = false;
   int lineNumber_ = 0;

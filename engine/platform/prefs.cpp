@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -28,6 +29,9 @@ struct State {
   std::string file;
   PrefsContents stored;  // the file as last read or written, without the pending changes
   PrefsChanges pending;  // this instance's changes that are not on disk yet
+  // Written into the folder and so into `stored`, but not yet known to be kept
+  // by the store the folder is a copy of (the browser's): written again until they are.
+  PrefsChanges unconfirmed;
   std::set<std::string> outOfRange;  // stored values a raise replaces rather than keeps
   std::string lastWritten;           // a file we wrote ourselves needs no copy
   bool keepCopy = false;             // what was read could not all be used: copy it before replacing it
@@ -41,8 +45,11 @@ State& state() {
   static State s;
   return s;
 }
-int failures = 0;  // kept across open(), so a failure is shown once however often the folder is reopened
+// Kept across open(): a failure is shown once however often the folder is
+// reopened, and the folder stays a copy of the same store.
+int failures = 0;
 int openings = 0;
+std::function<void()> deferredRequest;
 
 std::optional<int> storedValue(const std::string& key) {
   const auto& values = state().stored.values;
@@ -109,8 +116,8 @@ bool failed(const PrefsProblem& problem, bool busy = false) {
   return false;
 }
 
-// What the file holds now, to merge into; false when it must not be replaced.
-bool readForSave(PrefsContents& base, PrefsProblem& problem) {
+// What the file holds now, to merge `changes` into; false when it must not be replaced.
+bool readForSave(PrefsContents& base, const PrefsChanges& changes, PrefsProblem& problem) {
   State& s = state();
   FileText disk = readPrefsFile(s.file);
   switch (disk.status) {
@@ -145,7 +152,7 @@ bool readForSave(PrefsContents& base, PrefsProblem& problem) {
     }
     base = std::move(known);
   }
-  const bool overwritesKept = std::any_of(s.pending.begin(), s.pending.end(),
+  const bool overwritesKept = std::any_of(changes.begin(), changes.end(),
                                           [&](const auto& change) { return base.kept.contains(change.first); });
   if (overwritesKept || (!ours && (base.damaged || s.keepCopy))) {
     std::string copy;
@@ -162,7 +169,52 @@ void record(const Prefs::Change& change) {
   State& s = state();
   PrefsChange c{change.merge, change.value};
   if (c.merge == PrefsMerge::Highest && s.outOfRange.count(change.key)) c.merge = PrefsMerge::Replace;
-  addPrefsChange(s.pending, change.key, c, storedValue(change.key));
+  addPrefsChange(s.pending, change.key, c, view(change.key));
+}
+
+// Writes this instance's changes over the file on disk by their meaning.
+// `confirmed`: the file is the store itself, so what is written is kept.
+bool write(bool confirmed) {
+  load();
+  State& s = state();
+  if (s.file.empty()) {  // no store configured: values live in memory only
+    applyPrefsChanges(s.stored, s.pending);
+    s.pending.clear();
+    return true;
+  }
+  if (s.pending.empty() && s.unconfirmed.empty()) return true;
+  s.lastAttempt = Clock::now();
+  // `stored` holds the unconfirmed changes already: the pending ones follow them.
+  PrefsChanges changes = s.unconfirmed;
+  for (const auto& [key, change] : s.pending) addPrefsChange(changes, key, change, storedValue(key));
+  PrefsProblem problem;
+  if (!makePrefsFolder(s.directory, problem)) return failed(problem);
+  PrefsLock lock(s.file + ".lock", s.lockBusy ? kBusyLockWait : kLockWait);
+  if (lock.busy()) {
+    s.lockBusy = true;
+    return failed({"another program holds " + s.file + ".lock", "the save folder is locked by another program"}, true);
+  }
+  s.lockBusy = false;
+  removeStaleTemporaries(s.directory);
+  PrefsContents merged;
+  if (!readForSave(merged, changes, problem)) return failed(problem);
+  applyPrefsChanges(merged, changes);
+  const std::string text = writePrefsContents(merged);
+  if (text.size() > kMaxPrefsWriteBytes)
+    return failed({"cannot write " + s.file, "it would be larger than " + std::to_string(kMaxPrefsWriteBytes) + " bytes"});
+  if (!replacePrefsFile(s.file, text, problem)) return failed(problem);
+  s.stored = PrefsContents{};
+  s.stored.values = std::move(merged.values);
+  s.stored.kept = std::move(merged.kept);
+  s.lastWritten = text;
+  s.keepCopy = false;
+  for (auto& [key, change] : changes) s.outOfRange.erase(key);
+  s.pending.clear();
+  s.unconfirmed = confirmed ? PrefsChanges{} : std::move(changes);
+  if (!s.failure.empty()) Log::info("progress is saved again");
+  s.failure.clear();
+  s.logged.clear();
+  return true;
 }
 
 }  // namespace
@@ -218,42 +270,19 @@ void Prefs::change(std::initializer_list<Change> changes) {
 }
 
 bool Prefs::save() {
+  if (!deferredRequest) return write(true);
   load();
-  State& s = state();
-  if (s.file.empty()) {  // no store configured: values live in memory only
-    applyPrefsChanges(s.stored, s.pending);
-    s.pending.clear();
-    return true;
-  }
-  if (s.pending.empty()) return true;
-  s.lastAttempt = Clock::now();
-  PrefsProblem problem;
-  if (!makePrefsFolder(s.directory, problem)) return failed(problem);
-  PrefsLock lock(s.file + ".lock", s.lockBusy ? kBusyLockWait : kLockWait);
-  if (lock.busy()) {
-    s.lockBusy = true;
-    return failed({"another program holds " + s.file + ".lock", "the save folder is locked by another program"}, true);
-  }
-  s.lockBusy = false;
-  removeStaleTemporaries(s.directory);
-  PrefsContents merged;
-  if (!readForSave(merged, problem)) return failed(problem);
-  applyPrefsChanges(merged, s.pending);
-  const std::string text = writePrefsContents(merged);
-  if (text.size() > kMaxPrefsWriteBytes)
-    return failed({"cannot write " + s.file, "it would be larger than " + std::to_string(kMaxPrefsWriteBytes) + " bytes"});
-  if (!replacePrefsFile(s.file, text, problem)) return failed(problem);
-  s.stored = PrefsContents{};
-  s.stored.values = std::move(merged.values);
-  s.stored.kept = std::move(merged.kept);
-  s.lastWritten = text;
-  s.keepCopy = false;
-  for (auto& [key, change] : s.pending) s.outOfRange.erase(key);
-  s.pending.clear();
-  if (!s.failure.empty()) Log::info("progress is saved again");
-  s.failure.clear();
-  s.logged.clear();
+  deferredRequest();
   return true;
+}
+
+void Prefs::deferSaves(std::function<void()> request) { deferredRequest = std::move(request); }
+
+bool Prefs::saveToStore() { return write(false); }
+
+void Prefs::storeKept(bool kept) {
+  // Not kept: the next saveToStore() writes them again, with what came since.
+  if (kept) state().unconfirmed.clear();
 }
 
 void Prefs::retryWhenDue() {

@@ -9,6 +9,7 @@
 // each); the next save keeps a copy of it and writes every readable entry
 // back. Something that is not a file in its place is set aside. A save that
 // fails is logged once, kept, and tried again a few seconds later.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <vector>
@@ -58,6 +59,17 @@ class Prefs {
   static const std::string& failure();
   // How many times saving has gone from working to failing.
   static int failureCount();
+
+
+  // Where the folder is a copy of another store (the browser's), a save only
+  // calls `request`. The store's owner then puts the store's latest file in
+  // the folder and calls saveToStore(), which writes this instance's changes
+  // over it by their meaning, as save() does over another instance's file;
+  // once that file is kept (or not), storeKept() says so. Changes not yet kept
+  // are written again by the next saveToStore().
+  static void deferSaves(std::function<void()> request);
+  static bool saveToStore();
+  static void storeKept(bool kept);
 };
 
 }  // namespace engine

@@ -26,6 +26,11 @@ constexpr auto kStaleTemporary = std::chrono::minutes(1);
 
 std::string lastError() { return std::strerror(errno); }
 
+std::function<void(const std::string&)>& writtenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -145,8 +150,11 @@ bool replacePrefsFile(const std::string& path, const std::string& text, PrefsPro
   }
   // The rename itself lasts only once the folder is synced.
   syncFolder(folderOf(target));
+  if (writtenHook()) writtenHook()(path);
   return true;
 }
+
+void onPrefsFileWritten(std::function<void(const std::string& path)> written) { writtenHook() = std::move(written); }
 
 bool keepDamagedCopy(const std::string& path, const std::string& text, std::string& copy, PrefsProblem& problem) {
   copy = damagedName(path);

@@ -6,6 +6,7 @@
 // under a lock they wait for a bounded time.
 #include <chrono>
 #include <cstddef>
+#include <functional>
 #include <string>
 
 #include "engine/platform/regular_file.h"
@@ -41,6 +42,10 @@ bool setAsideDamaged(const std::string& path, std::string& copy, PrefsProblem& p
 
 // Removes temporary files that writers which were killed left in `folder`.
 void removeStaleTemporaries(const std::string& folder);
+
+// Told the path of every file replacePrefsFile has written, where the folder
+// is copied to another store (the browser's).
+void onPrefsFileWritten(std::function<void(const std::string& path)> written);
 
 // Holds the folder's lock file while it lives; an empty path locks nothing.
 // The file is never reached through a symbolic link.

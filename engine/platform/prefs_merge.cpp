@@ -29,7 +29,7 @@ std::optional<int> applyPrefsChange(std::optional<int> stored, const PrefsChange
   return stored;
 }
 
-void addPrefsChange(PrefsChanges& pending, const std::string& key, const PrefsChange& change, std::optional<int> stored) {
+void addPrefsChange(PrefsChanges& pending, const std::string& key, const PrefsChange& change, std::optional<int> seen) {
   auto it = pending.find(key);
   if (it == pending.end()) {
     pending.emplace(key, change);
@@ -43,7 +43,7 @@ void addPrefsChange(PrefsChanges& pending, const std::string& key, const PrefsCh
   } else if (change.merge == PrefsMerge::Replace || change.merge == PrefsMerge::Remove) {
     before = change;
   } else {
-    before = {PrefsMerge::Replace, *applyPrefsChange(applyPrefsChange(stored, before), change)};
+    before = {PrefsMerge::Replace, *applyPrefsChange(seen, change)};
   }
 }
 

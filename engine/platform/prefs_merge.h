@@ -30,10 +30,11 @@ using PrefsChanges = std::map<std::string, PrefsChange>;
 // What `stored` (none: absent) becomes under `change`; sums stop at the ends of int.
 std::optional<int> applyPrefsChange(std::optional<int> stored, const PrefsChange& change);
 
-// Folds a further change of `key` into `pending`. `stored` is the key's value
-// without the pending changes; a change of another meaning than the pending one
-// becomes a Replace of the value this instance sees.
-void addPrefsChange(PrefsChanges& pending, const std::string& key, const PrefsChange& change, std::optional<int> stored);
+// Folds a further change of `key` into `pending`. `seen` is the key's value as
+// this instance sees it before the change, the pending one applied; a change
+// of another meaning than the pending one becomes a Replace of what it makes of
+// that value.
+void addPrefsChange(PrefsChanges& pending, const std::string& key, const PrefsChange& change, std::optional<int> seen);
 
 // Applies the pending changes to what the storage holds now; every other key
 // (another instance's, another version's) stays as it is.

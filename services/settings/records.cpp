@@ -98,8 +98,8 @@ std::string Records::boardSummary() {
   BoardRecords r = board();
   std::string wins;
   for (auto& [difficulty, count] : r.wins)
-    if (count) wins += (wins.empty() ? "" : " ") + std::to_string(difficulty) + ":" + std::to_string(count);
-  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场 " + (wins.empty() ? "0" : wins) + " · 局数 " +
+    if (count) wins += (wins.empty() ? "" : "、") + ("难度" + std::to_string(difficulty) + "胜" + std::to_string(count) + "场");
+  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场：" + (wins.empty() ? "0" : wins) + " · 局数 " +
          std::to_string(r.runsPlayed);
 }
 

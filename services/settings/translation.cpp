@@ -84,12 +84,24 @@ TextTable TextTable::fromJson(const std::string& json, const std::string& fileNa
     else
       table.patterns_.push_back(std::move(p));
   }
+  // The pattern with the most fixed text is the most particular: it is tried
+  // first, so that a short one such as a list's "{0}、{1}" never takes a line
+  // meant for a longer one.
+  auto fixedText = [](const Pattern& p) {
+    std::size_t n = 0;
+    for (const std::string& literal : p.literals) n += literal.size();
+    return n;
+  };
+  std::stable_sort(table.patterns_.begin(), table.patterns_.end(),
+                   [&](const Pattern& a, const Pattern& b) { return fixedText(a) > fixedText(b); });
   return table;
 }
 
-// Each hole takes at least one character and never a line break; each literal
-// is taken at its first place after the hole before it, and the last one at
-// the end, so a line is matched in one pass whatever the number of holes.
+// Each hole takes at least one character, never a line break and never the
+// text that follows it (so that in a list "难度{0}胜{1}场" takes one item, not
+// all of them): each literal is taken at its first place after the hole
+// before it, and the last one at the end, so a line is matched in one pass
+// whatever the number of holes.
 bool TextTable::match(const Pattern& p, const std::string& line, std::vector<std::string>& captured) {
   const std::string& first = p.literals.front();
   const std::string& last = p.literals.back();
@@ -106,13 +118,15 @@ bool TextTable::match(const Pattern& p, const std::string& line, std::vector<std
     if (std::find(line.begin() + std::ptrdiff_t(at), line.begin() + std::ptrdiff_t(end), '\n') !=
         line.begin() + std::ptrdiff_t(end))
       return false;
+    const std::size_t inside = next.empty() ? std::string::npos : line.find(next, at);
+    if (inside != std::string::npos && inside + next.size() <= end) return false;
     captured[std::size_t(p.holes[i])].assign(line, at, end - at);
     at = end + next.size();
   }
   return true;
 }
 
-bool TextTable::translateLine(const std::string& line, std::string& out) const {
+bool TextTable::translateLine(const std::string& line, std::string& out, int depth) const {
   if (auto it = exact_.find(line); it != exact_.end()) {
     out = it->second;
     return true;
@@ -120,12 +134,15 @@ bool TextTable::translateLine(const std::string& line, std::string& out) const {
   std::vector<std::string> captured(kMaxPlaceholders);
   for (const Pattern& p : patterns_) {
     if (!match(p, line, captured)) continue;
-    // A varying part that is itself a known text (a unit's name, a tooltip) is translated too.
+    // A varying part that is itself a text of the table (a unit's name, a
+    // tooltip, an item of a list) is translated too, up to a depth, so that
+    // the work stays a few passes over the line.
     out = p.toLiterals.front();
     for (std::size_t i = 0; i < p.toHoles.size(); ++i) {
       const std::string& part = captured[std::size_t(p.toHoles[i])];
-      auto known = exact_.find(part);
-      out += (known != exact_.end() ? known->second : part) + p.toLiterals[i + 1];
+      std::string translated;
+      const bool known = depth < kMaxNesting && translateLine(part, translated, depth + 1);
+      out += (known ? translated : part) + p.toLiterals[i + 1];
     }
     return true;
   }

@@ -3,8 +3,9 @@
 // files map them to the other one ("texts_en.json": Chinese to English,
 // "texts_zh.json": English to Chinese). An entry is a whole text or one line
 // of it; "{0}", "{1}"… stand for any part that varies, such as a number, and
-// a part that is itself a whole entry is translated as well. The tables are
-// read as the games' data are, with the same bounds and messages.
+// a part that is itself an entry is translated as well (so a list is one
+// entry for an item and one for "{0}、{1}"). The tables are read as the
+// games' data are, with the same bounds and messages.
 #include <map>
 #include <string>
 #include <vector>
@@ -18,6 +19,8 @@ class TextTable {
   // A text holds at most this many varying parts, numbered {0}, {1}… in any order.
   static constexpr int kMaxPlaceholders = 9;
   static constexpr std::size_t kMaxTexts = 4000;
+  // Parts within parts are translated this deep (a list of this many items).
+  static constexpr int kMaxNesting = 16;
 
   // Throws engine::DataError naming the file, the entry and what is wrong.
   static TextTable fromJson(const std::string& json, const std::string& fileName);
@@ -33,7 +36,8 @@ class TextTable {
     std::vector<std::string> toLiterals;
     std::vector<int> toHoles;
   };
-  bool translateLine(const std::string& line, std::string& out) const;
+  // `depth`: how many varying parts this line lies within.
+  bool translateLine(const std::string& line, std::string& out, int depth = 0) const;
   static bool match(const Pattern& p, const std::string& line, std::vector<std::string>& captured);
 
   std::map<std::string, std::string> exact_;

@@ -341,8 +341,13 @@ TEST_F(PrefsTest, ChangesFoldAndMergeByWhatTheyMean) {
   };
   for (const Case& c : cases) {
     PrefsChanges pending;
-    for (const Step& s : c.steps) addPrefsChange(pending, "k", {s.merge, s.value}, c.before);
-    EXPECT_EQ(applyPrefsChange(c.before, pending.at("k")), c.seen);
+    std::optional<int> seen = c.before;
+    for (const Step& s : c.steps) {
+      addPrefsChange(pending, "k", {s.merge, s.value}, seen);
+      seen = applyPrefsChange(seen, {s.merge, s.value});
+    }
+    EXPECT_EQ(seen, c.seen);
+    EXPECT_EQ(applyPrefsChange(c.before, pending.at("k")), c.seen) << "the folded change gives what the instance saw";
     PrefsContents disk;
     if (c.onDisk) disk.values["k"] = *c.onDisk;
     disk.values["other"] = 1;
@@ -377,3 +382,33 @@ TEST_F(PrefsTest, TwoWritersOnOneFolderKeepEachOthersKeysCountsAndBests) {
 }
 
 }  // namespace
+
+// The browser's store: a save waits for the store, which puts its latest file
+// in the folder before each write; changes stay to be written again until the
+// store has kept them, and only this instance's changes go over another's.
+TEST_F(PrefsTest, DeferredSavesGoOverTheStoresLatestFileUntilKept) {
+  Prefs::open(dir_.string());
+  int requests = 0;
+  Prefs::deferSaves([&] { ++requests; });
+  Prefs::setInt("sound", 0);
+  Prefs::raiseInt("difficulty_key", 2);
+  EXPECT_EQ(requests, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json"));
+
+  writeFile(R"({"runs": 5, "difficulty_key": 3})");  // another tab's save reached the store
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 5, "difficulty_key": 3, "sound": 0})"));
+  Prefs::storeKept(false);  // the store was full
+
+  writeFile(R"({"runs": 6})");
+  Prefs::setInt("music", 40);  // made while the first write was on its way
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 6, "difficulty_key": 2, "sound": 0, "music": 40})"));
+  Prefs::setInt("music", 50);
+  Prefs::storeKept(true);
+
+  writeFile(R"({"runs": 7})");
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 7, "music": 50})"));
+  Prefs::deferSaves(nullptr);
+}

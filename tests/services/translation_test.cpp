@@ -21,6 +21,11 @@ const char* kTable = R"({"texts": {
   "Round {0}": "第{0}回合",
   "Pay {0} in {1} years": "{1}年后付{0}",
   "{0} {1} ": "{0}{1}",
+  "{0} {1} {2} ": "{0}{1}{2}",
+  "Human": "人类",
+  "最高灵力 {0} · 胜场：{1} · 局数 {2}": "Best power {0} · wins: {1} · runs {2}",
+  "难度{0}胜{1}场": "{1} at difficulty {0}",
+  "{0}、{1}": "{0}, {1}",
   "{0}/{1}: {2}": "{0}/{1}：{2}",
   "Drop here\nto sell": "拖到这里\n出售"
 }})";
@@ -36,6 +41,10 @@ TEST(TextTableTest, TranslatesWholeTextsLinesAndTheVaryingParts) {
       {"Round 12", "第12回合"},
       {"Pay 25 in 5 years", "5年后付25"},             // the parts change places
       {"Orc Warrior ", "兽人战士"},                    // known parts are translated too
+      {"Orc Human Warrior ", "兽人人类战士"},          // a hole never takes the text after it
+      // A list: the line's own entry first, then item by item.
+      {"最高灵力 9 · 胜场：难度0胜1场、难度1胜2场、难度3胜1场 · 局数 5",
+       "Best power 9 · wins: 1 at difficulty 0, 2 at difficulty 1, 1 at difficulty 3 · runs 5"},
       {"2/2: Orcs attack 50% faster.\n", "2/2：兽人攻击速度加快 50%。\n"},
       {"Gold\nRound 3\n", "金币\n第3回合\n"},          // line by line, breaks kept
       {"Drop here\nto sell", "拖到这里\n出售"},        // a whole text of several lines
@@ -80,19 +89,22 @@ TEST(TextTableTest, ABadFileIsOneErrorNamingTheFileTheEntryAndTheField) {
 }
 
 // However many parts a text has and however long the line, matching is one
-// pass: a line that almost matches a key of eight holes is refused at once.
+// pass: a long line that nearly matches a key of nine parts is refused at once.
 TEST(TextTableTest, MatchingStaysLinearInTheHoles) {
   std::string key, to;
   for (int i = 0; i < services::TextTable::kMaxPlaceholders; ++i) {
     key += "{" + std::to_string(i) + "}";
     to += "<{" + std::to_string(i) + "}>";
   }
-  services::TextTable table = services::TextTable::fromJson(R"({"texts": {")" + key + R"(": ")" + to + R"("}})", "t.json");
+  auto tableOf = [](const std::string& from, const std::string& into) {
+    return services::TextTable::fromJson(R"({"texts": {")" + from + R"(": ")" + into + R"("}})", "t.json");
+  };
+  const services::TextTable table = tableOf(key, to);
   EXPECT_EQ(table.translate("abcdefghi"), "<a><b><c><d><e><f><g><h><i>");
   EXPECT_EQ(table.translate("abcdefghijk"), "<a><b><c><d><e><f><g><h><ijk>");
   EXPECT_EQ(table.translate("abcdefgh"), "abcdefgh") << "too short for nine parts";
-  const std::string line = std::string(100000, 'x') + "\n";
-  EXPECT_EQ(table.translate(line).size(), line.size() + 2 * services::TextTable::kMaxPlaceholders);
+  const std::string line(100000, 'x');
+  EXPECT_EQ(tableOf(key + "!", "x").translate(line), line);
 }
 
 // The tables are read as the data files are: anything but a bounded regular
