@@ -46,7 +46,6 @@ void UIShow::Btn_Con() {
 }
 
 void UIShow::GameOver() {
-  services::Records::save();
   GameOverPanel->setActive(true);
   playMusic(true);
   CameraCtr::Instance()->PlayDied();

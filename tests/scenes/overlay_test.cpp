@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <regex>
 
 #include "auto_battler/game_manager.h"
@@ -466,6 +467,32 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
       }
     }
   }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// A save that fails is shown once, in the player's language, and goes after a
+// few seconds; saves failing again for the same reason show nothing more.
+TEST_F(OverlayTest, AFailingSaveIsShownOnceInThePlayersLanguage) {
+  std::ofstream(prefsDir_ / "file") << "not a folder";
+  engine::Prefs::open((prefsDir_ / "file" / "ormund").string());
+  open("Main");
+  engine::GameObject* notice = eng().world().findByPath("Overlay/SaveNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->activeSelf());
+  run("click Canvas/MainPanel/StartButton\nframes 2");  // the run is counted, and that save fails
+  ASSERT_TRUE(notice->activeSelf());
+  const std::string& text = eng().world().findByPath("Overlay/SaveNotice/Text")->getComponent<engine::Text>()->text;
+  EXPECT_EQ(text, "progress cannot be saved: Not a directory");
+  EXPECT_EQ(engine::shownText(text), "进度无法保存：存档路径不是文件夹");
+  run("frames 500");
+  EXPECT_FALSE(notice->activeSelf());
+  skipHelp();
+  run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Settings\nclick Overlay/Settings/SoundEffects/Toggle\nframes 2");
+  EXPECT_FALSE(notice->activeSelf());
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace overlay_tests
