@@ -405,6 +405,17 @@ test('a normal run of the board game leaves the console free of debug lines and 
   await until(async () => browser.console.includes('log: 供品'), 'the debug line when asked for');
 });
 
+test('on a phone the first help speaks of tapping, and the back gesture closes it, then pauses', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(async () => (await state()).dialog === 'help', 'the first help step');
+  const help = (await answers('texts')).find((t) => t.path === 'Overlay/Help/Text');
+  assert.match(help.text, /^Tap /);
+  await browser.evaluate('history.back()');
+  await until(async () => (await state()).dialog === null, 'the help closed by the back gesture');
+  await browser.evaluate('history.back()');
+  await until(async () => (await state()).dialog === 'pause', 'the pause menu');
+});
+
 test('without WebGL 2 the page says so instead of showing a blank canvas', async () => {
   const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', { source: `
     const getContext = HTMLCanvasElement.prototype.getContext;

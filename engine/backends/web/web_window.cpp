@@ -30,6 +30,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
   }
   emscripten_webgl_make_context_current(context);
   std::unique_ptr<WebWindow> window(new WebWindow(context));
+  window->pointer_.startWithTouch(EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0);
   window->listen();
   return window;
 }
