@@ -12,6 +12,12 @@ namespace Ormund {
 engine::GameObject& Shape(const std::string& name, engine::Transform* parent, engine::MeshKind mesh, glm::vec3 position,
                           glm::vec3 scale, glm::vec4 color);
 
+// A number from -1 to 1 that stands for `seed`, the same on every run: the
+// small differences between things made alike (tiles, planks, stones).
+float Wobble(unsigned seed);
+// `color` with its brightness and warmth moved by up to `amount` either way.
+glm::vec4 VariedColor(glm::vec4 color, unsigned seed, float amount);
+
 // The part ignores the light: flames, gems, auras.
 void MakeGlow(engine::GameObject& part);
 
