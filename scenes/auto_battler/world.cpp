@@ -10,6 +10,8 @@
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/shot_look.h"
+#include "scenes/auto_battler/unit_look.h"
 #include "scenes/auto_battler/tile_look.h"
 #include "scenes/auto_battler/unit_icon.h"
 #include "scenes/colour.h"
@@ -37,17 +39,43 @@ const glm::vec4 kGraniteLight = Rgb(0xa4a29c);
 const glm::vec4 kGraniteDark = Rgb(0x6e6c68);
 const glm::vec4 kBenchWood = Rgb(0x93643a);
 
+// What a kind shoots: an arrow, a crossbow bolt or a throwing axe, in its
+// own space pointing along +z; its fletching or edge in the kind's shot colour.
+void buildShotModel(ModelParts m, Tool tool, glm::vec4 mark) {
+  switch (tool) {
+    case Tool::ThrowingAxes:
+      m.part("Haft", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {0.16f, 1.3f, 0.16f}, kWood);
+      m.part("Blade", engine::MeshKind::Box, {0.0f, 0.3f, 0.25f}, {0.1f, 0.6f, 0.55f}, mark);
+      break;
+    case Tool::Crossbow:
+      m.part("Shaft", engine::MeshKind::Box, {0.0f, 0.0f, 0.0f}, {0.13f, 0.13f, 1.5f}, kWood);
+      m.part("Head", engine::MeshKind::Cone, {0.0f, 0.0f, 0.95f}, {0.3f, 0.45f, 0.3f}, kDarkSteel, {90.0f, 0.0f, 0.0f});
+      m.part("Vane", engine::MeshKind::Box, {0.0f, 0.0f, -0.6f}, {0.4f, 0.04f, 0.35f}, mark);
+      break;
+    default:
+      m.part("Shaft", engine::MeshKind::Box, {0.0f, 0.0f, 0.0f}, {0.08f, 0.08f, 2.4f}, kWood);
+      m.part("Head", engine::MeshKind::Cone, {0.0f, 0.0f, 1.35f}, {0.22f, 0.4f, 0.22f}, kSteel, {90.0f, 0.0f, 0.0f});
+      m.part("Fletching", engine::MeshKind::Box, {0.0f, 0.0f, -1.0f}, {0.03f, 0.32f, 0.5f}, mark);
+      m.part("Fletching", engine::MeshKind::Box, {0.0f, 0.0f, -1.0f}, {0.32f, 0.03f, 0.5f}, mark);
+      break;
+  }
+}
+
 engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
   engine::GameObject& shot = world().createTemplate("Projectile " + kind.id);
-  auto& renderer = shot.addComponent<engine::MeshRenderer>();
-  renderer.mesh = engine::MeshKind::Sphere;
-  renderer.setColor(kind.projectileColor);
-  shot.transform().setLocalScale(glm::vec3(1.1f));
-  auto& trail = shot.addComponent<engine::TrailRenderer>();
-  trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.7f);
-  trail.width = 0.6f;
-  trail.time = 0.25f;
   shot.addComponent<Projectile>();
+  engine::GameObject& model = world().createObject("Model", &shot.transform());
+  const Tool tool = LookOf(kind.id).tool;
+  buildShotModel(ModelParts{&model.transform()}, tool, kind.projectileColor);
+  auto& look = shot.addComponent<ShotLook>();
+  look.model = model.transform();
+  look.arc = tool == Tool::Bow ? 0.12f : tool == Tool::ThrowingAxes ? 0.08f : 0.04f;
+  look.spin = tool == Tool::ThrowingAxes ? 900.0f : 0.0f;
+  // The trail follows the model's path, not the straight one under it.
+  auto& trail = model.addComponent<engine::TrailRenderer>();
+  trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.6f);
+  trail.width = tool == Tool::ThrowingAxes ? 0.5f : 0.3f;
+  trail.time = 0.22f;
   return shot;
 }
 
