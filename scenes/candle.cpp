@@ -32,7 +32,7 @@ engine::GameObject& BuildCandle(const std::string& name, engine::Transform* pare
   holder.transform().setPosition(at);
   holder.transform().setLocalScale(glm::vec3(look.size));
   engine::Transform* body = &holder.transform();
-  Shape("Wax", body, engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Rgb(0xefe6d0));
+  Shape("Wax", body, engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Finish(Rgb(0xefe6d0), engine::Surface::Wax));
   const glm::vec3 tip{0.0f, 0.86f, 0.0f};
   // Candle light does not fall on the flame itself.
   engine::GameObject& flame = Shape("Flame", body, engine::MeshKind::Sphere, tip, {0.24f, 0.46f, 0.24f}, Rgb(0xff9a30));

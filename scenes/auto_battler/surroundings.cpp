@@ -33,25 +33,26 @@ constexpr float kBoardFar = 37.8f;
 constexpr float kRimWidth = 2.2f;
 constexpr float kRimTop = 0.35f;
 
-const glm::vec4 kWalnut = Rgb(0x4a2c18);
-const glm::vec4 kPlank = Rgb(0x6e4628);
-const glm::vec4 kGilt = Rgb(0xc9a04a);
-const glm::vec4 kMortar = Rgb(0x2a221c);
-const glm::vec4 kIron = Rgb(0x3a3634);
+const Finish kWalnut{Rgb(0x4a2c18), engine::Surface::Wood};
+const Finish kPlank{Rgb(0x6e4628), engine::Surface::Wood};
+const Finish kGilt{Rgb(0xc9a04a), engine::Surface::Brass};
+const Finish kMortar{Rgb(0x2a221c), engine::Surface::Stone};
+const Finish kIron{Rgb(0x3a3634), engine::Surface::Steel};
+const Finish kTerrainBase{Rgb(0x4a4030), engine::Surface::Paint};
 
-glm::vec4 teamCloth(glm::vec4 team) { return glm::vec4(glm::vec3(team) * 0.72f, 1.0f); }
+Finish teamCloth(glm::vec4 team) { return {glm::vec4(glm::vec3(team) * 0.72f, 1.0f), engine::Surface::Cloth}; }
 
 // Props take no rim light: only the figures stand out from the table.
 engine::GameObject& shape(const std::string& name, engine::Transform* parent, MeshKind mesh, glm::vec3 at,
-                          glm::vec3 size, glm::vec4 color, glm::vec3 euler = glm::vec3(0.0f)) {
-  engine::GameObject& made = Shape(name, parent, mesh, at, size, color);
+                          glm::vec3 size, const Finish& finish, glm::vec3 euler = glm::vec3(0.0f)) {
+  engine::GameObject& made = Shape(name, parent, mesh, at, size, finish);
   if (euler != glm::vec3(0.0f)) made.transform().setLocalEulerAngles(euler);
   return made;
 }
 
 engine::GameObject& box(const std::string& name, engine::Transform* parent, glm::vec3 at, glm::vec3 size,
-                        glm::vec4 color) {
-  return shape(name, parent, MeshKind::Box, at, size, color);
+                        const Finish& finish) {
+  return shape(name, parent, MeshKind::Box, at, size, finish);
 }
 
 // Planks running away from the player, each of two or three boards whose
@@ -118,7 +119,7 @@ void buildBenchRack(engine::Transform* parent) {
   const float centreX = o.x + 17.5f;
   const float nearZ = o.z - Layout::kBenchSlotDepth * 0.5f - 0.6f, farZ = o.z + Layout::kBenchSlotDepth * 0.5f + 0.4f;
   box("Rack Shelf", parent, {centreX, (kTop - 0.2f) * 0.5f, (nearZ + farZ) * 0.5f}, {42.0f, -0.2f - kTop, farZ - nearZ},
-      Rgb(0x3e2414));
+      Finish(Rgb(0x3e2414), engine::Surface::Wood));
   box("Rack Lip", parent, {centreX, 0.0f, nearZ - 0.3f}, {42.0f, 0.8f - kTop, 0.6f}, kWalnut);
   box("Rack Back", parent, {centreX, -0.1f, farZ + 0.25f}, {42.0f, 0.6f - kTop, 0.5f}, kWalnut);
   for (int i = 1; i < 8; ++i)
@@ -153,7 +154,7 @@ void buildBanner(engine::Transform* parent, const std::string& name, glm::vec3 a
   box("Hem", &hang, {0.0f, -7.2f, -0.15f}, {4.8f, 0.45f, 0.16f}, kGilt);
   shape("Device", &hang, MeshKind::Cylinder, {0.0f, -3.0f, -0.3f}, {2.2f, 0.06f, 2.2f}, kGilt, {90.0f, 0.0f, 0.0f});
   shape("Device Field", &hang, MeshKind::Cylinder, {0.0f, -3.0f, -0.36f}, {1.5f, 0.06f, 1.5f},
-        glm::vec4(glm::vec3(team), 1.0f), {90.0f, 0.0f, 0.0f});
+        Finish(glm::vec4(glm::vec3(team), 1.0f), engine::Surface::Cloth), {90.0f, 0.0f, 0.0f});
 }
 
 // Miniature terrain on its own round base, as a wargamer sets it by the board.
@@ -162,30 +163,30 @@ void buildTree(engine::Transform* parent, glm::vec3 at, float size, unsigned see
   root.setPosition(at);
   root.setLocalScale(glm::vec3(size));
   root.setLocalEulerAngles({0.0f, 40.0f * Wobble(seed), 0.0f});
-  shape("Base", &root, MeshKind::Cylinder, {0.0f, 0.15f, 0.0f}, {5.0f, 0.15f, 5.0f}, Rgb(0x4a4030));
-  shape("Trunk", &root, MeshKind::Cylinder, {0.0f, 1.6f, 0.0f}, {0.7f, 1.4f, 0.7f}, Rgb(0x4a3020));
-  const glm::vec4 leaves = VariedColor(Rgb(0x2f5a2a), seed, 0.12f);
+  shape("Base", &root, MeshKind::Cylinder, {0.0f, 0.15f, 0.0f}, {5.0f, 0.15f, 5.0f}, kTerrainBase);
+  shape("Trunk", &root, MeshKind::Cylinder, {0.0f, 1.6f, 0.0f}, {0.7f, 1.4f, 0.7f}, Finish(Rgb(0x4a3020), engine::Surface::Wood));
+  const Finish leaves = VariedColor({Rgb(0x2f5a2a), engine::Surface::Paint}, seed, 0.12f);
   for (int tier = 0; tier < 3; ++tier)
     shape("Leaves", &root, MeshKind::Cone, {0.0f, 3.4f + 1.5f * float(tier), 0.0f},
           glm::vec3(4.2f - 1.1f * float(tier), 2.6f, 4.2f - 1.1f * float(tier)),
-          glm::vec4(glm::vec3(leaves) * (1.0f + 0.12f * float(tier)), 1.0f));
+          Shade(leaves, 1.0f + 0.12f * float(tier)));
 }
 
 void buildRocks(engine::Transform* parent, glm::vec3 at, unsigned seed) {
   engine::Transform& root = world().createObject("Rocks", parent).transform();
   root.setPosition(at);
-  shape("Base", &root, MeshKind::Cylinder, {0.0f, 0.15f, 0.0f}, {7.0f, 0.15f, 6.0f}, Rgb(0x4a4030));
+  shape("Base", &root, MeshKind::Cylinder, {0.0f, 0.15f, 0.0f}, {7.0f, 0.15f, 6.0f}, kTerrainBase);
   const glm::vec3 spots[] = {{-1.2f, 0.9f, 0.3f}, {1.3f, 0.7f, -0.6f}, {0.4f, 0.5f, 1.6f}};
   for (int i = 0; i < 3; ++i) {
     const unsigned s = seed * 5u + unsigned(i);
     const float size = 2.6f - 0.5f * float(i);
-    shape("Rock", &root, MeshKind::Sphere, spots[i], {size * 1.2f, size * 0.8f, size}, VariedColor(Rgb(0x7c7a74), s, 0.1f),
+    shape("Rock", &root, MeshKind::Sphere, spots[i], {size * 1.2f, size * 0.8f, size}, VariedColor({Rgb(0x7c7a74), engine::Surface::Stone}, s, 0.1f),
           {10.0f * Wobble(s), 60.0f * Wobble(s + 1u), 8.0f * Wobble(s + 2u)});
   }
 }
 
 void buildDie(engine::Transform* parent, glm::vec3 at, float turn) {
-  engine::Transform& die = box("Die", parent, at + glm::vec3(0.0f, 1.4f, 0.0f), glm::vec3(2.8f), Rgb(0xe8dcc4)).transform();
+  engine::Transform& die = box("Die", parent, at + glm::vec3(0.0f, 1.4f, 0.0f), glm::vec3(2.8f), Finish(Rgb(0xe8dcc4), engine::Surface::Lacquer)).transform();
   die.setLocalEulerAngles({0.0f, turn, 0.0f});
   // Five on top, in the die's own space (its size is 1).
   const glm::vec2 pips[] = {{0.0f, 0.0f}, {-0.27f, -0.27f}, {0.27f, 0.27f}, {-0.27f, 0.27f}, {0.27f, -0.27f}};
@@ -211,21 +212,22 @@ void buildProps(engine::Transform* parent) {
   // A pewter tankard.
   engine::Transform& tankard = world().createObject("Tankard", parent).transform();
   tankard.setPosition({-38.0f, kTop, 34.0f});
-  shape("Body", &tankard, MeshKind::Cylinder, {0.0f, 3.2f, 0.0f}, {5.0f, 3.2f, 5.0f}, Rgb(0x8c8e90));
-  shape("Band", &tankard, MeshKind::Cylinder, {0.0f, 5.0f, 0.0f}, {5.2f, 0.3f, 5.2f}, Rgb(0x6a6c6e));
-  shape("Handle", &tankard, MeshKind::Box, {3.0f, 3.4f, 0.0f}, {1.0f, 4.0f, 0.8f}, Rgb(0x6a6c6e));
+  shape("Body", &tankard, MeshKind::Cylinder, {0.0f, 3.2f, 0.0f}, {5.0f, 3.2f, 5.0f}, Finish(Rgb(0x8c8e90), engine::Surface::Steel));
+  shape("Band", &tankard, MeshKind::Cylinder, {0.0f, 5.0f, 0.0f}, {5.2f, 0.3f, 5.2f}, Finish(Rgb(0x6a6c6e), engine::Surface::Steel));
+  shape("Handle", &tankard, MeshKind::Box, {3.0f, 3.4f, 0.0f}, {1.0f, 4.0f, 0.8f}, Finish(Rgb(0x6a6c6e), engine::Surface::Steel));
   shape("Ale", &tankard, MeshKind::Cylinder, {0.0f, 6.38f, 0.0f}, {4.5f, 0.02f, 4.5f}, Rgb(0xe8d8b0));
   // A chest of coin behind the enemy's left, its lid open.
   engine::Transform& chest = world().createObject("Chest", parent).transform();
   chest.setPosition({-34.0f, kTop, 52.0f});
   chest.setLocalEulerAngles({0.0f, 20.0f, 0.0f});
-  box("Body", &chest, {0.0f, 2.2f, 0.0f}, {9.0f, 4.4f, 6.0f}, Rgb(0x5a3418));
+  const Finish oak(Rgb(0x5a3418), engine::Surface::Wood);
+  box("Body", &chest, {0.0f, 2.2f, 0.0f}, {9.0f, 4.4f, 6.0f}, oak);
   box("Band", &chest, {0.0f, 2.2f, 0.0f}, {9.2f, 4.5f, 0.8f}, kIron);
-  box("Lid", &chest, {0.0f, 6.3f, 2.9f}, {9.0f, 4.2f, 0.6f}, Rgb(0x5a3418)).transform().setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
+  box("Lid", &chest, {0.0f, 6.3f, 2.9f}, {9.0f, 4.2f, 0.6f}, oak).transform().setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
   box("Gold", &chest, {0.0f, 4.3f, 0.0f}, {8.2f, 0.3f, 5.2f}, kGilt);
   // A rolled map behind the enemy's right.
-  shape("Map", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.6f, 7.0f, 2.6f}, Rgb(0xe0cc98), {0.0f, 70.0f, 90.0f});
-  shape("Map Tie", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.75f, 0.3f, 2.75f}, Rgb(0x8a1a1a),
+  shape("Map", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.6f, 7.0f, 2.6f}, Finish(Rgb(0xe0cc98), engine::Surface::Cloth), {0.0f, 70.0f, 90.0f});
+  shape("Map Tie", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.75f, 0.3f, 2.75f}, Finish(Rgb(0x8a1a1a), engine::Surface::Cloth),
         {0.0f, 70.0f, 90.0f});
 }
 
@@ -246,7 +248,7 @@ void buildBrazier(engine::Transform* parent, glm::vec3 at) {
   engine::GameObject& coals =
       shape("Coals", &root, MeshKind::Sphere, {0.0f, kStand + 2.0f, 0.0f}, {4.6f, 1.6f, 4.6f}, Rgb(0xff6a20));
   MakeGlow(coals);
-  MakeGlow(shape("Heat", &coals.transform(), MeshKind::Sphere, glm::vec3(0.0f), glm::vec3(1.8f), {1.0f, 0.45f, 0.2f, 0.15f}));
+  MakeGlow(shape("Heat", &coals.transform(), MeshKind::Sphere, glm::vec3(0.0f), glm::vec3(1.8f), glm::vec4(1.0f, 0.45f, 0.2f, 0.15f)));
   auto& glow = coals.addComponent<engine::Light>();
   glow.color = {1.0f, 0.42f, 0.2f};
   glow.intensity = 1.3f;
@@ -278,6 +280,7 @@ void BuildSurroundings() {
   warm.directional = true;
   warm.color = {1.0f, 0.8f, 0.58f};
   warm.intensity = 0.66f;
+  warm.castsShadows = true;
 
   const CandleLook candle{8.0f, 0.0f, 0.0f};
   BuildCandle("Candle Left", place, {-42.0f, kTop, 20.0f}, 0.0f, candle);

@@ -112,12 +112,13 @@ engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int k
   collider.size = {pitch, 0.4f, bench ? Layout::kBenchTouchDepth : pitch};
   // A slab with a narrower top: its darker rim round the face reads as a bevel.
   const float depth = bench ? Layout::kBenchSlotDepth : Layout::kTileSize;
+  const Finish material(kSandstoneLight, bench ? engine::Surface::Wood : engine::Surface::Stone);
   auto& look = tile.addComponent<TileLook>();
   look.slab = Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, -0.05f, 0.0f},
-                    {Layout::kTileSize, 0.3f, depth}, kSandstoneLight)
+                    {Layout::kTileSize, 0.3f, depth}, material)
                   .getComponent<engine::MeshRenderer>();
   look.top = Shape("Top", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.15f, 0.0f},
-                   {Layout::kTileSize - 0.4f, 0.1f, depth - 0.4f}, kSandstoneLight)
+                   {Layout::kTileSize - 0.4f, 0.1f, depth - 0.4f}, material)
                  .getComponent<engine::MeshRenderer>();
   const bool enemy = static_cast<ChessBoardTile::TileCategory>(kind) == ChessBoardTile::TileCategory::Enemy;
   look.light = bench ? kBenchWood : enemy ? kGraniteLight : kSandstoneLight;

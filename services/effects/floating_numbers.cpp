@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -58,6 +59,7 @@ FloatingNumbers::Number& FloatingNumbers::reuseOldest() {
   Number& number = numbers_[next_];
   next_ = (next_ + 1) % numbers_.size();
   if (number.object) number.object->setActive(false);  // the oldest, reused, is no longer in the way
+  number.live = false;
   number.owner = {};
   number.total = 0;
   number.swell = 0.0f;
@@ -76,6 +78,7 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
   if (!number.object) return;
   number.from = clearOf(at);
   number.color = color;
+  number.live = true;
   setText(number, text);
   number.object->setActive(true);
   place(number);
@@ -84,8 +87,7 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
 void FloatingNumbers::ShowTotal(const engine::GameObject& owner, glm::vec3 at, int amount, glm::vec4 color) {
   if (numbers_.empty() || !services::GameSettings::current().floatingNumbers) return;
   for (Number& number : numbers_) {
-    if (!number.object || !number.object->activeSelf() || !(number.owner == owner.handle())) continue;
-    if (number.age >= combineSeconds) continue;
+    if (!number.object || !number.live || !(number.owner == owner.handle()) || number.age >= combineSeconds) continue;
     number.total += amount;
     number.swell = 1.0f;
     setText(number, std::to_string(number.total));
@@ -93,9 +95,9 @@ void FloatingNumbers::ShowTotal(const engine::GameObject& owner, glm::vec3 at, i
     return;
   }
   Show(at, std::to_string(amount), color);
-  // Show put it in the slot before the next one to be reused.
+  // Show used the slot just before the next one to be reused.
   Number& shown = numbers_[(next_ + numbers_.size() - 1) % numbers_.size()];
-  if (!shown.object || !shown.object->activeSelf()) return;
+  if (!shown.live) return;
   shown.owner = owner.handle();
   shown.total = amount;
 }
@@ -115,7 +117,7 @@ glm::vec3 FloatingNumbers::clearOf(glm::vec3 wanted) const {
   const glm::quat toFace = glm::inverse(facing);
   auto covered = [&](glm::vec3 place) {
     return std::any_of(numbers_.begin(), numbers_.end(), [&](const Number& n) {
-      if (!n.object || !n.object->activeSelf()) return false;
+      if (!n.object || !n.live) return false;
       const glm::vec3 apart = toFace * (at(n) - place);
       return std::abs(apart.x) < spacing.x && std::abs(apart.y) < spacing.y;
     });
@@ -147,21 +149,19 @@ void FloatingNumbers::place(Number& number) {
 
 void FloatingNumbers::update() {
   const float dt = engine::Time::deltaTime();
+  const bool paused = engine::Engine::current().paused();
   for (Number& number : numbers_) {
-    if (!number.object || !number.object->activeSelf()) continue;
+    if (!number.object || !number.live) continue;
     number.age += dt;
     number.swell = std::max(0.0f, number.swell - dt / kSwellSeconds);
-    if (number.age >= seconds) {
-      number.object->setActive(false);
-      continue;
-    }
-    place(number);
+    number.live = number.age < seconds;
+    number.object->setActive(number.live && !paused);
+    if (number.live) place(number);
   }
 }
 
 int FloatingNumbers::Showing() const {
-  return int(std::count_if(numbers_.begin(), numbers_.end(),
-                           [](const Number& n) { return n.object && n.object->activeSelf(); }));
+  return int(std::count_if(numbers_.begin(), numbers_.end(), [](const Number& n) { return n.object && n.live; }));
 }
 
 }  // namespace Ormund

@@ -4,7 +4,9 @@
 // when the scene starts and reused, the oldest first once all are showing.
 // Amounts that land on one thing in quick succession (a flurry of blows on a
 // unit) add up in one number instead of a crowd that crosses.
-// Nothing shows while the player has switched floating numbers off.
+// Nothing shows while the player has switched floating numbers off, and a
+// number is put away while a dialog pauses the game, so none hangs frozen
+// beside the menu; it goes on when play does.
 #include <string>
 #include <vector>
 
@@ -51,6 +53,7 @@ class FloatingNumbers : public engine::Component {
 
   void start() override;
   void update() override;
+  bool updatesWhilePaused() const override { return true; }
   void onEnable() override;
   void onDisable() override;
   void visitRefs(engine::RefVisitor& v) override { v(prefab)(home); }
@@ -61,9 +64,10 @@ class FloatingNumbers : public engine::Component {
     glm::vec3 from{0.0f};
     glm::vec4 color{1.0f};
     float age = 0.0f;
+    bool live = false;  // shown and not yet faded, even while put away
     engine::Handle owner{};  // of a running total; none for a single change
     int total = 0;
-    float swell = 0.0f;  // 1 as an amount joins, fading
+    float swell = 0.0f;    // 1 as an amount joins, fading
     glm::vec3 size{1.0f};  // the template's scale
   };
   Number& reuseOldest();

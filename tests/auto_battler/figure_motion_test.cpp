@@ -14,7 +14,7 @@
 #include "scenes/auto_battler/fallen_figure.h"
 #include "scenes/auto_battler/shot_look.h"
 #include "scenes/auto_battler/unit_figure.h"
-#include "support/battle_bot.h"
+#include "bots/battle_bot.h"
 #include "tests/auto_battler/battle_fixture.h"
 
 namespace battle_testing {
