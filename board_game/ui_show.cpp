@@ -48,7 +48,6 @@ void UIShow::Btn_Con() {
 }
 
 void UIShow::GameOver() {
-  services::Records::save();
   GameOverPanel->setActive(true);
   playMusic(true);
   CameraCtr::Instance()->PlayDied();

@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
-#include "services/settings/records.h"
 #include "services/settings/translation.h"
 
 namespace Ormund {
@@ -36,7 +35,6 @@ void GameOverlay::awake() {
 
 void GameOverlay::onDestroy() {
   services::GameSettings::removeListener(listener_);
-  services::Records::save();
   if (inGame) engine::Engine::current().setPaused(false);
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay_kit.h"
+#include "scenes/overlay/save_notice.h"
 #include "scenes/overlay/settings_panel.h"
 
 namespace Ormund {
@@ -143,6 +144,15 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   at(skip.transform(), {-85.0f, -98.0f}, control, {260.0f, -50.0f}, control);
 }
 
+// Across the top, over everything else, taking no presses.
+void BuildSaveNotice(engine::Transform& canvas) {
+  engine::Image& panel = UiFramedPanel("SaveNotice", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f},
+                                       {660.0f, 84.0f}, Pointer::PassesThrough);
+  auto& notice = canvas.gameObject().addComponent<SaveNotice>();
+  notice.panel = panel.gameObject();
+  notice.text = Caption("Text", panel.transform(), {0.0f, 0.0f}, {620.0f, 70.0f}, "", 24.0f, Rgb(0xffd27a));
+}
+
 }  // namespace
 
 GameOverlay& BuildOverlay(const OverlayPlan& plan) {
@@ -170,6 +180,7 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
   BuildSettings(o, t, plan);
   BuildConfirm(o, t);
+  BuildSaveNotice(t);
   return o;
 }
 

@@ -60,13 +60,14 @@ void GameSettings::apply(const Settings& settings) {
   Settings s = clamped(settings);
   store().settings = s;
   store().loaded = true;
-  engine::Prefs::setInts({{kSoundEffects, s.soundEffects},
-                          {kMusicVolume, s.musicVolume},
-                          {kMasterVolume, s.masterVolume},
-                          {kFightSpeed, s.fightSpeed},
-                          {kFloatingNumbers, s.floatingNumbers},
-                          {kLanguage, static_cast<int>(s.language)},
-                          {kAskBeforeYear, s.askBeforeYear}});
+  using engine::PrefsMerge;
+  engine::Prefs::change({{kSoundEffects, PrefsMerge::Replace, s.soundEffects},
+                         {kMusicVolume, PrefsMerge::Replace, s.musicVolume},
+                         {kMasterVolume, PrefsMerge::Replace, s.masterVolume},
+                         {kFightSpeed, PrefsMerge::Replace, s.fightSpeed},
+                         {kFloatingNumbers, PrefsMerge::Replace, s.floatingNumbers},
+                         {kLanguage, PrefsMerge::Replace, static_cast<int>(s.language)},
+                         {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

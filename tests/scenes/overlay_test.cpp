@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <regex>
 
 #include "auto_battler/game_manager.h"
@@ -136,6 +137,20 @@ TEST_F(OverlayTest, BackTogglesThePauseMenuAndTheStartScreenAsksBeforeQuitting) 
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 
+// A page is closed by its browser: there, back on the start screen asks
+// nothing and ends nothing, while a game still pauses.
+TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
+  eng().onBack = [this] { Ormund::goBack(eng(), false); };
+  open("Start");
+  run("key Back\nkey Escape");
+  EXPECT_EQ(dialog(), "none");
+  EXPECT_FALSE(eng().finished());
+  open("AutoBattler");
+  skipHelp();
+  run("key Back");
+  EXPECT_EQ(dialog(), "pause");
+}
+
 // Back always answers: over a help step it closes the help, and then it opens
 // the pause menu; the help stays closed until asked for again.
 TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
@@ -157,20 +172,6 @@ TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
     run(std::string("key ") + c.key);
     EXPECT_EQ(dialog(), "pause");
   }
-}
-
-// A page is closed by its browser: there, back on the start screen asks
-// nothing and ends nothing, while a game still pauses.
-TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
-  eng().onBack = [this] { Ormund::goBack(eng(), false); };
-  open("Start");
-  run("key Back\nkey Escape");
-  EXPECT_EQ(dialog(), "none");
-  EXPECT_FALSE(eng().finished());
-  open("AutoBattler");
-  skipHelp();
-  run("key Back");
-  EXPECT_EQ(dialog(), "pause");
 }
 
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
@@ -491,6 +492,32 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
       }
     }
   }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// A save that fails is shown once, in the player's language, and goes after a
+// few seconds; saves failing again for the same reason show nothing more.
+TEST_F(OverlayTest, AFailingSaveIsShownOnceInThePlayersLanguage) {
+  std::ofstream(prefsDir_ / "file") << "not a folder";
+  engine::Prefs::open((prefsDir_ / "file" / "ormund").string());
+  open("Main");
+  engine::GameObject* notice = eng().world().findByPath("Overlay/SaveNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->activeSelf());
+  run("click Canvas/MainPanel/StartButton\nframes 2");  // the run is counted, and that save fails
+  ASSERT_TRUE(notice->activeSelf());
+  const std::string& text = eng().world().findByPath("Overlay/SaveNotice/Text")->getComponent<engine::Text>()->text;
+  EXPECT_EQ(text, "progress cannot be saved: Not a directory");
+  EXPECT_EQ(engine::shownText(text), "进度无法保存：存档路径不是文件夹");
+  run("frames 500");
+  EXPECT_FALSE(notice->activeSelf());
+  skipHelp();
+  run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Settings\nclick Overlay/Settings/SoundEffects/Toggle\nframes 2");
+  EXPECT_FALSE(notice->activeSelf());
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace overlay_tests
