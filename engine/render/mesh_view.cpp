@@ -102,8 +102,7 @@ bool cutsAlong(int axis, glm::vec3 half, glm::vec3 scale, const Viewpoints& poin
 
 }  // namespace
 
-MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
-                  const std::vector<LightDraw>& lights, const LightsReaching& reach) {
+MeshView outlineView(const MeshDraw& mesh, const CameraView& camera, float viewportHeight) {
   const glm::mat3 linear(mesh.model);
   const glm::vec3 axes(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
   const float scale = std::max({axes.x, axes.y, axes.z});
@@ -128,8 +127,15 @@ MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewport
   if (isClosed(mesh.mesh) && inFront && std::isfinite(orientation) && orientation != 0.0f) {
     view.front = orientation < 0.0f ? FrontFaces::CounterClockwise : FrontFaces::Clockwise;
   }
+  return view;
+}
 
+MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
+                  const std::vector<LightDraw>& lights, const LightsReaching& reach) {
+  MeshView view = outlineView(mesh, camera, viewportHeight);
   if (mesh.unlit) return view;
+  const glm::mat3 linear(mesh.model);
+  const glm::vec3 axes(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
   if (isFlat(mesh.mesh)) {
     const glm::mat4 toLocal = glm::inverse(mesh.model);
     Viewpoints points;

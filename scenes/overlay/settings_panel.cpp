@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
+
 namespace Ormund {
 
 namespace {
@@ -14,6 +16,8 @@ void edit(Change change) {
 }
 
 std::string onOff(bool on) { return on ? "On" : "Off"; }
+
+engine::Renderer* renderer() { return engine::Engine::current().renderer(); }
 
 }  // namespace
 
@@ -32,6 +36,15 @@ void SettingsPanel::show(const services::Settings& s) {
   floatingNumbers->text = onOff(s.floatingNumbers);
   static const char* names[] = {"Each game's own", "中文", "English"};
   language->text = names[static_cast<int>(s.language)];
+  // What is in force, which the command line may have chosen; under Auto, what Auto chose.
+  engine::Renderer* drawing = renderer();
+  const engine::QualityChoice choice = drawing ? drawing->qualityChoice() : s.quality;
+  const std::string level = drawing && drawing->quality() == engine::Quality::High ? "High" : "Low";
+  switch (choice) {
+    case engine::QualityChoice::Auto: quality->text = "Auto (" + level + ")"; break;
+    case engine::QualityChoice::High: quality->text = "High"; break;
+    case engine::QualityChoice::Low: quality->text = "Low"; break;
+  }
 }
 
 void SettingsPanel::toggleSoundEffects() {
@@ -48,6 +61,15 @@ void SettingsPanel::nextFightSpeed() {
 }
 void SettingsPanel::toggleFloatingNumbers() {
   edit([](services::Settings& s) { s.floatingNumbers = !s.floatingNumbers; });
+}
+void SettingsPanel::nextQuality() {
+  engine::Renderer* drawing = renderer();
+  const engine::QualityChoice was = drawing ? drawing->qualityChoice() : services::GameSettings::current().quality;
+  const engine::QualityChoice next = was == engine::QualityChoice::Auto   ? engine::QualityChoice::High
+                                     : was == engine::QualityChoice::High ? engine::QualityChoice::Low
+                                                                          : engine::QualityChoice::Auto;
+  if (drawing) drawing->chooseQuality(next);
+  edit([next](services::Settings& s) { s.quality = next; });
 }
 void SettingsPanel::nextLanguage() {
   edit([](services::Settings& s) { s.language = static_cast<services::Language>((static_cast<int>(s.language) + 1) % 3); });

@@ -9,7 +9,7 @@ namespace Ormund {
 class SettingsPanel : public engine::Component {
   ENGINE_COMPONENT(SettingsPanel)
  public:
-  engine::Ref<engine::Text> soundEffects, musicVolume, masterVolume, fightSpeed, floatingNumbers, language;
+  engine::Ref<engine::Text> soundEffects, musicVolume, masterVolume, fightSpeed, floatingNumbers, language, quality;
 
   static constexpr int kVolumeStep = 10;
   void toggleSoundEffects();
@@ -18,12 +18,14 @@ class SettingsPanel : public engine::Component {
   void nextFightSpeed();
   void toggleFloatingNumbers();
   void nextLanguage();
+  // Auto, High, Low: in force at once, and kept.
+  void nextQuality();
 
   void awake() override;
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override {
-    v(soundEffects)(musicVolume)(masterVolume)(fightSpeed)(floatingNumbers)(language);
+    v(soundEffects)(musicVolume)(masterVolume)(fightSpeed)(floatingNumbers)(language)(quality);
   }
 
  private:

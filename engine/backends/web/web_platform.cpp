@@ -21,7 +21,7 @@ std::unique_ptr<WebPlatform> createWebPlatform(const std::string& fontPath, std:
   if (!gl::loadFunctions(emscripten_webgl_get_proc_address, error)) return nullptr;
   std::unique_ptr<StbFonts> fonts = StbFonts::load(fontPath, error);
   if (!fonts) return nullptr;
-  platform->renderer_ = GlRenderer::create(*platform->window_, std::move(fonts), 0, error);
+  platform->renderer_ = GlRenderer::create(*platform->window_, std::move(fonts), std::nullopt, error);
   if (!platform->renderer_) return nullptr;
   platform->audio_ = WebAudio::open();
   return platform;
