@@ -29,6 +29,9 @@ class WebWindow final : public Window, public GlContext {
   double now() const override;
   glm::ivec2 drawableSize() const override { return size(); }
   void present() override;
+  std::string rendererName() const override;
+  // The page sizes the canvas for it: the full pixel ratio only at high.
+  void qualityChanged(Quality quality) override;
 
   // The phone's back gesture, reported by the page.
   void back() { keys_.push_back(Key::Back); }
