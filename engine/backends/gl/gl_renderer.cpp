@@ -177,7 +177,8 @@ void GlRenderer::prepareRuns(const RenderList& list, const std::vector<MeshDraw>
     if (draw.unlit) {
       run.lights = kUnlitLights;
     } else {
-      reach = lightsReaching(draw, list.lights);
+      // Light for every pixel pays for each light only where it reaches: it takes them all.
+      reach = lightsReaching(draw, list.lights, high ? kMostLightsPerMesh : kLightsPerMesh);
       for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
     }
     const MeshView view =

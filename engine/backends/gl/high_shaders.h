@@ -225,12 +225,14 @@ void main() {
   vec3 base = look.albedo * (1.0 - 0.65 * look.metal);
   vec3 shine = mix(vec3(1.0), look.albedo * 1.25, look.metal);
   // Metals and lacquer mirror the dim room: warm above, the table's dark below.
-  vec3 room = u_ambient * mix(0.6, 2.2, smoothstep(-0.3, 0.7, reflect(-toEye, n).y));
-  float mirror = look.metal * 0.8 + (look.shininess > 100.0 ? 0.25 * edge * edge * edge : 0.0);
+  vec3 room = u_ambient * mix(0.4, 1.6, smoothstep(-0.3, 0.7, reflect(-toEye, n).y));
+  float mirror = look.metal * 0.6 + (look.shininess > 100.0 ? 0.25 * edge * edge * edge : 0.0);
   vec3 lit = base * diffuse + highlight * shine + room * shine * mirror + look.albedo * diffuse * (look.sheen * edge * edge)
            + u_rimLight * (v_material.y * edge * edge * edge);
-  float peak = max(max(lit.r, lit.g), lit.b);
-  o_color = vec4(toneMap(lit), u_opaque == 1 ? 0.5 * smoothstep(1.0, 1.8, peak) : v_color.a);
+  // Only hot highlights glint: a surface merely lit brightly does not glow.
+  vec3 glint = highlight * shine;
+  float hot = max(max(glint.r, glint.g), glint.b);
+  o_color = vec4(toneMap(lit), u_opaque == 1 ? 0.6 * smoothstep(0.6, 1.4, hot) : v_color.a);
 }
 )";
 
