@@ -22,6 +22,7 @@ void RedrawLimiter::render(const RenderList& list) {
   const FrameChange change = drawn_ == 0 || restyled_ ? FrameChange::Changed : compareFrames(shown_, list);
   if (change == FrameChange::Changed) lastChange_ = now;
   const bool settled = now - std::max(lastChange_, lastInput_()) >= rates_.settleSeconds;
+  settled_ = settled;
   bool drawNow = false;
   switch (change) {
     case FrameChange::None: break;

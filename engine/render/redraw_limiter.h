@@ -31,6 +31,9 @@ class RedrawLimiter final : public Renderer {
   QualityChoice qualityChoice() const override { return inner_.qualityChoice(); }
   Quality quality() const override { return inner_.quality(); }
   long framesDrawn() const { return drawn_; }
+  // The last frame found the picture settled: nothing came or went and no
+  // input for a while, so at most idle motion and slow changes are drawn.
+  bool settled() const { return settled_; }
 
  private:
   bool due(double now, double rate) const { return now - lastDraw_ >= 1.0 / rate; }
@@ -44,6 +47,7 @@ class RedrawLimiter final : public Renderer {
   RenderList heldBack_;
   bool holding_ = false;
   bool restyled_ = false;  // the quality changed since the last draw
+  bool settled_ = false;
   double lastDraw_ = 0.0;
   double lastChange_ = 0.0;
   long drawn_ = 0;

@@ -25,6 +25,8 @@ inline constexpr const char* kDamageNumbers = "damage";
 
 // 30 canvas units are 24 pixels (12 dp) on a 720 x 1280 phone.
 inline constexpr float kReadableOnTall = 30.0f;
+// The smallest lettering of a wide card: a fitted name wraps rather than go below it.
+inline constexpr float kCardTextMinimum = 16.0f;
 // A shop card, and the taller one of a tall phone, which holds its texts at that size.
 inline constexpr glm::vec2 kCard{164.0f, 104.0f};
 inline constexpr glm::vec2 kTallCard{164.0f, 232.0f};
