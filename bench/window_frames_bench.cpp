@@ -5,6 +5,8 @@
 // software renderer. Without a display it reports the error and measures nothing.
 // ORMUND_BENCH_SHOTS=DIR saves each scene's last measured frame as DIR/NAME.png,
 // the same frame every run, to compare the picture before and after a change.
+// ORMUND_BENCH_QUALITY=high|low draws at that quality level (default: auto,
+// which is low on a software renderer).
 #include <benchmark/benchmark.h>
 
 #include <cstdio>
@@ -49,6 +51,15 @@ struct Windowed {
     options.fps = 0;
     platform = engine::createSdlGlPlatform(options, error);
     if (!platform) return;
+    if (const char* quality = std::getenv("ORMUND_BENCH_QUALITY"); quality && *quality) {
+      const std::optional<engine::QualityChoice> choice = engine::parseQualityChoice(quality);
+      if (!choice) {
+        error = std::string("ORMUND_BENCH_QUALITY must be auto, high or low, not \"") + quality + "\"";
+        platform.reset();
+        return;
+      }
+      platform->renderer().chooseQuality(*choice);
+    }
     engine::EngineConfig config;  // a fixed step, so every run shows the same frames
     eng = std::make_unique<engine::Engine>(config, &platform->window(), &platform->renderer(), &platform->audio());
     eng->scenes().setBuildList(Ormund::buildList());

@@ -176,6 +176,30 @@ bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
   return s.z > 0.0f;
 }
 
+bool Picking::screenBounds(const GameObject& object, glm::vec2& min, glm::vec2& max) {
+  if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+    rect->screenRect(min, max);
+    return true;
+  }
+  auto* collider = object.getComponent<Collider>();
+  Camera* camera = Camera::main();
+  if (!collider || !camera) return false;
+  // The corners of the collider's box; a sphere's is the cube around it.
+  glm::vec3 half(0.5f);
+  if (auto* box = dynamic_cast<const BoxCollider*>(collider)) half = box->size * 0.5f;
+  if (auto* sphere = dynamic_cast<const SphereCollider*>(collider)) half = glm::vec3(sphere->radius);
+  min = glm::vec2(std::numeric_limits<float>::max());
+  max = -min;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+    const glm::vec3 s = camera->worldToScreenPoint(object.transform().transformPoint(collider->center + sign * half));
+    if (s.z <= 0.0f) return false;
+    min = glm::min(min, glm::vec2(s));
+    max = glm::max(max, glm::vec2(s));
+  }
+  return true;
+}
+
 void Picking::process() {
   Input& input = Input::current();
   PointerEvent e{Input::mousePosition(), 0};

@@ -67,7 +67,7 @@ void collectWorldObject(const GameObject& go, Collector& into) {
       case DrawRole::Mesh: {
         auto* mesh = static_cast<MeshRenderer*>(comp);
         const Material& material = mesh->material();
-        MeshDraw d{mesh->mesh, model, mesh->color(), material.unlit, material.rim, material.surface};
+        MeshDraw d{mesh->mesh, model, mesh->color(), material.unlit, material.rim, material.surface, mesh->seed()};
         (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
         break;
       }

@@ -61,6 +61,7 @@ struct MeshDraw {
   bool unlit = false;   // emissive look: flames, glows
   float rim = 0.0f;     // how much of the camera's rim light it takes
   Surface surface = Surface::Plain;
+  float seed = 0.0f;    // 0 to 1: sets this mesh's detail apart from its neighbours'
 };
 
 struct LightDraw {
