@@ -1,6 +1,7 @@
 #include "engine/render/collect.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -40,6 +41,12 @@ class Collector {
   }
   Text3DDraw& text3d() { return reuse(list.texts3d, texts3d_); }
   UIDraw& ui() { return reuse(list.ui, ui_); }
+  // The enabled canvas on an active object, if any, without a cast for each of its components.
+  const Canvas* canvasOn(const GameObject& go) const {
+    for (const Canvas* canvas : canvases_)
+      if (&canvas->gameObject() == &go) return canvas;
+    return nullptr;
+  }
 
   RenderList& list;
 
@@ -55,11 +62,17 @@ class Collector {
     return entry;
   }
   std::size_t texts3d_ = 0, ui_ = 0;
+  const std::vector<Canvas*>& canvases_ = Canvas::active();
 };
 
 void collectWorldObject(const GameObject& go, Collector& into) {
   RenderList& list = into.list;
-  glm::mat4 model = go.transform().localToWorld();
+  // Most objects only hold others up: their place is worked out only if drawn.
+  std::optional<glm::mat4> placed;
+  const auto model = [&]() -> const glm::mat4& {
+    if (!placed) placed = go.transform().localToWorld();
+    return *placed;
+  };
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
     Component* comp = c.get();
@@ -67,7 +80,7 @@ void collectWorldObject(const GameObject& go, Collector& into) {
       case DrawRole::Mesh: {
         auto* mesh = static_cast<MeshRenderer*>(comp);
         const Material& material = mesh->material();
-        MeshDraw d{mesh->mesh, model, mesh->color(), material.unlit, material.rim, material.surface, mesh->seed()};
+        MeshDraw d{mesh->mesh, model(), mesh->color(), material.unlit, material.rim, material.surface, mesh->seed()};
         (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
         break;
       }
@@ -102,7 +115,7 @@ void collectWorldObject(const GameObject& go, Collector& into) {
         if (text->text.empty()) break;
         Text3DDraw& d = into.text3d();
         d.text = shownText(text->text);
-        d.model = model;
+        d.model = model();
         d.size = text->characterSize;
         d.color = text->color;
         d.align = text->anchor;
@@ -167,7 +180,7 @@ void collectScreenElement(const GameObject& go, Collector& into) {
 
 void walk(const GameObject& go, Collector& into, bool worldCanvas) {
   if (!go.activeInHierarchy()) return;
-  if (auto* canvas = go.getComponent<Canvas>(); canvas && canvas->enabled()) {
+  if (const Canvas* canvas = into.canvasOn(go)) {
     if (!canvas->worldSpace) return;  // screen canvases are drawn after the world
     worldCanvas = true;
   }

@@ -9,7 +9,7 @@ namespace engine {
 
 const Collider::Placement& Collider::placement() const {
   const Transform& t = transform();
-  Placement& p = placement_;
+  Placement& p = placement_.value;
   if (p.known && t.lastChangeAbove() <= p.at) return p;
   p.toWorld = t.localToWorld();
   p.scale = t.lossyScale();
@@ -22,7 +22,7 @@ const Collider::Placement& Collider::placement() const {
 
 const glm::mat4& Collider::toLocal() const {
   placement();
-  Placement& p = placement_;
+  Placement& p = placement_.value;
   if (!p.inverted) {
     p.toLocal = glm::inverse(p.toWorld);
     p.inverted = true;

@@ -6,6 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/uncopied.h"
 #include "engine/render/camera.h"
 
 namespace engine {
@@ -30,12 +31,6 @@ class Collider : public Component {
     std::uint64_t at = 0;
     bool known = false;
     bool inverted = false;
-    Placement() = default;
-    Placement(const Placement&) {}  // a copy sits elsewhere: it works its own out
-    Placement& operator=(const Placement&) {
-      known = false;
-      return *this;
-    }
   };
   const Placement& placement() const;
   const glm::mat4& toLocal() const;
@@ -43,7 +38,7 @@ class Collider : public Component {
   bool passesNear(const Ray& ray, glm::vec3 at, float reach) const;
 
  private:
-  mutable Placement placement_;
+  mutable Uncopied<Placement> placement_;
 };
 
 class BoxCollider : public Collider {

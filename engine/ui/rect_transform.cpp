@@ -63,7 +63,7 @@ const RectTransform::Placed& RectTransform::placed() const {
     parentToWorld = above->localToWorld();
     parentAt = above->lastChangeAbove();
   }
-  Placed& p = placed_;
+  Placed& p = placed_.value;
   if (p.known && parentAt <= p.at && changedAt() <= p.at && p.anchorMin == anchorMin && p.anchorMax == anchorMax &&
       p.pivot == pivot && p.sizeDelta == sizeDelta)
     return p;

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/transform.h"
+#include "engine/core/uncopied.h"
 
 namespace engine {
 
@@ -58,15 +59,9 @@ class RectTransform : public Transform {
     glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
     std::uint64_t at = 0;
     bool known = false;
-    Placed() = default;
-    Placed(const Placed&) {}  // a copy sits elsewhere: it works its own out
-    Placed& operator=(const Placed&) {
-      known = false;
-      return *this;
-    }
   };
   const Placed& placed() const;
-  mutable Placed placed_;
+  mutable Uncopied<Placed> placed_;
 };
 
 // The transform as an interface rectangle, or none; cheaper than a cast.
