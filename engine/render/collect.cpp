@@ -26,15 +26,7 @@ RectTransform* layoutOf(const GameObject& go) { return asRect(&go.transform()); 
 // text keeps its buffer: a frame like the last allocates nothing.
 class Collector {
  public:
-  explicit Collector(RenderList& list) : list(list) {
-    list.opaque.clear();
-    list.transparent.clear();
-    list.lights.clear();
-    list.particles.clear();
-    list.particleSources.clear();
-    list.trailPoints.clear();
-    list.trails.clear();
-  }
+  explicit Collector(RenderList& list) : list(list) { list.clearAllButTexts(); }
   ~Collector() {
     list.texts3d.resize(texts3d_);
     list.ui.resize(ui_);

@@ -127,6 +127,18 @@ struct RenderList {
   std::vector<TrailDraw> trails;
   std::vector<Text3DDraw> texts3d;
   std::vector<UIDraw> ui;
+
+  // Empties everything but the lists with texts, whose entries the collector
+  // refills in place so that their strings keep their buffers.
+  void clearAllButTexts() {
+    opaque.clear();
+    transparent.clear();
+    lights.clear();
+    particles.clear();
+    particleSources.clear();
+    trailPoints.clear();
+    trails.clear();
+  }
 };
 
 }  // namespace engine
