@@ -21,7 +21,7 @@ class PieceMotion : public engine::Component {
   engine::Ref<engine::Transform> model;
   engine::Ref<engine::MeshRenderer> ring;  // spreads over the cell
   engine::Ref<engine::MeshRenderer> aura;  // swells round the model
-  float dropHeight = 0.45f;
+  float dropHeight = 0.6f;
 
   // Seconds into the drop and the glow showing, < 0 when none.
   float dropClock() const { return drop_; }
