@@ -8,12 +8,14 @@
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/button.h"
+#include "scenes/main/piece_motion.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {
 namespace {
 
 using namespace Ormund;
+using main_scene::PieceMotion;
 
 struct Box {
   glm::vec2 min{1e9f}, max{-1e9f};
@@ -81,7 +83,8 @@ TEST_P(NumbersClearTest, APiecesChangeAndPowerKeepClearOfTheNeighbours) {
           EXPECT_FALSE(boxOf(*number).meets(boxOf(*piece))) << when << ": a floating number over a piece";
         }
   };
-  frames(1);
+  // Once the pieces have dropped onto their cells: a falling one passes the number behind it.
+  seconds(PieceMotion::kDropSeconds);
   expectClear("placed");
   middle.SetHp(-25);
   frames(1);
