@@ -15,7 +15,6 @@ namespace board_tests {
 namespace {
 
 using namespace Ormund;
-using main_scene::PieceMotion;
 
 struct Box {
   glm::vec2 min{1e9f}, max{-1e9f};
@@ -83,8 +82,9 @@ TEST_P(NumbersClearTest, APiecesChangeAndPowerKeepClearOfTheNeighbours) {
           EXPECT_FALSE(boxOf(*number).meets(boxOf(*piece))) << when << ": a floating number over a piece";
         }
   };
-  // Once the pieces have dropped onto their cells: a falling one passes the number behind it.
-  seconds(PieceMotion::kDropSeconds);
+  // A piece drops onto its cell and may pass in front of the number behind
+  // it on the way; from where it settles, nothing overlaps.
+  seconds(Ormund::main_scene::PieceMotion::kDropSeconds + 0.05);
   expectClear("placed");
   middle.SetHp(-25);
   frames(1);
