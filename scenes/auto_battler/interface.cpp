@@ -86,11 +86,11 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::Text& name =
       UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
   tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 12.0f, 80.0f});
-  look.fit(name, kReadableOnTall, 2);
+  look.fit(name, kReadableOnTall, 2, kCardTextMinimum);
   engine::Text& originClass =
       Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
   tall(originClass, {0.0f, 44.0f}, {kCard.x - 12.0f, 76.0f});
-  look.fit(originClass, kReadableOnTall, 2);
+  look.fit(originClass, kReadableOnTall, 2, kCardTextMinimum);
   engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
                               kGoldColor, TextAlign::MiddleRight);
   tall(cost, {-8.0f, kTallCard.y - kTallHeader + 6.0f}, {60.0f, kTallHeader - 12.0f});
@@ -272,9 +272,10 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   trashFill.color = kWhite;
   trashFill.sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
   auto& trash = trashPanel.addComponent<TrashManager>();
-  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 1.0f};
-  Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 60.0f}, "Drop here\nto sell",
-       24.0f, kWhite);
+  // See-through while a unit is over it: the interface is drawn over the unit.
+  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 0.35f};
+  trash.label = Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 90.0f},
+                     trash.idleText, 24.0f, kWhite);
 
   ui.StatsPanel() = MenuPanel("Stats Panel", root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 90.0f}, {500.0f, 90.0f},
                               {270.0f, 300.0f}, false, kStatsBand);

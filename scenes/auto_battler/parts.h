@@ -25,6 +25,8 @@ inline constexpr const char* kDamageNumbers = "damage";
 
 // 30 canvas units are 24 pixels (12 dp) on a 720 x 1280 phone.
 inline constexpr float kReadableOnTall = 30.0f;
+// The smallest lettering of a wide card: a fitted name wraps rather than go below it.
+inline constexpr float kCardTextMinimum = 16.0f;
 // A shop card, and the taller one of a tall phone, which holds its texts at that size.
 inline constexpr glm::vec2 kCard{164.0f, 104.0f};
 inline constexpr glm::vec2 kTallCard{164.0f, 232.0f};
@@ -41,6 +43,9 @@ struct Layout {
   static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 8.7f};
   static constexpr float kTallHorizontalFov = 15.6f;
   static constexpr float kTileSize = 4.7f;
+  static constexpr float kBenchSlotDepth = 5.6f;
+  // The table's top; the board's frame and the bench's rack stand on it.
+  static constexpr float kTableTop = -1.0f;
   // Short of the board's first row, which starts 5.5 units in front of the bench.
   static constexpr float kBenchTouchDepth = 8.0f;
 };
@@ -54,9 +59,12 @@ struct Interface {
   engine::Ref<engine::GameObject> shopButton;
 };
 
-void BuildCameraAndLight();
+void BuildCamera();
+// The table round the board, its frame, the bench's rack, the banners of the
+// two sides, the props and the lights.
+void BuildSurroundings();
 void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench);
-engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color);
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind);
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
 void BuildHealthBars(PrefabDatabase& database);
 // Sounds, music and the hub the game reports its moments to.

@@ -28,7 +28,7 @@ struct Layout {
   static constexpr glm::vec3 kTallUrn{2.2f, 0.0f, 1.2f};
   static constexpr glm::vec3 kTallBell{2.2f, 0.0f, -1.7f};
   static constexpr glm::vec3 kTallPowerNumber{2.1f, 1.2f, 3.6f};
-  static constexpr glm::vec3 kTallPowerChangeHome{2.1f, 0.45f, 3.2f};
+  static constexpr glm::vec3 kTallPowerChangeHome{2.1f, 0.45f, 2.8f};
   static constexpr glm::vec3 kTallMachineShift{3.3f, 0.0f, 1.0f};
   static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
   static constexpr float kCellInterval = 0.62f;

@@ -31,9 +31,11 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
-      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
-  const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
-                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"}};
+      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle\n"
+      "click Overlay/Settings/Quality/Toggle\nclick Overlay/Settings/Quality/Toggle");
+  const nlohmann::json expected = {{"soundEffects", false},    {"musicVolume", 70}, {"masterVolume", 60},
+                                   {"fightSpeed", 4},          {"language", "zh"},  {"askBeforeYear", true},
+                                   {"floatingNumbers", false}, {"quality", "low"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
@@ -150,6 +152,29 @@ TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
   EXPECT_EQ(dialog(), "pause");
 }
 
+// Back always answers: over a help step it closes the help, and then it opens
+// the pause menu; the help stays closed until asked for again.
+TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
+  struct Case {
+    const char* scene;
+    const char* toPlay;
+    const char* key;
+  };
+  for (const Case& c : {Case{"AutoBattler", "", "Escape"}, Case{"Main", "click Canvas/MainPanel/StartButton\nframes 2", "Back"}}) {
+    SCOPED_TRACE(c.scene);
+    restart();
+    open(c.scene);
+    if (*c.toPlay) run(c.toPlay);
+    ASSERT_EQ(dialog(), "help");
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "none");
+    run("frames 30");
+    EXPECT_EQ(dialog(), "none") << "the help does not come back by itself";
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "pause");
+  }
+}
+
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
   open("Main");
   EXPECT_EQ(dialog(), "none");  // not over the title
@@ -234,7 +259,8 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\n"
        "click Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\n"
        "hover {piece}\ntexts\nclick {piece}\nclick \"Board/Cell 0,0\"\nhover Bell\ntexts\nhover Urn\ntexts\n"
-       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\nwait 4\n"
+       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\ntexts\n"
+       "click Overlay/Question/DontAsk\ntexts\nclick Overlay/Question/Yes\nwait 4\n"
        "hover \"DrawMachine/Body/RewardSlot 1\"\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts\n"
        "click Overlay/Confirm/No\nclick Overlay/PauseMenu/Resume\n"
