@@ -1,6 +1,9 @@
 #include "engine/input/picking.h"
 
+#include <algorithm>
+#include <cmath>
 #include <limits>
+#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
@@ -120,6 +123,42 @@ bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
   glm::vec3 s = camera->worldToScreenPoint(collider->worldCenter());
   screen = glm::vec2(s);
   return s.z > 0.0f;
+}
+
+bool Picking::screenRect(const GameObject& object, glm::vec2& min, glm::vec2& max) {
+  if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+    rect->screenRect(min, max);
+    return true;
+  }
+  auto* collider = object.getComponent<Collider>();
+  Camera* camera = Camera::main();
+  if (!collider || !camera) return false;
+  std::vector<glm::vec3> corners;
+  if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
+    const glm::vec3 half = box->size * 0.5f;
+    for (int i = 0; i < 8; ++i) {
+      const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
+      corners.push_back(box->transform().transformPoint(box->center + sign * half));
+    }
+  } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
+    // The outline of a sphere is near enough the square around it, turned to the camera.
+    const glm::vec3 s = sphere->transform().lossyScale();
+    const float r = sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
+    const glm::vec3 right = camera->transform().right() * r, up = camera->transform().up() * r;
+    const glm::vec3 c = sphere->worldCenter();
+    corners = {c - right - up, c + right - up, c - right + up, c + right + up};
+  } else {
+    return false;
+  }
+  min = glm::vec2(1e30f);
+  max = glm::vec2(-1e30f);
+  for (glm::vec3 corner : corners) {
+    const glm::vec3 s = camera->worldToScreenPoint(corner);
+    if (s.z <= 0.0f) return false;
+    min = glm::min(min, glm::vec2(s));
+    max = glm::max(max, glm::vec2(s));
+  }
+  return true;
 }
 
 void Picking::process() {
