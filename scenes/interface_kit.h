@@ -64,6 +64,14 @@ engine::Image& Outline(engine::Image& image, float inset, float width, glm::vec4
 engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                              glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand = 0.0f);
 
+// The three sizes of text a screen uses (canvas pixels of the wide
+// reference): titles, then headings, controls and figures, then body text.
+struct TypeScale {
+  static constexpr float kDisplay = 64.0f;
+  static constexpr float kHeading = 32.0f;
+  static constexpr float kBody = 24.0f;
+};
+
 // Texts never take presses.
 engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color,

@@ -10,6 +10,7 @@
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -135,11 +136,7 @@ bool Picking::screenRect(const GameObject& object, glm::vec2& min, glm::vec2& ma
   if (!collider || !camera) return false;
   std::vector<glm::vec3> corners;
   if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
-    const glm::vec3 half = box->size * 0.5f;
-    for (int i = 0; i < 8; ++i) {
-      const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
-      corners.push_back(box->transform().transformPoint(box->center + sign * half));
-    }
+    AddBoxCorners(box->transform().localToWorld(), box->center, box->size * 0.5f, corners);
   } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
     // The outline of a sphere is near enough the square around it, turned to the camera.
     const glm::vec3 s = sphere->transform().lossyScale();

@@ -4,6 +4,7 @@
 #include "engine/core/world.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/interface_kit.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
 #include "services/settings/records.h"
@@ -30,9 +31,9 @@ void BuildOverlayAndRecords() {
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
   AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords},
-                  {900.0f, 40.0f}, 26.0f);
+                  {Cards::kWidth - 40.0f, 40.0f}, TypeScale::kBody);
   AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords},
-                  {900.0f, 40.0f}, 26.0f);
+                  {Cards::kWidth - 40.0f, 40.0f}, TypeScale::kBody);
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;

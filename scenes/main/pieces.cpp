@@ -20,7 +20,8 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   auto& collider = piece.addComponent<engine::BoxCollider>();
   collider.center = {0.0f, 0.1f, 0.0f};
   chess.Box_Collider = collider;
-  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.7f};
+  // Nearly as deep as the box, so a piece is a finger tall however steeply it is seen.
+  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.8f};
   chess.boardTouchSize = {Layout::kCellInterval - 0.02f, 0.5f, Layout::kCellInterval - 0.02f};
   collider.size = chess.boxTouchSize;
   piece.addComponent<engine::AudioSource>().volume = 0.45f;

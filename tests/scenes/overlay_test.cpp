@@ -361,7 +361,8 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
           // The largest board a run can grow: every cell of the region.
           while (!Ormund::CheckerboardCTR::Instance()->CanGenerateNodesPositon_Map.empty())
             Ormund::CheckerboardCTR::Instance()->GenerateNode();
-          frames(1);
+          // The camera eases out to the grown board.
+          seconds(0.5);
         }
         eng().layoutInterface();
       }
