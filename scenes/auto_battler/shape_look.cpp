@@ -52,10 +52,11 @@ void ShapeLook::letter(engine::Text& text, float tallSize) {
   fonts.push_back(std::move(font));
 }
 
-void ShapeLook::fit(engine::Text& text, float tallSize, int tallLines) {
+void ShapeLook::fit(engine::Text& text, float tallSize, int tallLines, int wideLines) {
   letter(text, tallSize);
   fonts.back().fitted = true;
   fonts.back().tallLines = tallLines;
+  fonts.back().wideLines = wideLines;
 }
 
 void ShapeLook::cell(engine::GridLayout& grid, glm::vec2 tallCell) { cells.push_back({&grid, grid.cellSize, tallCell}); }

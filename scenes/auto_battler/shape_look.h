@@ -45,8 +45,8 @@ class ShapeLook : public engine::Component {
   void place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::vec2 tallSize);
   // Keeps the current size of the letters for a wide screen and gives them another on a tall one.
   void letter(engine::Text& text, float tallSize);
-  // The same for a text kept to one line on a wide screen and `tallLines` on a tall one.
-  void fit(engine::Text& text, float tallSize, int tallLines);
+  // The same for a text kept to `wideLines` lines on a wide screen and `tallLines` on a tall one.
+  void fit(engine::Text& text, float tallSize, int tallLines, int wideLines = 1);
   // Keeps a grid's cells for a wide screen and gives them another size on a tall one.
   void cell(engine::GridLayout& grid, glm::vec2 tallCell);
 

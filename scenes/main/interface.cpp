@@ -25,7 +25,6 @@ engine::Button& button(const std::string& name, engine::Transform& parent, glm::
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, Cards::kButton, Rgb(0x8a3a2a), text,
                                TypeScale::kHeading, Rgb(0xfff0d0));
   b.onClick.addPersistentListener(target, method);
-  GiltEdge(*b.gameObject().getComponent<engine::Image>());
   return b;
 }
 
@@ -53,7 +52,8 @@ engine::GameObject& cardScreen(const std::string& name, engine::Transform& canva
 engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& powerNumber,
                                    const std::vector<Level_Info>& tiers) {
   engine::World& world = engine::World::current();
-  AspectLayout& layout = ScreenCanvas(camera);
+  // The camera is fitted to the table (BuildFraming).
+  AspectLayout& layout = ScreenCanvas();
   layout.addTallSpot(world.findByPath("Urn")->transform(), Layout::kTallUrn);
   layout.addTallSpot(world.findByPath("Bell")->transform(), Layout::kTallBell);
   layout.addTallSpot(world.findByPath("DrawMachine")->transform(), Layout::kTallMachineShift);
@@ -82,17 +82,21 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   show.AttackDesc->color = Rgb(0xff9a80);
   // On a phone the texts keep their size: the two boxes stack at the top and
   // the description runs the full width under them.
-  layout.addTall(Rect(info), {16.0f, -16.0f}, {400.0f, Stage::kTallInfo});
+  layout.addTall(Rect(info), {16.0f, -16.0f}, {Stage::kTallPanel, Stage::kTallInfo});
 
   // The player's power and cultivation tier.
   engine::GameObject& player = world.createObject("Player");
   auto& attributes = player.addComponent<PlayerAttributes>();
   attributes.AllLevel_Info = tiers;
   attributes.MaxHp = 1 << 30;
-  engine::Text& tier = UiText("Level", canvas, kTop, kTop, {0.0f, -16.0f}, {360.0f, 48.0f}, "", TypeScale::kHeading, Rgb(0xffe08a),
-                              engine::TextAlign::MiddleCenter);
+  // The tier heads the info panel, right of the year; it takes the pointer to
+  // explain the tiers, over a finger's height of the panel.
+  const glm::vec2 tierBox{160.0f, 96.0f};
+  auto tierAt = [&](float panelWidth) { return glm::vec2(16.0f + panelWidth - pad - tierBox.x, -16.0f - 4.0f); };
+  engine::Text& tier = UiText("Level", canvas, kTopLeft, kTopLeft, tierAt(Stage::kPanel), tierBox, "",
+                              TypeScale::kHeading, Rgb(0xffe08a), engine::TextAlign::UpperRight);
   attributes.Level_Text = tier;
-  layout.addTall(Rect(tier.gameObject()), {205.0f, -40.0f}, {250.0f, 48.0f});
+  layout.addTall(Rect(tier.gameObject()), tierAt(Stage::kTallPanel), tierBox);
   attributes.ChangeBloodEvent.addPersistentListener(attributes, &PlayerAttributes::ShowLevel);
   attributes.ChangeBloodEvent.addPersistentListener(attributes, &PlayerAttributes::Vector);
   attributes.DiedEvent.addPersistentListener(show, &UIShow::GameOver);

@@ -66,6 +66,7 @@ struct Stage {
   static constexpr float kPanel = 320.0f;
   static constexpr float kSide = 16.0f + kPanel + 12.0f;
   static constexpr float kPanelsLow = 16.0f + 200.0f + 8.0f;
+  static constexpr float kTallPanel = 400.0f;
   static constexpr float kTallInfo = 184.0f;
   static constexpr float kTallDesc = 112.0f;
   static constexpr float kTallTop = 16.0f + kTallInfo + 8.0f + kTallDesc + 8.0f;

@@ -25,7 +25,7 @@ void BuildFraming(engine::Camera& camera) {
   // props below them, clear of the pause control. A tall screen stacks the
   // panels at the top and leaves the rest to the table.
   engine::RectTransform& column =
-      Rect(UiSpan("Stage Column", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {Stage::kSide, 8.0f}, {-Stage::kSide, -64.0f}));
+      Rect(UiSpan("Stage Column", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {Stage::kSide, 8.0f}, {-Stage::kSide, -16.0f}));
   engine::RectTransform& floor =
       Rect(UiSpan("Stage Floor", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {120.0f, 8.0f}, {-120.0f, -Stage::kPanelsLow}));
   for (engine::RectTransform* area : {&column, &floor})

@@ -38,7 +38,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
   float y = 200.0f;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
     engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, y}, {680.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, 30.0f);
+    engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
     y -= 100.0f;
     return row;
@@ -56,7 +56,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
     Control("Up", row, {275.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {175.0f, 0.0f}, {104.0f, 60.0f}, "", 30.0f);
+    return Caption("Value", row, {175.0f, 0.0f}, {104.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
@@ -70,7 +70,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
 void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
   engine::GameObject& ask = Dialog("Confirm", canvas, {620.0f, 320.0f}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  o.confirmMessage = Caption("Message", t, {0.0f, 60.0f}, {580.0f, 120.0f}, "", 32.0f);
+  o.confirmMessage = Caption("Message", t, {0.0f, 60.0f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
   Control("Yes", t, {-140.0f, -80.0f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
   Control("No", t, {140.0f, -80.0f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
   o.confirm = ask;

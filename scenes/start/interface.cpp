@@ -64,7 +64,7 @@ void BuildInterface(engine::Camera& camera) {
   music.playOnAwake = true;
   auto& effects = sounds.addComponent<engine::AudioSource>();
 
-  AspectLayout& layout = ScreenCanvas(camera);
+  AspectLayout& layout = ScreenCanvas(&camera);
   engine::GameObject& canvas = layout.gameObject();
   engine::Transform& root = canvas.transform();
   Band("TitleBand", root, 1.0f, 210.0f);
