@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser bundle into build-web/site/ and serves it on port 8000.
+# Builds the browser bundle into build-web/site/ and serves it on port 8000
+# (precompressed files with their encoding, as web/serve.py says).
 #   bash scripts/web.sh              build, then serve (phones on the same network can play)
 #   bash scripts/web.sh --build-only build only
 set -euo pipefail
@@ -15,7 +16,9 @@ bash scripts/setup.sh
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+# Optimised for size: the first visit is mostly the program's download, and a
+# fight costs well under its budget either way.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "${launcher[@]}" >/dev/null
 # The home-screen icons are the program's own monster, drawn by the desktop build.
 desktop=build/app/ormund
 if [ ! -x "$desktop" ]; then
@@ -30,4 +33,4 @@ done
 cmake --build build-web
 [ "$serve" = 1 ] || exit 0
 echo "Serving on http://127.0.0.1:8000/ (on a phone on the same network: http://$(hostname -I | awk '{print $1}'):8000/)"
-exec /usr/bin/python3 -m http.server 8000 --bind 0.0.0.0 --directory build-web/site
+exec /usr/bin/python3 web/serve.py --bind 0.0.0.0 --port 8000 build-web/site

@@ -292,7 +292,7 @@ void ScriptRunner::list() {
   auto print = [&](GameObject& object, bool ui, glm::vec2 at) {
     nlohmann::json line{{"path", object.path()}, {"kind", ui ? "ui" : "collider"}, {"screen", {std::lround(at.x), std::lround(at.y)}}};
     glm::vec2 min, max;
-    if (Picking::screenRect(object, min, max)) {
+    if (Picking::screenBounds(object, min, max)) {
       const glm::vec2 size = max - min;
       line["rect"] = {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)};
     }

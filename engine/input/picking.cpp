@@ -1,16 +1,12 @@
 #include "engine/input/picking.h"
 
-#include <algorithm>
-#include <cmath>
 #include <limits>
-#include <vector>
 
 #include "engine/core/game_object.h"
 #include "engine/core/world.h"
 #include "engine/core/time.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
-#include "engine/render/camera_fit.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
@@ -126,7 +122,7 @@ bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
   return s.z > 0.0f;
 }
 
-bool Picking::screenRect(const GameObject& object, glm::vec2& min, glm::vec2& max) {
+bool Picking::screenBounds(const GameObject& object, glm::vec2& min, glm::vec2& max) {
   if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
     rect->screenRect(min, max);
     return true;
@@ -134,23 +130,15 @@ bool Picking::screenRect(const GameObject& object, glm::vec2& min, glm::vec2& ma
   auto* collider = object.getComponent<Collider>();
   Camera* camera = Camera::main();
   if (!collider || !camera) return false;
-  std::vector<glm::vec3> corners;
-  if (auto* box = dynamic_cast<BoxCollider*>(collider)) {
-    AddBoxCorners(box->transform().localToWorld(), box->center, box->size * 0.5f, corners);
-  } else if (auto* sphere = dynamic_cast<SphereCollider*>(collider)) {
-    // The outline of a sphere is near enough the square around it, turned to the camera.
-    const glm::vec3 s = sphere->transform().lossyScale();
-    const float r = sphere->radius * std::max({std::abs(s.x), std::abs(s.y), std::abs(s.z)});
-    const glm::vec3 right = camera->transform().right() * r, up = camera->transform().up() * r;
-    const glm::vec3 c = sphere->worldCenter();
-    corners = {c - right - up, c + right - up, c - right + up, c + right + up};
-  } else {
-    return false;
-  }
-  min = glm::vec2(1e30f);
-  max = glm::vec2(-1e30f);
-  for (glm::vec3 corner : corners) {
-    const glm::vec3 s = camera->worldToScreenPoint(corner);
+  // The corners of the collider's box; a sphere's is the cube around it.
+  glm::vec3 half(0.5f);
+  if (auto* box = dynamic_cast<const BoxCollider*>(collider)) half = box->size * 0.5f;
+  if (auto* sphere = dynamic_cast<const SphereCollider*>(collider)) half = glm::vec3(sphere->radius);
+  min = glm::vec2(std::numeric_limits<float>::max());
+  max = -min;
+  for (int corner = 0; corner < 8; ++corner) {
+    const glm::vec3 sign(corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f);
+    const glm::vec3 s = camera->worldToScreenPoint(object.transform().transformPoint(collider->center + sign * half));
     if (s.z <= 0.0f) return false;
     min = glm::min(min, glm::vec2(s));
     max = glm::max(max, glm::vec2(s));

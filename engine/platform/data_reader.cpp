@@ -1,12 +1,9 @@
 #include "engine/platform/data_reader.h"
 
-#include <cerrno>
-#include <cstring>
-#include <filesystem>
-#include <fstream>
 #include <sstream>
 
 #include "engine/platform/assets.h"
+#include "engine/platform/regular_file.h"
 
 namespace engine {
 
@@ -63,22 +60,10 @@ std::string rangeText(float minimum, float maximum) {
 
 std::string readDataFile(const std::string& relative) {
   const std::string path = assetPath(relative);
-  auto refuse = [&](const std::string& why) -> std::string {
-    throw DataError(relative + ": cannot be read from " + path + ": " + why);
-  };
-  std::error_code ec;
-  const auto status = std::filesystem::status(path, ec);
-  if (ec && ec != std::errc::no_such_file_or_directory) return refuse(ec.message());
-  if (!std::filesystem::exists(status)) return refuse("no such file");
-  if (!std::filesystem::is_regular_file(status)) return refuse("not a regular file");
-  if (std::filesystem::file_size(path, ec) > kMaxDataFileBytes)
-    return refuse("larger than " + std::to_string(kMaxDataFileBytes) + " bytes");
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return refuse(std::strerror(errno));
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  if (in.bad()) return refuse(std::strerror(errno));
-  return buffer.str();
+  FileText file = readRegularFile(path, kMaxDataFileBytes);
+  if (file.status == FileText::Status::Read) return std::move(file.text);
+  throw DataError(relative + ": cannot be read from " + path + ": " +
+                  (file.status == FileText::Status::Absent ? std::string("no such file") : file.reason));
 }
 
 json parseDataText(const std::string& text, const std::string& file) {

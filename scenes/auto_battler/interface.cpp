@@ -95,12 +95,12 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
                               {kCard.x - kPortrait - 3.0f * kPad, kPortrait}, "", TypeScale::kBody, kWhite,
                               TextAlign::MiddleLeft);
   tall(name, {kPad, -kTallHeader - 4.0f}, {kTallCard.x - 2.0f * kPad, 80.0f});
-  look.fit(name, kReadableOnTall, 2, 2);
+  look.fit(name, kReadableOnTall, 2, kCardTextMinimum);
   engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPad},
                                      {kCard.x - 2.0f * kPad, kCard.y - kHeader - 2.0f * kPad}, "", TypeScale::kBody,
                                      {0.8f, 0.82f, 0.88f, 1.0f}, TextAlign::MiddleCenter);
   tall(originClass, {0.0f, kPad}, {kTallCard.x - 2.0f * kPad, 76.0f});
-  look.fit(originClass, kReadableOnTall, 2, 2);
+  look.fit(originClass, kReadableOnTall, 2, kCardTextMinimum);
   // The price on a coin over the portrait's lower right corner.
   const float coin = 36.0f, tallCoin = 46.0f;
   engine::Image& badge = UiImage("Coin", t, kTopLeft, kCentre, {kPad + kPortrait - 6.0f, -kPad - kPortrait + 6.0f},
@@ -301,9 +301,10 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   trashFill.color = kWhite;
   trashFill.sprite = SolidSprite("Trash", {0.8f, 0.32f, 0.32f, 1.0f});
   auto& trash = trashPanel.addComponent<TrashManager>();
-  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 1.0f};
-  Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 60.0f}, "Drop here\nto sell",
-       24.0f, kWhite);
+  // See-through while a unit is over it: the interface is drawn over the unit.
+  trash.hoveredColor = {1.0f, 0.4f, 0.25f, 0.35f};
+  trash.label = Line("Sell Label", *ui.TrashPanel().menuTransform, kCentre, {0.0f, 0.0f}, {170.0f, 90.0f},
+                     trash.idleText, 24.0f, kWhite);
 
   ui.StatsPanel() = MenuPanel("Stats Panel", root, {1.0f, 0.5f}, {1.0f, 0.5f}, {-12.0f, 90.0f}, {500.0f, 90.0f},
                               {270.0f, 300.0f}, false, kStatsBand);

@@ -1,10 +1,12 @@
 #include "auto_battler/army_manager.h"
 #include "auto_battler/game_manager.h"
+#include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
 #include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/affordability_look.h"
 #include "scenes/auto_battler/battle_summary.h"
+#include "scenes/auto_battler/combat_controls_look.h"
 #include "scenes/auto_battler/fight_speed.h"
 #include "scenes/auto_battler/notice_line.h"
 #include "scenes/interface_kit.h"
@@ -17,14 +19,33 @@ namespace Ormund::battle_scene {
 namespace {
 
 std::vector<HelpSteps::Step> helpSteps() {
+  auto bought = [] {
+    const std::size_t owned = ArmyManager::Instance()->PlayerTotalRoster().size();
+    return [owned] { return ArmyManager::Instance()->PlayerTotalRoster().size() > owned; };
+  };
+  auto fielded = [] { return [] { return !ArmyManager::Instance()->ActivePlayerPawns().empty(); }; };
+  auto started = [] { return [] { return GameManager::Instance()->InCombat(); }; };
+  // The tooltip open on a synergy, not on a shop card.
+  auto read = [] {
+    return [] {
+      UserInterfaceManager& ui = *UserInterfaceManager::Instance();
+      if (!ui.TooltipPanelDesktop().isActive || !ui.TooltipName()) return false;
+      for (const auto& object : SynergyManager::Instance()->synergies)
+        if (object.synergy && object.synergy->name == ui.TooltipName()->text) return true;
+      return false;
+    };
+  };
   return {
-      {"Tap a unit in the shop to buy it onto your bench.", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0"},
-      {"Drag a unit from the bench onto your half of the board: the four rows nearest you.", "Bench/Bench Tile 0"},
+      {"Tap a unit in the shop to buy it onto your bench.",
+       HelpSteps::childrenOf("Canvas/Shop Menu/Shop Slot Grid", "Shop Slot"), bought},
+      {"Drag a unit from the bench onto your half of the board: the four rows nearest you.",
+       HelpSteps::childrenOf("Chess Board", "Player Tile"), fielded},
       {"Press Start Round: your units and the enemy's fight on their own until one side is wiped out.",
-       "Canvas/Start Round Button"},
-      {"Three copies of a unit on the bench combine into one stronger unit.", "Bench/Bench Tile 3"},
+       HelpSteps::at({"Canvas/Start Round Button"}), started},
+      {"Three copies of a unit on the bench combine into one stronger unit.", HelpSteps::childrenOf("Bench", "Bench Tile"),
+       nullptr},
       {"Units of the same origin or class unlock the bonuses shown on the left; point at one to read it.",
-       "Canvas/Synergy Panel"},
+       HelpSteps::childrenOf("Canvas/Synergy Panel", ""), read},
   };
 }
 
@@ -35,6 +56,9 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   auto& affordable = game.gameObject().addComponent<AffordabilityLook>();
   affordable.reroll = built.rerollButton->getComponent<engine::Button>();
   affordable.buyExperience = built.buyExperienceButton->getComponent<engine::Button>();
+  auto& combat = game.gameObject().addComponent<CombatControlsLook>();
+  combat.start = built.startButton->getComponent<engine::Button>();
+  combat.startLabel = built.startButton->getComponentInChildren<engine::Text>();
 
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
                                 {760.0f, 44.0f}, "", TypeScale::kBody, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);

@@ -26,6 +26,8 @@ inline constexpr const char* kDamageNumbers = "damage";
 
 // 30 canvas units are 24 pixels (12 dp) on a 720 x 1280 phone.
 inline constexpr float kReadableOnTall = 30.0f;
+// The smallest lettering of a wide card: a fitted name wraps rather than go below it.
+inline constexpr float kCardTextMinimum = 24.0f;
 // A shop card, and the taller one of a tall phone, which holds its texts at that size.
 inline constexpr glm::vec2 kCard{164.0f, 136.0f};
 inline constexpr glm::vec2 kTallCard{164.0f, 232.0f};
@@ -57,6 +59,9 @@ struct Layout {
   // A figure and the bar over its head stand this high on a tile.
   static constexpr float kUnitHeight = 4.5f;
   static constexpr float kTileSize = 4.7f;
+  static constexpr float kBenchSlotDepth = 5.6f;
+  // The table's top; the board's frame and the bench's rack stand on it.
+  static constexpr float kTableTop = -1.0f;
   // Short of the board's first row, which starts 5.5 units in front of the bench.
   static constexpr float kBenchTouchDepth = 8.0f;
 };
@@ -70,9 +75,12 @@ struct Interface {
   engine::Ref<engine::GameObject> shopButton;
 };
 
-void BuildCameraAndLight();
+void BuildCamera();
+// The table round the board, its frame, the bench's rack, the banners of the
+// two sides, the props and the lights.
+void BuildSurroundings();
 void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench);
-engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color);
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind);
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
 void BuildHealthBars(PrefabDatabase& database);
 // Sounds, music and the hub the game reports its moments to.

@@ -168,7 +168,7 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   // What happens at the power number follows it.
   layout.addTallSpot(glory.transform(), Layout::kTallPowerNumber);
   layout.addTallSpot(world.findByPath("HurtEffect")->transform(), Layout::kTallPowerNumber);
-  layout.addTallSpot(world.findByPath("PowerChanges/PowerChangeHome")->transform(), Layout::kTallPowerNumber + Layout::kPowerChangeBelow);
+  layout.addTallSpot(world.findByPath("PowerChanges/PowerChangeHome")->transform(), Layout::kTallPowerChangeHome);
   return player;
 }
 

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "scenes/colour.h"
+#include "scenes/shapes.h"
 
 namespace Ormund::main_scene {
 
@@ -51,13 +52,15 @@ struct Layout {
   // Right of the urn, low enough to stay clear of the panels, and it lunges
   // toward the player, away from the toll being taken; on a phone it waits
   // off the right edge until the camera turns to it.
-  static constexpr glm::vec3 kEnemy{4.0f, 0.0f, -0.2f};
+  static constexpr glm::vec3 kEnemy{4.8f, 0.0f, -0.2f};
   static constexpr glm::vec3 kTallEnemy{3.4f, 0.0f, 2.8f};
-  static constexpr glm::vec3 kPowerNumber{1.8f, 1.0f, 0.9f};
+  static constexpr glm::vec3 kPowerNumber{2.1f, 1.0f, 0.9f};
   // The height of its figures; four of them are about twice as wide.
   static constexpr float kPowerSize = 1.0f;
-  // Where changes of the total float up from: just under it.
-  static constexpr glm::vec3 kPowerChangeBelow{0.0f, -0.7f, -0.4f};
+  // Where changes of the total float up from: just under it, and on a wide
+  // screen a little right, so a burst fanning out keeps off the board.
+  static constexpr glm::vec3 kPowerChangeHome = kPowerNumber + glm::vec3(0.5f, -0.75f, -0.8f);
+  static constexpr glm::vec3 kTallPowerChangeHome = kTallPowerNumber + glm::vec3(0.0f, -0.75f, -0.8f);
 };
 
 // What the interface keeps of a screen, in canvas pixels: a wide screen's side
@@ -83,6 +86,9 @@ struct Cards {
   static constexpr float kGameOverRecords = kTop - 320.0f;
   static constexpr float kVictoryRecords = kTop - 350.0f;
 };
+
+// The dark patch under a prop, where no shadow is cast.
+inline const Finish kShadow{Rgb(0x24160c), engine::Surface::Shadow};
 
 // The rotation that turns a text plane to face the camera.
 glm::quat FacingCamera();
@@ -116,6 +122,10 @@ void BuildOverlayAndRecords();
 
 // Small shared helpers.
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
-                          glm::vec4 color, engine::Transform* parent = nullptr);
+                          const Finish& finish, engine::Transform* parent = nullptr);
+inline engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
+                                 glm::vec4 color, engine::Transform* parent = nullptr) {
+  return Shape(name, mesh, position, scale, Finish(color), parent);
+}
 
 }  // namespace Ormund::main_scene

@@ -43,8 +43,12 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   trail.width = 0.12f;
   trail.color = glm::vec4(glm::vec3(kind.color), 0.8f);
 
+  // Over the piece's own middle, brought forward towards the camera so the
+  // piece does not hide it: the rows stand too close for a number above a
+  // piece to miss the one behind.
   engine::GameObject& power = world.createObject("Power", &piece.transform());
-  power.transform().setLocalPosition({0.0f, 0.5f, 0.0f});
+  const glm::vec3 towardCamera = FacingCamera() * glm::vec3(0.0f, 0.0f, -1.0f);
+  power.transform().setLocalPosition(glm::vec3(0.0f, 0.2f, 0.0f) + 0.45f * towardCamera);
   power.transform().setRotation(FacingCamera());
   auto& text = power.addComponent<engine::TextMesh>();
   text.characterSize = 0.3f;

@@ -122,7 +122,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.seconds = 1.1f;
   floating.spacing = {0.6f, 1.3f * text.characterSize};
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
-  home.transform().setPosition(powerNumber.position() + Layout::kPowerChangeBelow);
+  home.transform().setPosition(Layout::kPowerChangeHome);
   floating.home = home.transform();
 }
 

@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay_kit.h"
+#include "scenes/overlay/save_notice.h"
 #include "scenes/overlay/settings_panel.h"
 
 namespace Ormund {
@@ -30,7 +31,7 @@ void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   o.pauseMenu = menu;
 }
 
-void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
+void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan) {
   engine::GameObject& panel = Dialog("Settings", canvas, {700.0f, 716.0f}, "Settings", 300.0f);
   engine::Transform& t = panel.transform();
   Control("Close", t, {290.0f, 300.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
@@ -61,19 +62,33 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
   settings.masterVolume = volume("MasterVolume", "Master volume", &SettingsPanel::changeMasterVolume);
-  settings.fightSpeed = toggle("FightSpeed", "Fight speed", &SettingsPanel::nextFightSpeed);
+  if (plan.fightSpeedRow) settings.fightSpeed = toggle("FightSpeed", "Fight speed", &SettingsPanel::nextFightSpeed);
   settings.floatingNumbers = toggle("FloatingNumbers", "Floating numbers", &SettingsPanel::toggleFloatingNumbers);
   settings.language = toggle("Language", "Language", &SettingsPanel::nextLanguage);
+  if (plan.askBeforeYearRow)
+    settings.askBeforeYear = toggle("AskBeforeYear", "Ask at the bell", &SettingsPanel::toggleAskBeforeYear);
   o.settingsPanel = panel;
 }
 
-void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
-  engine::GameObject& ask = Dialog("Confirm", canvas, {620.0f, 320.0f}, "", 0.0f);
+// A question with Yes and No under it; `room` more units of height above them.
+engine::GameObject& Question(const std::string& name, GameOverlay& o, engine::Transform& canvas, float room,
+                             engine::Ref<engine::Text>& message) {
+  engine::GameObject& ask = Dialog(name, canvas, {620.0f, 320.0f + room}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  o.confirmMessage = Caption("Message", t, {0.0f, 60.0f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
-  Control("Yes", t, {-140.0f, -80.0f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
-  Control("No", t, {140.0f, -80.0f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
-  o.confirm = ask;
+  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
+  Control("Yes", t, {-140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
+  Control("No", t, {140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
+  return ask;
+}
+
+void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
+  o.confirm = Question("Confirm", o, canvas, 0.0f, o.confirmMessage);
+  // A game's own question, which may be told not to come again.
+  engine::GameObject& question = Question("Question", o, canvas, 110.0f, o.questionMessage);
+  engine::Button& stop =
+      Control("DontAsk", question.transform(), {0.0f, -25.0f}, {480.0f, kTouchSize}, "", [&o] { o.toggleDontAsk(); });
+  o.dontAskLabel = stop.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
+  o.question = question;
 }
 
 // Puts a rectangle at its wide place now and keeps its tall one.
@@ -129,6 +144,15 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   at(skip.transform(), {-85.0f, -98.0f}, control, {260.0f, -50.0f}, control);
 }
 
+// Across the top, over everything else, taking no presses.
+void BuildSaveNotice(engine::Transform& canvas) {
+  engine::Image& panel = UiFramedPanel("SaveNotice", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f},
+                                       {660.0f, 84.0f}, Pointer::PassesThrough);
+  auto& notice = canvas.gameObject().addComponent<SaveNotice>();
+  notice.panel = panel.gameObject();
+  notice.text = Caption("Text", panel.transform(), {0.0f, 0.0f}, {620.0f, 70.0f}, "", 24.0f, Rgb(0xffd27a));
+}
+
 }  // namespace
 
 GameOverlay& BuildOverlay(const OverlayPlan& plan) {
@@ -154,8 +178,9 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
-  BuildSettings(o, t);
+  BuildSettings(o, t, plan);
   BuildConfirm(o, t);
+  BuildSaveNotice(t);
   return o;
 }
 

@@ -25,13 +25,17 @@ void SettingsPanel::awake() {
 void SettingsPanel::onDestroy() { services::GameSettings::removeListener(listener_); }
 
 void SettingsPanel::show(const services::Settings& s) {
-  soundEffects->text = onOff(s.soundEffects);
-  musicVolume->text = std::to_string(s.musicVolume) + "%";
-  masterVolume->text = std::to_string(s.masterVolume) + "%";
-  fightSpeed->text = "×" + std::to_string(s.fightSpeed);
-  floatingNumbers->text = onOff(s.floatingNumbers);
+  auto set = [](engine::Ref<engine::Text>& row, std::string value) {
+    if (row) row->text = std::move(value);
+  };
+  set(soundEffects, onOff(s.soundEffects));
+  set(musicVolume, std::to_string(s.musicVolume) + "%");
+  set(masterVolume, std::to_string(s.masterVolume) + "%");
+  set(fightSpeed, "×" + std::to_string(s.fightSpeed));
+  set(floatingNumbers, onOff(s.floatingNumbers));
   static const char* names[] = {"Each game's own", "中文", "English"};
-  language->text = names[static_cast<int>(s.language)];
+  set(language, names[static_cast<int>(s.language)]);
+  set(askBeforeYear, onOff(s.askBeforeYear));
 }
 
 void SettingsPanel::toggleSoundEffects() {
@@ -48,6 +52,9 @@ void SettingsPanel::nextFightSpeed() {
 }
 void SettingsPanel::toggleFloatingNumbers() {
   edit([](services::Settings& s) { s.floatingNumbers = !s.floatingNumbers; });
+}
+void SettingsPanel::toggleAskBeforeYear() {
+  edit([](services::Settings& s) { s.askBeforeYear = !s.askBeforeYear; });
 }
 void SettingsPanel::nextLanguage() {
   edit([](services::Settings& s) { s.language = static_cast<services::Language>((static_cast<int>(s.language) + 1) % 3); });

@@ -1,7 +1,7 @@
 #pragma once
-// The artifact board game's two effects, the burst where a piece
-// dies and the sparkle where a piece gains power, taken from keyed pools and
-// returned 5 s after each spawn.
+// The artifact board game's two effects, the burst where a piece dies and the
+// sparkle where a piece gains power. They come from pools and go back 5 s
+// after each spawn, so a whole year of deaths and gains reuses a few copies.
 #include <string>
 
 #include "services/pools/own_pools.h"

@@ -25,6 +25,7 @@ constexpr const char* kMasterVolume = "settings_master_volume";
 constexpr const char* kFightSpeed = "settings_fight_speed";
 constexpr const char* kFloatingNumbers = "settings_floating_numbers";
 constexpr const char* kLanguage = "settings_language";
+constexpr const char* kAskBeforeYear = "settings_ask_before_year";
 
 Settings clamped(Settings s) {
   s.musicVolume = std::clamp(s.musicVolume, 0, 100);
@@ -45,6 +46,7 @@ void GameSettings::reload() {
   s.fightSpeed = engine::Prefs::getInt(kFightSpeed, d.fightSpeed);
   s.floatingNumbers = engine::Prefs::getInt(kFloatingNumbers, d.floatingNumbers) != 0;
   s.language = static_cast<Language>(engine::Prefs::getInt(kLanguage, static_cast<int>(d.language)));
+  s.askBeforeYear = engine::Prefs::getInt(kAskBeforeYear, d.askBeforeYear) != 0;
   store().settings = clamped(s);
   store().loaded = true;
 }
@@ -58,12 +60,14 @@ void GameSettings::apply(const Settings& settings) {
   Settings s = clamped(settings);
   store().settings = s;
   store().loaded = true;
-  engine::Prefs::setInts({{kSoundEffects, s.soundEffects},
-                          {kMusicVolume, s.musicVolume},
-                          {kMasterVolume, s.masterVolume},
-                          {kFightSpeed, s.fightSpeed},
-                          {kFloatingNumbers, s.floatingNumbers},
-                          {kLanguage, static_cast<int>(s.language)}});
+  using engine::PrefsMerge;
+  engine::Prefs::change({{kSoundEffects, PrefsMerge::Replace, s.soundEffects},
+                         {kMusicVolume, PrefsMerge::Replace, s.musicVolume},
+                         {kMasterVolume, PrefsMerge::Replace, s.masterVolume},
+                         {kFightSpeed, PrefsMerge::Replace, s.fightSpeed},
+                         {kFloatingNumbers, PrefsMerge::Replace, s.floatingNumbers},
+                         {kLanguage, PrefsMerge::Replace, static_cast<int>(s.language)},
+                         {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

@@ -15,6 +15,8 @@ struct Settings {
   int fightSpeed = 1;      // 1, 2 or 4
   bool floatingNumbers = true;
   Language language = Language::Default;  // Default: each game's own language
+  // The board game asks before a year ends with pieces in the box or an offer untaken.
+  bool askBeforeYear = true;
 };
 
 class GameSettings {

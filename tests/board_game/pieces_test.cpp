@@ -40,6 +40,22 @@ TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
   EXPECT_FALSE(second.SelectEffect->activeSelf());
 }
 
+TEST_F(PiecesTest, TheSelectionRingKeepsItsSizeOverManyPlacements) {
+  ChessCtr& chess = *game().AllPrepareChess.at(0);
+  NodeCtr& spot = *board().AllNodes.front();
+  glm::vec3 firstSelected{0.0f};
+  for (int year = 0; year < 5; ++year) {
+    game().SelectChess_Method(chess);
+    const glm::vec3 selected = chess.SelectEffect->transform().localScale();
+    if (year == 0) firstSelected = selected;
+    EXPECT_EQ(selected, firstSelected) << "placement " << year;
+    chess.SetOnOnTheChessboard(spot);
+    seconds(0.2);
+    chess.drawChess(game().FindEmptyPrepareGrid());
+    seconds(1.0);
+  }
+}
+
 TEST_F(PiecesTest, SettlingShatteringAndNegativePower) {
   NodeCtr& spot = *board().AllNodes.front();
   ChessCtr& chess = piece(-4);
@@ -109,7 +125,7 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
     log_.clear();
     machine().Go();
     int varied = 0;
-    for (const std::string& line : log_.messages(engine::LogLevel::Info))
+    for (const std::string& line : log_.messages(engine::LogLevel::Debug))
       varied += line == "【法宝】" || line == "【上品法宝】" ? 1 : 0;
     EXPECT_TRUE(varied == 0 || varied == 3) << varied;
     upgraded += varied == 3 ? 1 : 0;
@@ -119,8 +135,7 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
 }
 
 TEST_F(PiecesTest, ARestartedRunStartsFiveYearsFromTheFirstVisit) {
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
-  for (int year = 0; year < 4; ++year) bell.onPointerDown({});
+  for (int year = 0; year < 4; ++year) ringBell();
   seconds(2.0);
   ASSERT_EQ(game().AttackRound, 1);
   PlayerAttributes::PA->SetHp(1);
@@ -131,9 +146,8 @@ TEST_F(PiecesTest, ARestartedRunStartsFiveYearsFromTheFirstVisit) {
 }
 
 TEST_F(PiecesTest, ARunStartedDuringTheEnemysBlowIsUntouchedByIt) {
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
   game().AttackRound = 1;
-  bell.onPointerDown({});
+  ringBell();
   seconds(0.1);  // the blow is on its way
   display().ResetGame();
   seconds(2.0);

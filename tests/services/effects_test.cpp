@@ -285,8 +285,8 @@ TEST_F(ReceiveTest, ADiamondKeyOtherThanTheDefaultFindsNoPool) {
 TEST(SplitIntTest, FiveIntoEightIsSevenZerosAndAFive) {
   LogCapture log;
   EXPECT_EQ(ReceiveEffectMgr::SplitInt(5, 8), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 5}));
-  EXPECT_EQ(log.messages(LogLevel::Info).front(), "8数量");
-  EXPECT_EQ(log.count(LogLevel::Info), 8) << "the count and each of the seven equal parts";
+  EXPECT_EQ(log.messages(LogLevel::Debug).front(), "8数量");
+  EXPECT_EQ(log.count(LogLevel::Debug), 8) << "the count and each of the seven equal parts";
 }
 
 TEST(SplitIntTest, PartsSumToTheValue) {

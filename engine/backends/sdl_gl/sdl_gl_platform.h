@@ -24,6 +24,10 @@ struct SdlGlOptions {
   // Called once the display is open, before the window is. Threads started
   // earlier slow the opening (by some 5 ms), so work ahead starts here.
   std::function<void()> displayOpened;
+  // Called when the display goes away under the program (the X server ended):
+  // nothing can be drawn or read any more, so the program ends straight after
+  // with the status this returns, once it has saved what it must.
+  std::function<int()> displayLost;
 };
 
 class SdlWindow;
