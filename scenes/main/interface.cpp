@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/particle_system.h"
 #include "scenes/aspect_layout.h"
+#include "scenes/hud_icons.h"
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/main/run_summary.h"
@@ -71,14 +72,27 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
           .gameObject();
   const float pad = PanelLook::kPadding;
   const glm::vec2 row{Stage::kPanel - 2.0f * pad, 40.0f};
+  constexpr float kIcon = 24.0f;
   auto line = [&](const char* name, int i, float size) -> engine::Text& {
     return UiText(name, info.transform(), kTopLeft, kTopLeft, {pad, -8.0f - 42.0f * float(i)}, row, "", size, kWhite,
                   engine::TextAlign::MiddleLeft);
   };
   show.NumberrRound_Text = line("Year", 0, TypeScale::kHeading);
   show.Diffecult_text = line("Difficulty", 1, TypeScale::kBody);
-  show.TaskDesc = line("Goal", 2, TypeScale::kBody);
-  show.AttackDesc = line("Demand", 3, TypeScale::kBody);
+  // The goal and the demand after the power's and the toll's icons.
+  auto marked = [&](const char* name, int i, HudIcon icon) -> engine::Text& {
+    engine::Text& text = line(name, i, TypeScale::kBody);
+    const float y = -8.0f - 42.0f * float(i) - row.y * 0.5f;
+    UiImage(std::string(name) + " Icon", info.transform(), kTopLeft, {0.0f, 0.5f}, {pad, y}, glm::vec2(kIcon), kWhite,
+            Pointer::PassesThrough)
+        .sprite = HudIconSprite(icon);
+    engine::RectTransform& rect = Rect(text.gameObject());
+    rect.setAnchoredPosition(rect.anchoredPosition() + glm::vec2(kIcon + 4.0f, 0.0f));
+    rect.sizeDelta.x -= kIcon + 4.0f;
+    return text;
+  };
+  show.TaskDesc = marked("Goal", 2, HudIcon::Power);
+  show.AttackDesc = marked("Demand", 3, HudIcon::Toll);
   show.AttackDesc->color = Rgb(0xff9a80);
   // On a phone the texts keep their size: the two boxes stack at the top and
   // the description runs the full width under them.

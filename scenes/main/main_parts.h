@@ -66,7 +66,7 @@ struct Layout {
 // What the interface keeps of a screen, in canvas pixels: a wide screen's side
 // panels reach this far in and down; a tall screen's panels stack this deep.
 struct Stage {
-  static constexpr float kPanel = 320.0f;
+  static constexpr float kPanel = 336.0f;
   static constexpr float kSide = 16.0f + kPanel + 12.0f;
   static constexpr float kPanelsLow = 16.0f + 200.0f + 8.0f;
   static constexpr float kTallPanel = 400.0f;
