@@ -83,9 +83,11 @@ void BuildOverlayAndRecords() {
   plan.runUnderway = playing;
   plan.wideAnchor = {1.0f, 0.0f};
   plan.wideOffset = {-64.0f, 64.0f};
-  // On a phone the box spans the bottom edge: the control waits top right, under the level.
+  // On a phone the box spans the bottom edge: the control waits in the top right
+  // corner, beside the info panel, high enough to stay clear of the description
+  // under it on a squarer tablet, where this canvas is scaled larger.
   plan.tallAnchor = {1.0f, 1.0f};
-  plan.tallOffset = {-64.0f, -144.0f};
+  plan.tallOffset = {-64.0f, -64.0f};
   plan.helpWideAnchor = {1.0f, 0.0f};
   plan.helpWideOffset = {-196.0f, 250.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};

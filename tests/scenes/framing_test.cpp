@@ -6,6 +6,7 @@
 #include <sstream>
 
 #include "auto_battler/units/health_and_mana.h"
+#include "board_game/enemy.h"
 #include "auto_battler/units/pawn.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
@@ -190,6 +191,22 @@ TEST_F(FramingTest, TheBoardGameFillsEveryShapeWithCellsAndPiecesAFingerWideAndT
                << " across\n";
     checkControls(shape, all, cells, faults);
     if (const float dark = darkShare(); dark > 0.15f) faults << "dark background " << dark << "\n";
+    const Box desc = panel("Canvas/DescBox"), pause = panel("Overlay/PauseButton");
+    if (desc.size().x > 0.0f && desc.meets(pause)) faults << "the pause control lies over the description box\n";
+
+    // The enemy comes for its toll: the camera turns to it, head and all, clear of the panels.
+    Ormund::EnemyCtr::Instance()->Attack();
+    run("wait 0.5");
+    Box head{glm::vec2(1e9f), glm::vec2(-1e9f)};
+    for (auto* part : eng().world().findByPath("Enemy/Body")->getComponentsInChildren<engine::MeshRenderer>()) {
+      const Box seenPart = seen(*part);
+      head.min = glm::min(head.min, seenPart.min);
+      head.max = glm::max(head.max, seenPart.max);
+    }
+    if (head.min.x < 0.0f || head.min.y < 0.0f || head.max.x > shape.pixels.x || head.max.y > shape.pixels.y)
+      faults << "the enemy runs off the screen\n";
+    for (const char* over : {"Canvas/Info", "Canvas/Level", "Overlay/PauseButton"})
+      if (head.meets(panel(over))) faults << "the enemy lies under " << over << "\n";
     EXPECT_EQ(faults.str(), "") << shape.name();
   }
 }
