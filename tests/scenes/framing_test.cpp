@@ -238,8 +238,10 @@ TEST_F(FramingTest, TheAutoBattlerShowsItsUnitsTallAndItsTilesApartOnEveryShape)
       // The unit stands on the far row of the player's half; in the fight it walks off.
       if (std::string(moment) == "placing") {
         float tallest = 0.0f;
+        // On the board, not the bench in front of it.
         for (auto* pawn : eng().world().findObjectsOfType<Ormund::Pawn>())
-          if (pawn->gameObject().activeInHierarchy()) tallest = std::max(tallest, seenHeight(*pawn));
+          if (pawn->gameObject().activeInHierarchy() && pawn->transform().position().z > 0.0f)
+            tallest = std::max(tallest, seenHeight(*pawn));
         if (tallest / shape.ratio < unitFloor) faults << "a unit is " << tallest / shape.ratio << " tall\n";
       }
       std::vector<Entry> board;
