@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/main/resting_pieces.h"
 #include "scenes/main/table_focus.h"
 
 namespace Ormund::main_scene {
@@ -33,9 +34,13 @@ void BuildFraming(engine::Camera& camera) {
 
   // A phone's box draws its slots closer, so that it is no wider than the screen; its ends may run off.
   const float closer = Layout::kTallPrepareSpacing / Layout::kPrepareSpacing;
+  auto& resting = canvas.gameObject().addComponent<RestingPieces>();
   for (int i = 0; i < Layout::kPrepareSlots; ++i) {
     engine::Transform& slot = world.findByPath("Slot " + std::to_string(i + 1))->transform();
-    layout.addTallSpot(slot, slot.position() * glm::vec3(closer, 1.0f, 1.0f));
+    const glm::vec3 tall = slot.position() * glm::vec3(closer, 1.0f, 1.0f);
+    layout.addTallSpot(slot, tall);
+    resting.wide.push_back(slot.position());
+    resting.tall.push_back(tall);
   }
 
   auto& framing = canvas.gameObject().addComponent<CameraFraming>();
