@@ -76,35 +76,38 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   slot.addComponent<OfferTip>();
   engine::Transform& t = slot.transform();
   const Pointer through = Pointer::PassesThrough;
-  // The unit's portrait heads the card with its price on a coin at its
-  // corner; a wide card names the unit beside it, a tall one under it, and
-  // the origins and classes fill the foot, each on up to two lines.
+  // A wide card names the unit across its top, on up to two lines, with the
+  // portrait under the name, its price on a coin at the portrait's corner and
+  // the origins and classes beside it; a tall one heads with the portrait,
+  // the name and the classes under it.
   auto& look = slot.addComponent<ShapeLook>();
   auto tall = [&look](engine::Component& part, glm::vec2 position, glm::vec2 size) {
     look.place(Rect(part.gameObject()), position, size);
   };
-  constexpr float kPortrait = 52.0f, kTallPortrait = 64.0f, kPad = 6.0f;
-  constexpr float kHeader = kPortrait + 2.0f * kPad, kTallHeader = kTallPortrait + 2.0f * kPad;
-  // A near-black band behind the portrait: the rare blue and the epic purple are too dark for the lacquer.
+  constexpr float kPortrait = 48.0f, kTallPortrait = 64.0f, kPad = 6.0f, kTwoLines = 58.0f;
+  constexpr float kHeader = kTwoLines + 2.0f * kPad, kTallHeader = kTallPortrait + 2.0f * kPad;
+  // A near-black band behind the name (a tall card's portrait): the rare blue
+  // and the epic purple are too dark for the lacquer.
   tall(UiImage("Header", t, kTop, kTop, {0.0f, 0.0f}, {kCard.x, kHeader}, {0.03f, 0.035f, 0.05f, 1.0f}, through),
        {0.0f, 0.0f}, {kCard.x, kTallHeader});
-  engine::Image& icon =
-      UiImage("Icon", t, kTopLeft, kTopLeft, {kPad, -kPad}, glm::vec2(kPortrait), kWhite, through);
-  tall(icon, {kPad, -kPad}, glm::vec2(kTallPortrait));
-  engine::Text& name = UiText("Name", t, kTopLeft, kTopLeft, {kPortrait + 2.0f * kPad, -kPad},
-                              {kCard.x - kPortrait - 3.0f * kPad, kPortrait}, "", TypeScale::kBody, kWhite,
-                              TextAlign::MiddleLeft);
-  tall(name, {kPad, -kTallHeader - 4.0f}, {kTallCard.x - 2.0f * kPad, 80.0f});
+  engine::Text& name = UiText("Name", t, kTopLeft, kTopLeft, {kPad, -kPad}, {kCard.x - 2.0f * kPad, kTwoLines}, "",
+                              TypeScale::kBody, kWhite, TextAlign::MiddleLeft);
+  tall(name, {kPad, -kTallHeader}, {kTallCard.x - 2.0f * kPad, 76.0f});
   look.fit(name, kReadableOnTall, 2, kCardTextMinimum);
-  engine::Text& originClass = UiText("OriginClass", t, {0.5f, 0.0f}, {0.5f, 0.0f}, {0.0f, kPad},
-                                     {kCard.x - 2.0f * kPad, kCard.y - kHeader - 2.0f * kPad}, "", TypeScale::kBody,
-                                     {0.8f, 0.82f, 0.88f, 1.0f}, TextAlign::MiddleCenter);
-  tall(originClass, {0.0f, kPad}, {kTallCard.x - 2.0f * kPad, 76.0f});
+  engine::Image& icon =
+      UiImage("Icon", t, kTopLeft, kTopLeft, {kPad, -kHeader - 4.0f}, glm::vec2(kPortrait), kWhite, through);
+  tall(icon, {kPad, -kPad}, glm::vec2(kTallPortrait));
+  const float beside = kPad + kPortrait + kPad;
+  engine::Text& originClass = UiText("OriginClass", t, kTopLeft, kTopLeft, {beside, -kHeader - 2.0f},
+                                     {kCard.x - beside - kPad, kTwoLines}, "", TypeScale::kBody,
+                                     {0.8f, 0.82f, 0.88f, 1.0f}, TextAlign::MiddleLeft);
+  tall(originClass, {kPad, -kTallHeader - 78.0f}, {kTallCard.x - 2.0f * kPad, 72.0f});
   look.fit(originClass, kReadableOnTall, 2, kCardTextMinimum);
   // The price on a coin over the portrait's lower right corner.
   const float coin = 36.0f, tallCoin = 46.0f;
-  engine::Image& badge = UiImage("Coin", t, kTopLeft, kCentre, {kPad + kPortrait - 6.0f, -kPad - kPortrait + 6.0f},
-                                 glm::vec2(coin), kWhite, through);
+  engine::Image& badge = UiImage("Coin", t, kTopLeft, kCentre,
+                                 {kPad + kPortrait - 6.0f, -kHeader - 4.0f - kPortrait + 10.0f}, glm::vec2(coin), kWhite,
+                                 through);
   badge.sprite = HudIconSprite(HudIcon::Gold);
   tall(badge, {kPad + kTallPortrait - 8.0f, -kPad - kTallPortrait + 8.0f}, glm::vec2(tallCoin));
   engine::Text& cost = UiText("Cost", badge.transform(), kCentre, kCentre, {0.0f, 1.0f}, glm::vec2(coin), "",
