@@ -151,7 +151,7 @@ int main(int argc, char** argv) {
   {
     // The worker making the first scene's sounds still reads `scenes`.
     const std::unique_ptr<engine::Engine> started =
-        Ormund::startEngine(config, window, renderer, audio, scenes, firstScene);
+        Ormund::startEngine(options, config, window, renderer, audio, scenes, firstScene);
     engine::Engine& eng = *started;
 
     if (!options.scene.empty() && eng.scenes().activeScene() != options.scene) {

@@ -283,6 +283,7 @@ void ScriptRunner::texts() {
 void ScriptRunner::state() {
   nlohmann::json state = nlohmann::json::object();
   state["scene"] = engine_.scenes().activeScene();
+  state["quality"] = qualityName(engine_.renderer() ? engine_.renderer()->quality() : Quality::Low);
   for (Component* c : engine_.world().findObjectsOfType<Component>())
     if (auto* source = dynamic_cast<StateSource*>(c)) source->writeState(state);
   out_ << state.dump() << "\n";

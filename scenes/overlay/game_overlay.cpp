@@ -217,7 +217,7 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
                        {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
                        {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]},
-                       {"askBeforeYear", s.askBeforeYear}};
+                       {"askBeforeYear", s.askBeforeYear}, {"quality", engine::qualityChoiceName(s.quality)}};
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
   state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);

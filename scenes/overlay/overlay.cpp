@@ -31,33 +31,52 @@ void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   o.pauseMenu = menu;
 }
 
-void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan) {
-  engine::GameObject& panel = Dialog("Settings", canvas, {700.0f, 716.0f}, "Settings", 300.0f);
+// Puts a rectangle at its wide place now and keeps its tall one.
+void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
+           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
+  rect.anchorMin = rect.anchorMax = wideAnchor;
+  rect.setAnchoredPosition(wide);
+  rect.sizeDelta = wideSize;
+  places.addTall(rect, tallAnchor, tall, tallSize);
+}
+
+// The rows stand in one column on a tall screen; a wide one is not tall enough
+// for them, so there they stand in two.
+void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
+  constexpr float kPitch = 100.0f;
+  constexpr float kWidth = 700.0f, kWideWidth = 1200.0f;
+  constexpr int kWideColumn = 4;  // rows in the first of the two columns
+  // A panel of `rows` rows: its height, and where its title and first row go.
+  const auto height = [](int rows) { return kPitch * float(rows) + 116.0f; };
+  const auto titleY = [&](int rows) { return height(rows) * 0.5f - 58.0f; };
+  const auto firstY = [&](int rows) { return height(rows) * 0.5f - 158.0f; };
+
+  engine::GameObject& panel = Dialog("Settings", canvas, {kWideWidth, height(kWideColumn)}, "Settings", titleY(kWideColumn));
   engine::Transform& t = panel.transform();
-  Control("Close", t, {290.0f, 300.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
+  engine::Button& close = Control("Close", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
   auto& settings = panel.addComponent<SettingsPanel>();
-  float y = 200.0f;
+  std::vector<engine::RectTransform*> rows;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
-    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, y}, {680.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, TypeScale::kBody);
+    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, 0.0f}, {580.0f, kTouchSize}).transform();
+    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
-    y -= 100.0f;
+    rows.push_back(&Rect(row.gameObject()));
     return row;
   };
   auto toggle = [&](const char* name, const char* title, void (SettingsPanel::*change)()) -> engine::Text& {
     engine::Transform& row = rowFor(name, title);
-    engine::Button& b = Control("Toggle", row, {175.0f, 0.0f}, {300.0f, kTouchSize}, "", [&settings, change] {
+    engine::Button& b = Control("Toggle", row, {155.0f, 0.0f}, {260.0f, kTouchSize}, "", [&settings, change] {
       (settings.*change)();
     });
     return *b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
   };
   auto volume = [&](const char* name, const char* title, void (SettingsPanel::*change)(int)) -> engine::Text& {
     engine::Transform& row = rowFor(name, title);
-    Control("Down", row, {75.0f, 0.0f}, {kTouchSize, kTouchSize}, "−",
+    Control("Down", row, {70.0f, 0.0f}, {kTouchSize, kTouchSize}, "−",
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
-    Control("Up", row, {275.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
+    Control("Up", row, {240.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {175.0f, 0.0f}, {104.0f, 60.0f}, "", TypeScale::kHeading);
+    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
@@ -67,6 +86,24 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
   settings.language = toggle("Language", "Language", &SettingsPanel::nextLanguage);
   if (plan.askBeforeYearRow)
     settings.askBeforeYear = toggle("AskBeforeYear", "Ask at the bell", &SettingsPanel::toggleAskBeforeYear);
+  settings.quality = toggle("Quality", "Quality", &SettingsPanel::nextQuality);
+
+  const int count = int(rows.size());
+  const glm::vec2 wideSize{kWideWidth, height(kWideColumn)}, tallSize{kWidth, height(count)};
+  place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
+  engine::RectTransform& title = Rect(t.find("Title")->gameObject());
+  place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
+        title.sizeDelta);
+  engine::RectTransform& closeRect = Rect(close.gameObject());
+  place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
+        {tallSize.x * 0.5f - 60.0f, titleY(count)}, closeRect.sizeDelta);
+  for (int i = 0; i < count; ++i) {
+    const bool second = i >= kWideColumn;
+    const glm::vec2 wide{second ? 295.0f : -295.0f, firstY(kWideColumn) - kPitch * float(second ? i - kWideColumn : i)};
+    const glm::vec2 tall{0.0f, firstY(count) - kPitch * float(i)};
+    place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
+          rows[std::size_t(i)]->sizeDelta);
+  }
   o.settingsPanel = panel;
 }
 
@@ -89,15 +126,6 @@ void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
       Control("DontAsk", question.transform(), {0.0f, -25.0f}, {480.0f, kTouchSize}, "", [&o] { o.toggleDontAsk(); });
   o.dontAskLabel = stop.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
   o.question = question;
-}
-
-// Puts a rectangle at its wide place now and keeps its tall one.
-void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
-           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
-  rect.anchorMin = rect.anchorMax = wideAnchor;
-  rect.setAnchoredPosition(wide);
-  rect.sizeDelta = wideSize;
-  places.addTall(rect, tallAnchor, tall, tallSize);
 }
 
 // The help leaves the game in view and playable: only its two controls take presses.
@@ -178,7 +206,7 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
-  BuildSettings(o, t, plan);
+  BuildSettings(o, t, plan, places);
   BuildConfirm(o, t);
   BuildSaveNotice(t);
   return o;

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include "engine/core/engine.h"
+
 namespace Ormund {
 
 namespace {
@@ -14,6 +16,8 @@ void edit(Change change) {
 }
 
 std::string onOff(bool on) { return on ? "On" : "Off"; }
+
+engine::Renderer* renderer() { return engine::Engine::current().renderer(); }
 
 }  // namespace
 
@@ -36,6 +40,15 @@ void SettingsPanel::show(const services::Settings& s) {
   static const char* names[] = {"Each game's own", "中文", "English"};
   set(language, names[static_cast<int>(s.language)]);
   set(askBeforeYear, onOff(s.askBeforeYear));
+  // What is in force, which the command line may have chosen; under Auto, what Auto chose.
+  engine::Renderer* drawing = renderer();
+  const engine::QualityChoice choice = drawing ? drawing->qualityChoice() : s.quality;
+  const std::string level = drawing && drawing->quality() == engine::Quality::High ? "High" : "Low";
+  switch (choice) {
+    case engine::QualityChoice::Auto: set(quality, "Auto (" + level + ")"); break;
+    case engine::QualityChoice::High: set(quality, "High"); break;
+    case engine::QualityChoice::Low: set(quality, "Low"); break;
+  }
 }
 
 void SettingsPanel::toggleSoundEffects() {
@@ -55,6 +68,15 @@ void SettingsPanel::toggleFloatingNumbers() {
 }
 void SettingsPanel::toggleAskBeforeYear() {
   edit([](services::Settings& s) { s.askBeforeYear = !s.askBeforeYear; });
+}
+void SettingsPanel::nextQuality() {
+  engine::Renderer* drawing = renderer();
+  const engine::QualityChoice was = drawing ? drawing->qualityChoice() : services::GameSettings::current().quality;
+  const engine::QualityChoice next = was == engine::QualityChoice::Auto   ? engine::QualityChoice::High
+                                     : was == engine::QualityChoice::High ? engine::QualityChoice::Low
+                                                                          : engine::QualityChoice::Auto;
+  if (drawing) drawing->chooseQuality(next);
+  edit([next](services::Settings& s) { s.quality = next; });
 }
 void SettingsPanel::nextLanguage() {
   edit([](services::Settings& s) { s.language = static_cast<services::Language>((static_cast<int>(s.language) + 1) % 3); });

@@ -10,7 +10,8 @@ namespace Ormund {
 class SettingsPanel : public engine::Component {
   ENGINE_COMPONENT(SettingsPanel)
  public:
-  engine::Ref<engine::Text> soundEffects, musicVolume, masterVolume, fightSpeed, floatingNumbers, language, askBeforeYear;
+  engine::Ref<engine::Text> soundEffects, musicVolume, masterVolume, fightSpeed, floatingNumbers, language, askBeforeYear,
+      quality;
 
   static constexpr int kVolumeStep = 10;
   void toggleSoundEffects();
@@ -20,12 +21,14 @@ class SettingsPanel : public engine::Component {
   void toggleFloatingNumbers();
   void nextLanguage();
   void toggleAskBeforeYear();
+  // Auto, High, Low: in force at once, and kept.
+  void nextQuality();
 
   void awake() override;
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override {
-    v(soundEffects)(musicVolume)(masterVolume)(fightSpeed)(floatingNumbers)(language)(askBeforeYear);
+    v(soundEffects)(musicVolume)(masterVolume)(fightSpeed)(floatingNumbers)(language)(askBeforeYear)(quality);
   }
 
  private:

@@ -92,8 +92,8 @@ void BuildInterface(engine::Camera& camera) {
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
-  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, TypeScale::kBody);
-  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, TypeScale::kBody);
+  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
+  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;

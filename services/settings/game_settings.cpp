@@ -26,6 +26,7 @@ constexpr const char* kFightSpeed = "settings_fight_speed";
 constexpr const char* kFloatingNumbers = "settings_floating_numbers";
 constexpr const char* kLanguage = "settings_language";
 constexpr const char* kAskBeforeYear = "settings_ask_before_year";
+constexpr const char* kQuality = "settings_quality";
 
 Settings clamped(Settings s) {
   s.musicVolume = std::clamp(s.musicVolume, 0, 100);
@@ -33,6 +34,8 @@ Settings clamped(Settings s) {
   if (s.fightSpeed != 1 && s.fightSpeed != 2 && s.fightSpeed != 4) s.fightSpeed = 1;
   int language = static_cast<int>(s.language);
   if (language < 0 || language > 2) s.language = Language::Default;
+  const int quality = static_cast<int>(s.quality);
+  if (quality < 0 || quality > 2) s.quality = engine::QualityChoice::Auto;
   return s;
 }
 }  // namespace
@@ -47,6 +50,7 @@ void GameSettings::reload() {
   s.floatingNumbers = engine::Prefs::getInt(kFloatingNumbers, d.floatingNumbers) != 0;
   s.language = static_cast<Language>(engine::Prefs::getInt(kLanguage, static_cast<int>(d.language)));
   s.askBeforeYear = engine::Prefs::getInt(kAskBeforeYear, d.askBeforeYear) != 0;
+  s.quality = static_cast<engine::QualityChoice>(engine::Prefs::getInt(kQuality, static_cast<int>(d.quality)));
   store().settings = clamped(s);
   store().loaded = true;
 }
@@ -67,7 +71,8 @@ void GameSettings::apply(const Settings& settings) {
                          {kFightSpeed, PrefsMerge::Replace, s.fightSpeed},
                          {kFloatingNumbers, PrefsMerge::Replace, s.floatingNumbers},
                          {kLanguage, PrefsMerge::Replace, static_cast<int>(s.language)},
-                         {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear}});
+                         {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear},
+                         {kQuality, PrefsMerge::Replace, static_cast<int>(s.quality)}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

@@ -73,7 +73,7 @@ TEST_F(AutomationTest, ClicksGoThroughPickingAndStateCarriesTheScene) {
   EXPECT_TRUE(runner_->run("release"));
   EXPECT_TRUE(runner_->run("state"));
   EXPECT_EQ(score_->downs, 1);
-  EXPECT_EQ(lines(), "ok\nok\nok\n{\"clicks\":1,\"scene\":\"\"}\nok\n");
+  EXPECT_EQ(lines(), "ok\nok\nok\n{\"clicks\":1,\"quality\":\"low\",\"scene\":\"\"}\nok\n");
 }
 
 // The press a script sends to a control shown this very frame is not lost.

@@ -31,10 +31,11 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
-      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
-  const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
-                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"},
-                                   {"askBeforeYear", true}};
+      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle\n"
+      "click Overlay/Settings/Quality/Toggle\nclick Overlay/Settings/Quality/Toggle");
+  const nlohmann::json expected = {{"soundEffects", false},    {"musicVolume", 70}, {"masterVolume", 60},
+                                   {"fightSpeed", 4},          {"language", "zh"},  {"askBeforeYear", true},
+                                   {"floatingNumbers", false}, {"quality", "low"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");

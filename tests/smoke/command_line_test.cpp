@@ -9,10 +9,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
 
 #include "tests/smoke/driven.h"
@@ -46,6 +48,9 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless --frames 1 --fps -1", 2},
       {"--headless --frames 1 --fps 2.5", 2},
       {"--headless --frames 1 --fps", 2},
+      {"--headless --frames 1 --quality high", 0},
+      {"--headless --frames 1 --quality medium", 2},
+      {"--headless --frames 1 --quality", 2},
       {"--headless --frames 5 --scene AutoBattler", 0},
       {"--headless --script /nonexistent/script.txt", 1},
       {"--headless --script /tmp", 1},
@@ -71,6 +76,35 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless --frames 2 --scene Main --prefs-dir /dev/null/ormund", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(exitStatus(c.arguments, c.input), c.status) << c.arguments;
+}
+
+// `state`'s "quality" of a headless start: the option's level, else the
+// player's setting, which the settings panel changes and keeps.
+TEST(CommandLine, TheQualityLevelComesFromTheOptionElseFromTheSetting) {
+  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-quality-" + std::to_string(::getpid()));
+  const auto quality = [&](const std::string& options, const std::string& commands = "") {
+    const std::string command = "printf '" + commands + "state\\n' | " ORMUND_BINARY " --headless --scene Start --prefs-dir " +
+                                prefs.string() + " --script - " + options + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+      pclose(pipe);
+    }
+    std::istringstream lines(output);
+    std::string state = "{}";
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with('{')) state = line;
+    return nlohmann::json::parse(state).value("quality", output);
+  };
+  // Auto finds no GPU without a window.
+  EXPECT_EQ(quality(""), "low");
+  EXPECT_EQ(quality("--quality high"), "high");
+  // Auto, then High: in force at once, and kept.
+  EXPECT_EQ(quality("", "click Overlay/SettingsButton\\nclick Overlay/Settings/Quality/Toggle\\n"), "high");
+  EXPECT_EQ(quality(""), "high");
+  EXPECT_EQ(quality("--quality auto"), "low");
+  std::filesystem::remove_all(prefs);
 }
 
 TEST(CommandLine, ASceneWhoseDataFailsEndsTheRunWithStatusOne) {
@@ -144,8 +178,17 @@ TEST(CommandLine, AScriptThatNeverComesEndsAtAQuitSignal) {
   for (const bool opened : {false, true}) {  // waiting for a writer, then for a line
     SCOPED_TRACE(opened);
     smoke::Driven game({"--headless", "--script", fifo.string()});
-    const int writer = opened ? ::open(fifo.c_str(), O_WRONLY) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int writer = -1;
+    if (opened) {
+      writer = ::open(fifo.c_str(), O_WRONLY);
+      ASSERT_EQ(::write(writer, "frames 1\n", 9), 9);
+      ASSERT_NE(game.printed().find("ok"), std::string::npos);
+    } else {
+      // Until the system says it waits for the pipe's other end.
+      const std::string wchan = "/proc/" + std::to_string(game.pid()) + "/wchan";
+      for (int i = 0; i < 1000 && fileText(wchan) != "wait_for_partner"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::chrono::steady_clock::duration took{};
     const int status = game.end(SIGTERM, took);
     if (writer >= 0) ::close(writer);

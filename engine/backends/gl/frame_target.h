@@ -27,6 +27,8 @@ class FrameTarget {
   // RGBA8 pixels of the resolved frame, rows from the top.
   std::vector<std::uint8_t> read() const;
   glm::ivec2 size() const { return size_; }
+  // The framebuffer begin() binds.
+  GLuint framebuffer() const { return drawFramebuffer_; }
 
  private:
   void release();
