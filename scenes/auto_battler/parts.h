@@ -43,6 +43,9 @@ struct Layout {
   static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 8.7f};
   static constexpr float kTallHorizontalFov = 15.6f;
   static constexpr float kTileSize = 4.7f;
+  static constexpr float kBenchSlotDepth = 5.6f;
+  // The table's top; the board's frame and the bench's rack stand on it.
+  static constexpr float kTableTop = -1.0f;
   // Short of the board's first row, which starts 5.5 units in front of the bench.
   static constexpr float kBenchTouchDepth = 8.0f;
 };
@@ -56,9 +59,12 @@ struct Interface {
   engine::Ref<engine::GameObject> shopButton;
 };
 
-void BuildCameraAndLight();
+void BuildCamera();
+// The table round the board, its frame, the bench's rack, the banners of the
+// two sides, the props and the lights.
+void BuildSurroundings();
 void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench);
-engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color);
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind);
 void BuildUnitTemplates(const std::vector<UnitKind>& kinds);
 void BuildHealthBars(PrefabDatabase& database);
 // Sounds, music and the hub the game reports its moments to.

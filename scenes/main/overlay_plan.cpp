@@ -62,10 +62,12 @@ void BuildOverlayAndRecords() {
   UIShow& show = *engine::findObjectOfType<UIShow>();
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
-  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords},
-                  {900.0f, 40.0f}, 26.0f);
-  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords},
-                  {900.0f, 40.0f}, 26.0f);
+  // Within the card, on two lines when the wins per difficulty run long.
+  const glm::vec2 records{Cards::kWidth - 40.0f, 64.0f};
+  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords}, records,
+                  26.0f);
+  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords}, records,
+                  26.0f);
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;

@@ -3,6 +3,7 @@
 #include "scenes/main/artifacts.h"
 #include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/main/piece_motion.h"
 
 namespace Ormund::main_scene {
 
@@ -34,6 +35,17 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   ring.getComponent<engine::MeshRenderer>()->material().unlit = true;
   chess.SelectEffect = ring;
   chess.HoverMarkColor = Rgb(0xc9b98a);
+
+  auto& motion = piece.addComponent<PieceMotion>();
+  motion.model = hidden.model->transform();
+  const glm::vec3 glow(kind.color);
+  engine::GameObject& spread = Shape("SkillRing", engine::MeshKind::Cylinder, {0.0f, -0.15f, 0.0f}, {0.6f, 0.01f, 0.6f},
+                                     glm::vec4(glow, 0.7f), &piece.transform());
+  engine::GameObject& aura = Shape("SkillAura", engine::MeshKind::Sphere, {0.0f, 0.08f, 0.0f}, {0.5f, 0.6f, 0.5f},
+                                   glm::vec4(glow, 0.3f), &piece.transform());
+  for (engine::GameObject* glowing : {&spread, &aura}) glowing->getComponent<engine::MeshRenderer>()->material().unlit = true;
+  motion.ring = spread.getComponent<engine::MeshRenderer>();
+  motion.aura = aura.getComponent<engine::MeshRenderer>();
   chess.SelectMarkColor = Rgb(0xfff6a8);
 
   engine::GameObject& tail = world.createObject("Tail", &piece.transform());

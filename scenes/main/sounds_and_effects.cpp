@@ -100,6 +100,11 @@ void BuildEffects(engine::Transform& powerNumber) {
       .getComponent<engine::MeshRenderer>()
       ->material()
       .unlit = true;
+  // A streak behind each token, so the flight reads as one from the piece to the total.
+  auto& streak = token.addComponent<engine::TrailRenderer>();
+  streak.time = 0.25f;
+  streak.width = 0.07f;
+  streak.color = {0.55f, 0.95f, 1.0f, 0.6f};
 
   engine::GameObject& tokens = world.createObject("SpiritTokens");
   auto& bullets = tokens.addComponent<BulletMgr>();

@@ -85,8 +85,8 @@ void BuildInterface(engine::Camera& camera) {
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
-  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
-  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
+  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, 24.0f);
+  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {600.0f, 30.0f}, 24.0f);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;

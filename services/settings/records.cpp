@@ -96,10 +96,11 @@ void Records::battleRoundLost() {
 
 std::string Records::boardSummary() {
   BoardRecords r = board();
+  // Difficulty:wins for each difficulty won, under a name that says so.
   std::string wins;
   for (auto& [difficulty, count] : r.wins)
-    if (count) wins += (wins.empty() ? "" : "、") + ("难度" + std::to_string(difficulty) + "胜" + std::to_string(count) + "场");
-  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场：" + (wins.empty() ? "0" : wins) + " · 局数 " +
+    if (count) wins += " " + std::to_string(difficulty) + ":" + std::to_string(count);
+  return "最高灵力 " + std::to_string(r.bestPower) + (wins.empty() ? " · 胜场 0" : " · 各难度胜场" + wins) + " · 局数 " +
          std::to_string(r.runsPlayed);
 }
 

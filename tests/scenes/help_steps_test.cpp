@@ -17,8 +17,9 @@ class HelpStepsTest : public OverlayTest {
     eng().layoutInterface();
     return eng().world().findByPath("Overlay/Help/Counter")->getComponent<engine::Text>()->text;
   }
-  // The frame holds the aim point of every object named, and stays on the screen.
-  void expectFramed(const std::vector<std::string>& paths) {
+  // The frame holds the aim point of every object named and of none of the
+  // others, and stays on the screen.
+  void expectFramed(const std::vector<std::string>& paths, const std::vector<std::string>& others = {}) {
     frames(20);
     eng().layoutInterface();
     engine::GameObject* marker = eng().world().findByPath("Overlay/Marker");
@@ -28,14 +29,14 @@ class HelpStepsTest : public OverlayTest {
     const glm::vec2 screen = engine::Screen::size();
     EXPECT_TRUE(glm::all(glm::greaterThanEqual(min, glm::vec2(0.0f))) && glm::all(glm::lessThanEqual(max, screen)))
         << counter() << ": the frame leaves the screen";
-    for (const std::string& path : paths) {
+    auto framed = [&](const std::string& path) {
       engine::GameObject* object = eng().world().findByPath(path);
-      ASSERT_TRUE(object) << path;
-      glm::vec2 at;
-      ASSERT_TRUE(engine::Picking::aimPoint(*object, at)) << path;
-      EXPECT_TRUE(glm::all(glm::greaterThan(at, min)) && glm::all(glm::lessThan(at, max)))
-          << counter() << ": " << path << " at " << at.x << "," << at.y << " outside the frame";
-    }
+      glm::vec2 at(-1.0f);
+      EXPECT_TRUE(object && engine::Picking::aimPoint(*object, at)) << path;
+      return glm::all(glm::greaterThan(at, min)) && glm::all(glm::lessThan(at, max));
+    };
+    for (const std::string& path : paths) EXPECT_TRUE(framed(path)) << counter() << ": " << path << " outside the frame";
+    for (const std::string& path : others) EXPECT_FALSE(framed(path)) << counter() << ": " << path << " framed too";
   }
 };
 
@@ -60,13 +61,8 @@ TEST_F(HelpStepsTest, BoardGameStepsGoOnAsThePlayerPlaysAndFrameWhatTheyName) {
     expectFramed({"DrawMachine/Body/RewardSlot 1", "DrawMachine/Body/RewardSlot 3"});
     run("click \"DrawMachine/Body/RewardSlot 2\"\nframes 2");
     EXPECT_EQ(counter(), "5 / 6");
-    expectFramed({"Canvas/Info/Demand"});
     // The toll line, not the goal above it.
-    glm::vec2 goal;
-    engine::Picking::aimPoint(*eng().world().findByPath("Canvas/Info/Goal"), goal);
-    glm::vec2 min, max;
-    static_cast<engine::RectTransform&>(eng().world().findByPath("Overlay/Marker")->transform()).screenRect(min, max);
-    EXPECT_LT(max.y, goal.y);
+    expectFramed({"Canvas/Info/Demand"}, {"Canvas/Info/Goal"});
     run("frames 60");
     EXPECT_EQ(counter(), "5 / 6") << "a step that only tells waits for Next";
   }
@@ -82,12 +78,8 @@ TEST_F(HelpStepsTest, AutoBattlerStepsGoOnAsThePlayerPlaysAndFrameWhatTheyName) 
     run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nframes 2");
     EXPECT_EQ(counter(), "2 / 5");
     // The player's half of the board, where the unit goes, not the bench it comes from.
-    expectFramed({"Chess Board/Player Tile 0 Position: (0, 0)", "Chess Board/Player Tile 31 Position: (7, 3)"});
-    glm::vec2 bench;
-    engine::Picking::aimPoint(*eng().world().findByPath("Bench/Bench Tile 0"), bench);
-    glm::vec2 min, max;
-    static_cast<engine::RectTransform&>(eng().world().findByPath("Overlay/Marker")->transform()).screenRect(min, max);
-    EXPECT_LT(bench.y, min.y);
+    expectFramed({"Chess Board/Player Tile 0 Position: (0, 0)", "Chess Board/Player Tile 31 Position: (7, 3)"},
+                 {"Bench/Bench Tile 0", "Chess Board/Enemy Tile 32 Position: (0, 4)"});
     run("drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\nframes 2");
     EXPECT_EQ(counter(), "3 / 5");
     expectFramed({"Canvas/Start Round Button"});
