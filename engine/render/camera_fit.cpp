@@ -64,7 +64,7 @@ bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3
   float d = lo;
   if (fits(lo) < 0.0f) {
     float a = lo, b = lo + 1000.0f * (spread + 1.0f);
-    for (int i = 0; i < 120; ++i) {
+    for (int i = 0; i < 60; ++i) {
       const float m1 = a + (b - a) / 3.0f, m2 = b - (b - a) / 3.0f;
       if (fits(m1) < fits(m2)) a = m1; else b = m2;
     }
@@ -72,7 +72,7 @@ bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3
     if (fits(d) >= 0.0f) {
       // The nearest distance that fits lies between the near limit and the best.
       float miss = lo;
-      for (int i = 0; i < 60; ++i) {
+      for (int i = 0; i < 40; ++i) {
         const float m = 0.5f * (miss + d);
         if (fits(m) >= 0.0f) d = m; else miss = m;
       }

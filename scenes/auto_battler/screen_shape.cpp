@@ -68,9 +68,14 @@ void BuildFraming(AspectLayout& layout) {
   const glm::vec3 benchCentre{benchLength * 0.5f, Layout::kUnitHeight * 0.5f, (touchFar - touchNear) * 0.5f};
   const glm::vec3 benchHalf{benchLength * 0.5f + Layout::kTileSize * 0.5f, Layout::kUnitHeight * 0.5f,
                             (touchFar + touchNear) * 0.5f};
-  framing.add(board, &shopping, F::kShopping).headroom = Layout::kUnitHeight;
+  // The eight by eight tiles with the units on them.
+  const float side = ChessBoardManager::TileSpacing * 7.0f;
+  const glm::vec3 boardCentre{side * 0.5f, Layout::kUnitHeight * 0.5f, side * 0.5f};
+  const glm::vec3 boardHalf{side * 0.5f + Layout::kTileSize * 0.5f, Layout::kUnitHeight * 0.5f,
+                            side * 0.5f + Layout::kTileSize * 0.5f};
+  framing.addBox(board, boardCentre, boardHalf, &shopping, F::kShopping);
   framing.addBox(bench, benchCentre, benchHalf, &shopping, F::kShopping);
-  framing.add(board, &open, F::kPlacing | F::kFight).headroom = Layout::kUnitHeight;
+  framing.addBox(board, boardCentre, boardHalf, &open, F::kPlacing | F::kFight);
   framing.addBox(bench, benchCentre, benchHalf, &open, F::kPlacing | F::kFight);
   canvas.gameObject().addComponent<BattleFocus>().framing = framing;
 }
