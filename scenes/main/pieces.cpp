@@ -21,7 +21,8 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   auto& collider = piece.addComponent<engine::BoxCollider>();
   collider.center = {0.0f, 0.1f, 0.0f};
   chess.Box_Collider = collider;
-  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.7f};
+  // Nearly as deep as the box, so a piece is a finger tall however steeply it is seen.
+  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.8f};
   chess.boardTouchSize = {Layout::kCellInterval - 0.02f, 0.5f, Layout::kCellInterval - 0.02f};
   collider.size = chess.boxTouchSize;
   piece.addComponent<engine::AudioSource>().volume = 0.45f;
@@ -58,7 +59,7 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   // piece does not hide it: the rows stand too close for a number above a
   // piece to miss the one behind.
   engine::GameObject& power = world.createObject("Power", &piece.transform());
-  const glm::vec3 towardCamera = glm::normalize(Layout::kCameraPosition - Layout::kCameraTarget);
+  const glm::vec3 towardCamera = FacingCamera() * glm::vec3(0.0f, 0.0f, -1.0f);
   power.transform().setLocalPosition(glm::vec3(0.0f, 0.2f, 0.0f) + 0.45f * towardCamera);
   power.transform().setRotation(FacingCamera());
   auto& text = power.addComponent<engine::TextMesh>();

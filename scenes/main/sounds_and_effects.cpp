@@ -114,7 +114,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   bullets.IntegralEffectPrefab = token;
 
   // Every change of power floats up where it happened: beside the total, or above a piece.
-  // The total's changes rise on its left, clear of the enemy's lunge on its right.
+  // The total's changes rise under it, clear of the enemy's lunge on its left.
   engine::GameObject& number = world.createTemplate("PowerChange");
   number.transform().setRotation(FacingCamera());
   auto& text = number.addComponent<engine::TextMesh>();
@@ -127,7 +127,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.seconds = 1.1f;
   floating.spacing = {0.6f, 1.3f * text.characterSize};
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
-  home.transform().setPosition(powerNumber.position() + glm::vec3(-1.6f, 0.1f, 0.0f));
+  home.transform().setPosition(Layout::kPowerChangeHome);
   floating.home = home.transform();
 }
 

@@ -58,7 +58,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
   std::vector<engine::RectTransform*> rows;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
     engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, 0.0f}, {580.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, 30.0f);
+    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
     rows.push_back(&Rect(row.gameObject()));
     return row;
@@ -76,7 +76,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
     Control("Up", row, {240.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", 30.0f);
+    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
@@ -112,7 +112,7 @@ engine::GameObject& Question(const std::string& name, GameOverlay& o, engine::Tr
                              engine::Ref<engine::Text>& message) {
   engine::GameObject& ask = Dialog(name, canvas, {620.0f, 320.0f + room}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", 32.0f);
+  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
   Control("Yes", t, {-140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
   Control("No", t, {140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
   return ask;
