@@ -117,7 +117,7 @@ int main(int argc, char** argv) {
     window = &platform->window();
     renderer = &platform->renderer();
     audio = &platform->audio();
-    config.fixedDeltaTime = 0.0f;
+    config.frameTime = 0.0f;
   }
 #else
   if (!options.headless) {
@@ -127,7 +127,7 @@ int main(int argc, char** argv) {
 #endif
   if (options.headless) startPreparing();
   engine::installQuitSignals();
-  if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
+  if (options.fixedDt) config.frameTime = static_cast<float>(*options.fixedDt);
   std::unique_ptr<engine::MixRecorder> recorder;
   if (!options.audioOut.empty()) {
     recorder = engine::MixRecorder::open(options.audioOut, *audio, error);

@@ -31,7 +31,7 @@ const char* usage() {
          "  --scene NAME          start in a scene: Start, Loading, Main, AutoBattler, Stress\n"
          "  --headless            no window and no sound; needs --frames or --script\n"
          "  --seed N              seed the random generator\n"
-         "  --fixed-dt S          advance every frame by S seconds\n"
+         "  --fixed-dt S          let every frame stand for S seconds (the game steps 1/60 s at a time)\n"
          "  --prefs-dir DIR       keep preferences in DIR\n"
          "  --frames N            run N frames, then exit\n"
          "  --screenshot FILE     save the last frame as PNG before exiting\n"

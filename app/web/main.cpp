@@ -152,7 +152,7 @@ int main(int argc, char** argv) {
     return 1;
   }
   engine::EngineConfig config;
-  config.fixedDeltaTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
+  config.frameTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
   a.engine = Ormund::startEngine(config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
                                  std::move(scenes), std::max(firstScene, 0));
 

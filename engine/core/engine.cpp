@@ -14,7 +14,7 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDevice* audio)
-    : config_(config), window_(window), renderer_(renderer), audio_(audio) {
+    : config_(config), window_(window), renderer_(renderer), audio_(audio), clock_(config.gameStep) {
   currentEngine = this;
   Application::reset();
   world_.setScheduler(&scheduler_);
@@ -55,16 +55,26 @@ void Engine::readInput() {
 void Engine::step() {
   if (finished_) return;
   if (window_) window_->waitForFrame();
-  float dt = config_.fixedDeltaTime;
-  if (dt <= 0.0f && window_) {
-    double now = window_->now();
-    dt = lastClock_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(now - lastClock_);
-    lastClock_ = now;
-    dt = std::clamp(dt, 0.0f, config_.maxDeltaTime);
-  }
-  frameClock_ += dt;
-  Time::set(paused_ ? 0.0f : dt, time_, frame_);
-  Time::setFrame(dt);
+  const double frame = frameSeconds();
+  frameClock_ += frame;
+  // A frame with no step due leaves the input queued and the picture as it is.
+  const int ticks = clock_.advance(std::min(frame, double(std::max(config_.maxFrameTime, config_.gameStep))));
+  if (ticks > 0) tick(ticks);
+}
+
+double Engine::frameSeconds() {
+  if (config_.frameTime > 0.0f || !window_) return config_.frameTime;
+  const double now = window_->now();
+  const double frame = lastClock_ < 0.0 ? config_.gameStep : std::max(0.0, now - lastClock_);
+  lastClock_ = now;
+  return frame;
+}
+
+void Engine::tick(int ticks) {
+  const float step = config_.gameStep;
+  const float covered = step * static_cast<float>(ticks);
+  Time::set(paused_ ? 0.0f : step, time_, frame_);
+  Time::setFrame(covered);
 
   if (window_) Screen::set(glm::vec2(window_->size()));
   readInput();
@@ -76,28 +86,33 @@ void Engine::step() {
     world_.runUpdates(true);
     world_.flushDestroyed();
   } else {
-    for (int i = 0; i < stepsPerFrame_ && !paused_; ++i) {
+    const int steps = ticks * stepsPerFrame_;
+    for (int i = 0; i < steps && !paused_; ++i) {
       if (i > 0) input_.settle();
-      advanceGame(dt);
+      advanceGame();
     }
   }
   scenes_.process();
-  if (audio_) audio_->elapse(dt);
+  if (audio_) audio_->elapse(covered);
 
   if (Application::quitRequested()) {
     shutDown();
     return;
   }
-  if (renderer_ && (!window_ || window_->shown())) {
-    if (renderer_->drawsFrames()) {
-      layoutInterface();
-      collectRenderList(world_, renderList_);
-    }
-    renderer_->render(renderList_);
-  }
+  draw();
 }
 
-void Engine::advanceGame(float dt) {
+void Engine::draw() {
+  if (!renderer_ || (window_ && !window_->shown())) return;
+  if (renderer_->drawsFrames()) {
+    layoutInterface();
+    collectRenderList(world_, renderList_);
+  }
+  renderer_->render(renderList_);
+}
+
+void Engine::advanceGame() {
+  const float dt = config_.gameStep;
   time_ += dt;
   ++frame_;  // counts game steps, so that a routine waiting a frame waits one step
   Time::set(dt, time_, frame_);

@@ -6,6 +6,7 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/step_clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
@@ -15,10 +16,17 @@
 
 namespace engine {
 
+// The game's step: rules, routines and tweens advance by whole steps of it,
+// whatever the frame rate.
+inline constexpr float kGameStep = 1.0f / 60.0f;
+
 struct EngineConfig {
-  float fixedDeltaTime = 1.0f / 60.0f;  // 0: real time from the window's clock
+  // What each frame stands for where no window clock measures it (headless,
+  // tests, `--fixed-dt`); 0: measured on the window's clock.
+  float frameTime = kGameStep;
   glm::vec2 screenSize{1280.0f, 720.0f};  // headless screen
-  float maxDeltaTime = 0.1f;             // real-time frames are clamped to this
+  float maxFrameTime = 0.1f;             // a longer frame (a stall) counts as this
+  float gameStep = kGameStep;
 };
 
 class Engine {
@@ -50,8 +58,8 @@ class Engine {
   // time stands still: no updates (beyond the interface's), routines or tweens.
   void setPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
-  // Game steps per frame (1 to 8), each as long as the frame: a faster game
-  // plays out exactly as it would at 1, only sooner.
+  // Game steps for every step of real time (1 to 8): a faster game plays out
+  // exactly as it would at 1, only sooner.
   void setStepsPerFrame(int steps);
   int stepsPerFrame() const { return stepsPerFrame_; }
   // Seconds of frames shown, paused or not and at any speed.
@@ -67,8 +75,12 @@ class Engine {
   bool finished() const { return finished_; }
 
  private:
+  double frameSeconds();
+  // The steps of real time due this frame: input, the interface and the game.
+  void tick(int ticks);
   void readInput();
-  void advanceGame(float dt);
+  void advanceGame();
+  void draw();
   void shutDown();
 
   EngineConfig config_;
@@ -88,6 +100,7 @@ class Engine {
   double frameClock_ = 0.0;
   bool paused_ = false;
   int stepsPerFrame_ = 1;
+  StepClock clock_;
   double lastClock_ = -1.0;
   std::uint64_t frame_ = 0;
   bool finished_ = false;
