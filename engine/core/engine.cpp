@@ -81,12 +81,13 @@ void Engine::tick(int ticks) {
   layoutInterface();
   picking_.process();
 
+  if (runs_.catchingUp()) catchUp();
   if (paused_) {
     world_.runStarts();
     world_.runUpdates(true);
     world_.flushDestroyed();
   } else {
-    const int steps = ticks * stepsPerFrame_;
+    const int steps = ticks * stepsPerFrame_ * runs_.speed();
     for (int i = 0; i < steps && !paused_; ++i) {
       if (i > 0) input_.settle();
       advanceGame();
@@ -100,6 +101,13 @@ void Engine::tick(int ticks) {
     return;
   }
   draw();
+}
+
+void Engine::catchUp() {
+  AudioSource::hush(true);
+  input_.settle();
+  while (runs_.catchingUp() && !scenes_.switchPending() && !Application::quitRequested()) advanceGame();
+  AudioSource::hush(false);
 }
 
 void Engine::draw() {
@@ -117,6 +125,7 @@ void Engine::advanceGame() {
   ++frame_;  // counts game steps, so that a routine waiting a frame waits one step
   Time::set(dt, time_, frame_);
   scheduler_.beginFrame(time_, frame_);
+  runs_.beforeStep();
   world_.runStarts();
   world_.runUpdates();
   scheduler_.runDue();

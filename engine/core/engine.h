@@ -12,6 +12,7 @@
 #include "engine/input/picking.h"
 #include "engine/platform/backends.h"
 #include "engine/render/render_list.h"
+#include "engine/replay/run_log.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
@@ -42,6 +43,7 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Scheduler& scheduler() { return scheduler_; }
   Picking& picking() { return picking_; }
+  RunLog& runs() { return runs_; }
   Window* window() const { return window_; }
   Renderer* renderer() const { return renderer_; }
   AudioDevice* audio() const { return audio_; }
@@ -80,6 +82,8 @@ class Engine {
   void tick(int ticks);
   void readInput();
   void advanceGame();
+  // Plays a record being caught up to its end within this frame, unheard.
+  void catchUp();
   void draw();
   void shutDown();
 
@@ -87,6 +91,7 @@ class Engine {
   Window* window_;
   Renderer* renderer_;
   AudioDevice* audio_;
+  RunLog runs_;
   Scheduler scheduler_;
   Tweens tweens_;
   World world_;
