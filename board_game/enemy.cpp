@@ -1,8 +1,10 @@
 #include "board_game/enemy.h"
 
+#include "board_game/board_moves.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
+#include "engine/replay/run_log.h"
 #include "services/audio_camera/camera_ctr.h"
 
 namespace Ormund {
@@ -40,11 +42,15 @@ void EnemyCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->
 
 // --- SettlementButtonCtr ---
 
-void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) {
+void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) { makeBoardMove(BoardMove::Bell); }
+
+void SettlementButtonCtr::Ring() {
   GameMgr* game = GameMgr::Instance();
   game->startRoutine("Btn_Click_IE", game->Btn_Click_IE());
   audioSource->playOneShot(myAudioClip);
   ButtonAnimator->play("Down", 0, 0.0f);
+  // A replayed ring has no finger to lift.
+  if (engine::RunLog::current().playing()) invoke("Lift", 0.15, [this] { ButtonAnimator->play("UP", 0, 0.0f); });
 }
 
 void SettlementButtonCtr::onPointerUp(const engine::PointerEvent&) { ButtonAnimator->play("UP", 0, 0.0f); }

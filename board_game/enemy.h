@@ -39,6 +39,8 @@ class SettlementButtonCtr : public engine::Component {
   engine::Ref<engine::AudioSource> audioSource;
 
   void Settlement() {}
+  // The year passes, with the bell's sound and swing.
+  void Ring();
 
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;

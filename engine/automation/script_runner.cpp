@@ -208,7 +208,8 @@ bool ScriptRunner::run(const std::string& rawLine) {
     }
     held_ = false;
     releasedThisFrame_ = true;
-    step(1);
+    // A drop seen by the game in that frame is carried out at the next step.
+    step(2);
   } else if (cmd == "key") {
     if (!needs(1)) return false;
     static const std::pair<const char*, Key> names[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"F11", Key::F11}};

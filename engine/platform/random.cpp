@@ -62,6 +62,13 @@ float Draws<stream>::value() {
 }
 
 template <Stream& (*stream)()>
+std::uint64_t Draws<stream>::bits() {
+  double f;
+  if (stream().takeForced(f)) return f > 0.0 && f < 1.8e19 ? static_cast<std::uint64_t>(f) : 0;
+  return stream().generator();
+}
+
+template <Stream& (*stream)()>
 void Draws<stream>::force(std::initializer_list<double> values) {
   stream().forced.insert(stream().forced.end(), values.begin(), values.end());
 }

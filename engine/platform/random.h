@@ -23,6 +23,8 @@ class Draws {
   static float range(float min, float max);
   // Float in [0, 1).
   static float value();
+  // 64 bits at once (a seed for a run).
+  static std::uint64_t bits();
 
   // The next draws return these values, in order, before the generator is used again.
   static void force(std::initializer_list<double> values);

@@ -1,0 +1,128 @@
+#include "scenes/runs/run_keeper.h"
+
+#include <chrono>
+#include <filesystem>
+
+#include "engine/core/engine.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/platform/log.h"
+#include "engine/platform/prefs_file.h"
+#include "engine/platform/random.h"
+#include "scenes/overlay/game_overlay.h"
+#include "scenes/runs/runs.h"
+
+namespace Ormund {
+
+namespace {
+
+// Moves are written this long after the last write at most; a run that only
+// plays on (a fight) is written this often. Seconds of the wall clock: a run
+// played faster than real time (a script, a test) need not be written as often.
+constexpr double kMoveDelay = 0.5;
+constexpr double kPlayDelay = 10.0;
+
+engine::RunLog& log() { return engine::Engine::current().runs(); }
+double clock() {
+  return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+void write(const std::string& path, const std::string& bytes) {
+  if (path.empty()) return;
+  std::error_code ec;
+  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
+  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
+  std::string reason;
+  if (!engine::replacePrefsFile(path, bytes, reason)) engine::Log::error("cannot keep the run's record: " + reason);
+}
+
+}  // namespace
+
+RunKeeper* RunKeeper::find() {
+  engine::World* world = engine::World::currentOrNull();
+  return world ? world->findObjectOfType<RunKeeper>() : nullptr;
+}
+
+RunKeeper& BuildRunKeeper(const std::string& game, std::function<void(const engine::Move&)> taker) {
+  auto& keeper = engine::World::current().createObject("Run").addComponent<RunKeeper>();
+  keeper.game = game;
+  keeper.taker = std::move(taker);
+  keeper.begin();
+  return keeper;
+}
+
+void RunKeeper::begin() {
+  engine::RunLog& runs = log();
+  runs.taker = taker;
+  runs::NextRun next = runs::takeNext(game);
+  using Kind = runs::NextRun::Kind;
+  if (next.kind == Kind::Continue || next.kind == Kind::Watch) {
+    own_ = next.kind == Kind::Continue;
+    continued_ = own_;
+    runs.play(std::move(next.record), own_ ? engine::RunLog::Playback::CatchUp : engine::RunLog::Playback::Watch,
+              next.speed);
+  } else {
+    engine::RunRecord fresh;
+    fresh.build = runs::buildName();
+    fresh.rules = runs::rulesIdentity(game);
+    fresh.game = game;
+    fresh.seed = next.kind == Kind::Daily ? runs::dailySeed(next.day, game) : engine::Random::bits();
+    runs.begin(std::move(fresh));
+    if (next.kind == Kind::Daily) runs.setting("daily", next.day);
+  }
+  savedRevision_ = runs.revision();
+}
+
+void RunKeeper::update() {
+  engine::RunLog& runs = log();
+  if (continued_ && !runs.playing()) {
+    continued_ = false;
+    // Back where the player left: the game waits for them.
+    if (GameOverlay* overlay = GameOverlay::find()) overlay->openPause();
+  }
+  const double since = clock() - savedAt_;
+  if ((runs.revision() != savedRevision_ && since >= kMoveDelay) || (runs.steps() != savedSteps_ && since >= kPlayDelay))
+    save(!underway());
+}
+
+void RunKeeper::saveNow() { save(!underway()); }
+
+void RunKeeper::onApplicationQuit() { save(!underway()); }
+
+// Gone without quitting: the player left the run (and was asked first).
+void RunKeeper::onDestroy() {
+  if (!engine::Application::isQuitting()) save(true);
+  log().clear();
+  log().taker = {};
+}
+
+bool RunKeeper::underway() const {
+  GameOverlay* overlay = GameOverlay::find();
+  return !overlay || !overlay->runUnderway || overlay->runUnderway();
+}
+
+void RunKeeper::save(bool over) {
+  engine::RunLog& runs = log();
+  if (!runs.active() || runs.playing()) return;
+  savedRevision_ = runs.revision();
+  savedSteps_ = runs.steps();
+  savedAt_ = clock();
+  engine::RunRecord record = runs.record();
+  record.over = over;
+  const std::string bytes = engine::encodeRecord(record);
+  if (own_) write(runs::inPlayPath(), bytes);
+  write(runs::recordFile(), bytes);
+}
+
+void RunKeeper::writeState(nlohmann::json& state) const {
+  const engine::RunLog& runs = engine::Engine::current().runs();
+  const engine::RunRecord& record = runs.record();
+  const std::int64_t* day = record.setting("daily");
+  state["run"] = {{"seed", std::to_string(record.seed)},
+                  {"steps", runs.steps()},
+                  {"moves", record.moves.size()},
+                  {"replaying", runs.playing()},
+                  {"daily", day ? nlohmann::json(*day) : nlohmann::json(nullptr)}};
+}
+
+}  // namespace Ormund

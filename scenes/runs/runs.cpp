@@ -1,0 +1,102 @@
+#include "scenes/runs/runs.h"
+
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+
+#include "board_game/board_data.h"
+#include "engine/core/engine.h"
+#include "engine/platform/data_reader.h"
+#include "engine/platform/prefs.h"
+#include "scenes/auto_battler/battle_data.h"
+
+namespace Ormund::runs {
+
+namespace {
+
+struct State {
+  NextRun next;
+  std::string recordFile;
+};
+
+State& state() {
+  static State s;
+  return s;
+}
+
+std::string hex(std::uint64_t v) {
+  static const char* digits = "0123456789abcdef";
+  std::string out(16, '0');
+  for (int i = 15; i >= 0; --i, v >>= 4) out[static_cast<std::size_t>(i)] = digits[v & 15];
+  return out;
+}
+
+}  // namespace
+
+bool playsRuns(const std::string& scene) { return scene == kBoardGame || scene == kBattleGame; }
+
+std::string buildName() { return std::string("ormund ") + ORMUND_VERSION; }
+
+std::uint64_t rulesIdentity(const std::string& game) {
+  std::uint64_t hash = engine::hashBytes(game);
+  hash = engine::hashBytes(std::to_string(kRulesRevision), hash);
+  std::uint32_t step = 0;
+  std::memcpy(&step, &engine::kGameStep, sizeof step);
+  hash = engine::hashBytes(std::to_string(step), hash);
+  static const std::vector<const char*> boardFiles{kPieceKindsFile, kLevelTiersFile};
+  static const std::vector<const char*> battleFiles{battle_scene::kUnitsFile, battle_scene::kRostersFile,
+                                                    battle_scene::kSynergiesFile};
+  for (const char* file : game == kBoardGame ? boardFiles : battleFiles) {
+    try {
+      hash = engine::hashBytes(engine::readDataFile(file), hash);
+    } catch (const std::exception&) {
+      hash = engine::hashBytes(file, hash);  // the scene itself will refuse to build
+    }
+  }
+  return hash;
+}
+
+bool playable(const engine::RunRecord& record, std::string& reason) {
+  if (!playsRuns(record.game)) {
+    reason = "it is of a game this build does not have (\"" + record.game + "\")";
+    return false;
+  }
+  if (record.rules != rulesIdentity(record.game)) {
+    reason = "it was played by " + (record.build.empty() ? std::string("another build") : record.build) +
+             " with other rules (" + hex(record.rules) + ", this build's are " + hex(rulesIdentity(record.game)) + ")";
+    return false;
+  }
+  return true;
+}
+
+std::uint64_t dailySeed(int day, const std::string& game) {
+  return engine::hashBytes("daily " + game + " " + std::to_string(day));
+}
+
+int today() {
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  return (local.tm_year + 1900) * 10000 + (local.tm_mon + 1) * 100 + local.tm_mday;
+}
+
+void setNext(NextRun next) { state().next = std::move(next); }
+
+NextRun takeNext(const std::string& game) {
+  NextRun next = std::move(state().next);
+  state().next = {};
+  const bool recorded = next.kind == NextRun::Kind::Continue || next.kind == NextRun::Kind::Watch;
+  if (recorded && next.record.game != game) return {};
+  return next;
+}
+
+std::string inPlayPath() {
+  const std::string& prefs = engine::Prefs::path();
+  if (prefs.empty()) return {};
+  return (std::filesystem::path(prefs).parent_path() / "run_in_play.ormrun").string();
+}
+
+void setRecordFile(std::string path) { state().recordFile = std::move(path); }
+const std::string& recordFile() { return state().recordFile; }
+
+}  // namespace Ormund::runs

@@ -1,0 +1,50 @@
+#pragma once
+// What the program knows of runs beyond the one in play: the program and rules
+// a record must match, what the next game scene plays (a fresh run, today's
+// challenge, a run to continue or to watch), and where records are kept.
+#include <cstdint>
+#include <string>
+
+#include "engine/replay/run_record.h"
+
+namespace Ormund::runs {
+
+// The scenes that play runs.
+inline constexpr const char* kBoardGame = "Main";
+inline constexpr const char* kBattleGame = "AutoBattler";
+bool playsRuns(const std::string& scene);
+
+// "ormund 0.1.0": named in every record and in refusals.
+std::string buildName();
+// What a game's rules are: its data files, the game step and the revision of
+// the code's rules, hashed. Raise kRulesRevision with any change that plays
+// a recorded run differently; records of other rules are refused.
+inline constexpr int kRulesRevision = 1;
+std::uint64_t rulesIdentity(const std::string& game);
+// Whether this build can play `record` again; if not, why (for the player).
+bool playable(const engine::RunRecord& record, std::string& reason);
+
+// Today's challenge: one seed per game and day, the same for every player.
+std::uint64_t dailySeed(int day, const std::string& game);
+// The local date as yyyymmdd.
+int today();
+
+struct NextRun {
+  enum class Kind { Fresh, Daily, Continue, Watch };
+  Kind kind = Kind::Fresh;
+  engine::RunRecord record;  // Continue and Watch
+  int speed = 1;             // Watch
+  int day = 0;               // Daily: the date as yyyymmdd
+};
+// What the next game scene plays; a Continue or Watch of another game, or
+// none asked for, is a fresh run.
+void setNext(NextRun next);
+NextRun takeNext(const std::string& game);
+
+// The record of the run in play, in the preferences folder ("" without one).
+std::string inPlayPath();
+// `--record FILE`: every run is also written there as it is played.
+void setRecordFile(std::string path);
+const std::string& recordFile();
+
+}  // namespace Ormund::runs
