@@ -79,6 +79,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!Ormund::planRuns(options, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
   const int firstScene = Ormund::sceneIndex(scenes, options.scene);
   if (firstScene < 0) {
@@ -152,7 +156,7 @@ int main(int argc, char** argv) {
       status = runScript(eng, options.script);
     } else if (options.frames) {
       eng.stepFrames(static_cast<int>(*options.frames));
-    } else if (!options.screenshot.empty()) {
+    } else if (!options.screenshot.empty() || (options.headless && !options.replay.empty())) {
       eng.step();
     } else {
       eng.run();

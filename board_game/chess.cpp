@@ -34,6 +34,8 @@ Look lookOf(ChessState state) {
 }
 }  // namespace
 
+void ChessCtr::restartNumbering() { nextPieceNumber = 0; }
+
 void ChessCtr::awake() {
   gameObject().setName("Piece " + std::to_string(++nextPieceNumber));
   if (engine::Transform* tail = transform().find("Tail")) Tail = tail->gameObject();

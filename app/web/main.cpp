@@ -134,6 +134,7 @@ EMSCRIPTEN_KEEPALIVE void ormund_back() {
 int main(int argc, char** argv) {
   std::string error;
   Ormund::Options options = Ormund::parseOptions(argc, argv, error);
+  if (error.empty()) Ormund::planRuns(options, error);
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
   const int firstScene = Ormund::sceneIndex(scenes, options.scene);
   if (error.empty() && firstScene < 0) error = "unknown scene \"" + options.scene + "\"";

@@ -81,8 +81,10 @@ void Engine::tick(int ticks) {
   layoutInterface();
   picking_.process();
 
-  if (runs_.catchingUp()) catchUp();
-  if (paused_) {
+  // A run caught up stands where its record ends, as the player left it.
+  if (runs_.catchingUp()) {
+    catchUp();
+  } else if (paused_) {
     world_.runStarts();
     world_.runUpdates(true);
     world_.flushDestroyed();

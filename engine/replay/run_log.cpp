@@ -16,6 +16,7 @@ RunLog::~RunLog() {
   if (currentLog == this) currentLog = nullptr;
 }
 RunLog& RunLog::current() { return *currentLog; }
+RunLog* RunLog::currentOrNull() { return currentLog; }
 
 void RunLog::begin(RunRecord fresh) {
   clear();
@@ -24,18 +25,23 @@ void RunLog::begin(RunRecord fresh) {
   record_.settings.clear();
   record_.steps = 0;
   active_ = true;
-  Random::seed(record_.seed);
+  seed();
   ++revision_;
 }
 
-void RunLog::play(RunRecord record, Playback how, int speed) {
+// What only looks is seeded too, so that a replay shows the run as it was seen.
+void RunLog::seed() const {
+  Random::seed(record_.seed);
+  LookRandom::seed(hashBytes("looks", record_.seed));
+}
+
+void RunLog::play(RunRecord record, int speed, bool watched) {
   clear();
   record_ = std::move(record);
   active_ = playing_ = true;
-  watched_ = how == Playback::Watch;
-  how_ = how;
-  speed_ = std::clamp(speed, 1, 64);
-  Random::seed(record_.seed);
+  watched_ = watched;
+  speed_ = std::clamp(speed, 0, 64);
+  seed();
   ++revision_;
   stopWhenPlayedOut();
 }

@@ -4,7 +4,8 @@
 // the record back (the same seed, settings and moves at the same steps) gives
 // the same run at any frame rate, speed or screen. A record can be played
 // instead of the player: within one frame, unseen and unheard (catching up a
-// run to continue it), or watched at a pace; at its end the player takes over.
+// run to continue it, or a replay as fast as it goes), or at a pace to be
+// watched; at its end the player takes over.
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -16,21 +17,21 @@ namespace engine {
 
 class RunLog {
  public:
-  enum class Playback { CatchUp, Watch };
-
   RunLog();
   ~RunLog();
   RunLog(const RunLog&) = delete;
   RunLog& operator=(const RunLog&) = delete;
   // The engine's.
   static RunLog& current();
+  static RunLog* currentOrNull();
 
   // A live run begins with `fresh`'s program, rules, game and seed; the game
   // generator is seeded with it.
   void begin(RunRecord fresh);
-  // `record` is played instead of the player. A watched run goes on as the
-  // watcher's, but never counts as the player's own.
-  void play(RunRecord record, Playback how, int speed = 1);
+  // `record` is played instead of the player, `speed` game steps for every one
+  // at the game's own pace, or all within one frame at speed 0. A watched run
+  // goes on as the watcher's, but never counts as the player's own.
+  void play(RunRecord record, int speed, bool watched);
   // No run any more: its scene is gone.
   void clear();
 
@@ -47,11 +48,12 @@ class RunLog {
 
   bool active() const { return active_; }
   bool playing() const { return playing_; }
-  bool catchingUp() const { return playing_ && how_ == Playback::CatchUp; }
+  bool catchingUp() const { return playing_ && speed_ == 0; }
   // Game steps for every one at the game's own pace.
-  int speed() const { return playing_ && how_ == Playback::Watch ? speed_ : 1; }
-  // The player's own records and progress change only in a run of theirs, live.
-  bool counts() const { return active_ && !playing_ && !watched_; }
+  int speed() const { return playing_ && speed_ > 0 ? speed_ : 1; }
+  // The player's own records and progress change only in a run of theirs,
+  // live (or where no run is kept at all).
+  bool counts() const { return !active_ || (!playing_ && !watched_); }
   const RunRecord& record() const { return record_; }
   // Game steps of the run played so far.
   std::uint64_t steps() const { return done_; }
@@ -64,13 +66,13 @@ class RunLog {
  private:
   void take(const Move& move);
   void stopWhenPlayedOut();
+  void seed() const;
 
   RunRecord record_;
   std::deque<Move> pending_;
   std::size_t next_ = 0;    // the next recorded move to play
   std::uint64_t done_ = 0;  // steps played
   std::uint64_t revision_ = 0;
-  Playback how_ = Playback::CatchUp;
   int speed_ = 1;
   bool active_ = false;
   bool playing_ = false;

@@ -59,8 +59,7 @@ void RunKeeper::begin() {
   if (next.kind == Kind::Continue || next.kind == Kind::Watch) {
     own_ = next.kind == Kind::Continue;
     continued_ = own_;
-    runs.play(std::move(next.record), own_ ? engine::RunLog::Playback::CatchUp : engine::RunLog::Playback::Watch,
-              next.speed);
+    runs.play(std::move(next.record), own_ ? 0 : next.speed, !own_);
   } else {
     engine::RunRecord fresh;
     fresh.build = runs::buildName();

@@ -33,7 +33,7 @@ struct NextRun {
   enum class Kind { Fresh, Daily, Continue, Watch };
   Kind kind = Kind::Fresh;
   engine::RunRecord record;  // Continue and Watch
-  int speed = 1;             // Watch
+  int speed = 1;             // Watch: game steps for every one at its pace; 0: at once
   int day = 0;               // Daily: the date as yyyymmdd
 };
 // What the next game scene plays; a Continue or Watch of another game, or

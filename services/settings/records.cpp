@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/platform/prefs.h"
+#include "engine/replay/run_log.h"
 
 namespace services {
 
@@ -29,6 +30,12 @@ void changed() {
 }
 
 // The best power reached since the last save; written once, not on every gain.
+// A replayed run's results are not the player's.
+bool counts() {
+  const engine::RunLog* runs = engine::RunLog::currentOrNull();
+  return !runs || runs->counts();
+}
+
 int& unsavedBestPower() {
   static int best = 0;
   return best;
@@ -60,13 +67,14 @@ BattleRecords Records::battle() {
 }
 
 void Records::boardRunStarted() {
+  if (!counts()) return;
   save();
   engine::Prefs::setInt(kRunsPlayed, engine::Prefs::getInt(kRunsPlayed, 0) + 1);
   changed();
 }
 
 void Records::boardPower(int power) {
-  if (power <= board().bestPower) return;
+  if (!counts() || power <= board().bestPower) return;
   unsavedBestPower() = power;
   changed();
 }
@@ -77,12 +85,14 @@ void Records::save() {
 }
 
 void Records::boardWon(int difficulty) {
+  if (!counts()) return;
   save();
   engine::Prefs::setInt(winsKey(difficulty), engine::Prefs::getInt(winsKey(difficulty), 0) + 1);
   changed();
 }
 
 void Records::battleRoundWon(int round) {
+  if (!counts()) return;
   int streak = engine::Prefs::getInt(kCurrentStreak, 0) + 1;
   engine::Prefs::setInt(kCurrentStreak, streak);
   raise(kLongestStreak, streak);
@@ -91,6 +101,7 @@ void Records::battleRoundWon(int round) {
 }
 
 void Records::battleRoundLost() {
+  if (!counts()) return;
   engine::Prefs::setInt(kCurrentStreak, 0);
   changed();
 }

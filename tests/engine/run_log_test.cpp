@@ -56,19 +56,19 @@ TEST_F(RunLogTest, MovesAreTakenAtTheNextStepAndPlayBackAtTheSameStepsWithTheSam
 
   taken_.clear();
   frames(7);  // elsewhere in the program's life: the record knows only its own steps
-  runs().play(record, RunLog::Playback::CatchUp);
+  runs().play(record, 0, false);
   EXPECT_TRUE(runs().catchingUp());
   EXPECT_FALSE(runs().counts());
   frames(1);  // the whole run, within one frame
   EXPECT_EQ(taken_, live);
   EXPECT_FALSE(runs().playing());
-  EXPECT_EQ(runs().steps(), 19u);  // the record's 18, and this frame's own step, live
+  EXPECT_EQ(runs().steps(), 18u);  // where the record ends, as the player left it
 }
 
 TEST_F(RunLogTest, WhileARecordPlaysThePlayerIsIgnoredAndTakesOverAtItsEnd) {
   const RunRecord record = playOne();
   taken_.clear();
-  runs().play(record, RunLog::Playback::Watch, 2);
+  runs().play(record, 2, true);
   frames(1);
   EXPECT_FALSE(runs().make(Move(7, {})));
   EXPECT_FALSE(runs().counts());
@@ -89,7 +89,7 @@ TEST_F(RunLogTest, ARunsSettingsAreRecordedAndReadBackInItsReplay) {
   EXPECT_EQ(runs().setting("difficulty", 5), 4);  // fixed for the run
   EXPECT_TRUE(runs().counts());
   const RunRecord record = runs().record();
-  runs().play(record, RunLog::Playback::CatchUp);
+  runs().play(record, 0, false);
   EXPECT_EQ(runs().setting("difficulty", 9), 4);
   EXPECT_EQ(runs().setting("unknown", 9), 9);
   EXPECT_TRUE(runs().counts());  // nothing to play: the player's run goes on at once
