@@ -9,6 +9,7 @@
 #include "app/startup.h"
 #include "engine/audio/mix_recorder.h"
 #include "engine/automation/script_runner.h"
+#include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"

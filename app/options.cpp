@@ -45,6 +45,7 @@ const char* usage() {
          "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
          "  --fps N               draw at most N frames a second (default: the display's rate, else 60;\n"
          "                        0: as fast as possible)\n"
+         "  --debug               also write the log's debug lines\n"
          "  --help, --version\n"
          "ORMUND_TIME_FIRST_FRAME=1 in the environment prints when the first frame was shown\n";
 }
@@ -70,6 +71,8 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       o.version = true;
     } else if (arg == "--headless") {
       o.headless = true;
+    } else if (arg == "--debug") {
+      o.debug = true;
     } else if (arg == "--scene") {
       if (!value(o.scene)) return o;
     } else if (arg == "--prefs-dir") {

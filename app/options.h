@@ -26,6 +26,8 @@ struct Options {
   int msaa = 0;
   // Frames a second in a window; unset: the display's refresh rate, 0: no cap.
   std::optional<int> fps;
+  // Shows the debug lines of the log, which a normal run leaves out.
+  bool debug = false;
   bool help = false;
   bool version = false;
 };

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <random>
 
+#include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
 #include "engine/platform/random.h"
@@ -21,6 +22,7 @@ void openProgress(const Options& options, const std::string& prefsDir) {
     const auto now = static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count());
     engine::Random::seed((std::uint64_t(std::random_device{}()) << 32) ^ now);
   }
+  if (options.debug) engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
 bool planRuns(Options& options, std::string& error) {
@@ -51,11 +53,11 @@ bool planRuns(Options& options, std::string& error) {
 
 std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
                                             engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene) {
+                                            std::vector<engine::SceneEntry> scenes, int firstScene, bool canQuit) {
   auto eng = std::make_unique<engine::Engine>(config, window, renderer, audio);
   engine::Engine& e = *eng;
   e.scenes().setBuildList(std::move(scenes));
-  e.onBack = [&e] { goBack(e); };
+  e.onBack = [&e, canQuit] { goBack(e, canQuit); };
   e.onFocusChanged = [](bool focused) { focusChanged(focused); };
   e.scenes().loadNow(firstScene);
   return eng;

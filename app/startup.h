@@ -11,8 +11,9 @@
 
 namespace Ormund {
 
-// Opens the preferences kept in `prefsDir`, applies their settings and seeds
-// the random generator: with the options' seed, else afresh.
+// Opens the preferences kept in `prefsDir`, applies their settings, seeds
+// the random generator (with the options' seed, else afresh) and lets debug
+// lines through when asked.
 void openProgress(const Options& options, const std::string& prefsDir);
 
 // What `--record` and `--replay` ask for. A replay is played at once headless
@@ -21,9 +22,11 @@ void openProgress(const Options& options, const std::string& prefsDir);
 bool planRuns(Options& options, std::string& error);
 
 // An engine on the given platform parts with the program's scenes, the back
-// gesture and focus wired to the games, and `firstScene` loaded.
+// gesture and focus wired to the games, and `firstScene` loaded. Without
+// `canQuit` (a page, which its browser closes) nothing offers to quit.
 std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
                                             engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene);
+                                            std::vector<engine::SceneEntry> scenes, int firstScene,
+                                            bool canQuit = true);
 
 }  // namespace Ormund

@@ -6,7 +6,7 @@ namespace Ormund {
 
 void CustomGameManager::BeginRound() {
   GameManager::BeginRound();
-  engine::Log::info("working :)");
+  engine::Log::debug("working :)");
 }
 
 }  // namespace Ormund

@@ -79,18 +79,21 @@ void ShopSlot::OnPurchase() {
 glm::vec4 ShopSlot::QualityColor(PawnStats::PawnQuality quality) { return QualityColorOf(quality); }
 
 glm::vec4 QualityColorOf(PawnStats::PawnQuality quality) {
-  // Light enough to read on the dark card and the table.
+  constexpr auto rgb = [](float r, float g, float b) { return glm::vec4(r / 255.0f, g / 255.0f, b / 255.0f, 1.0f); };
   switch (quality) {
     case PawnStats::PawnQuality::Common:
-      return {0.86f, 0.86f, 0.86f, 1.0f};
+      return rgb(255, 255, 255);
     case PawnStats::PawnQuality::Uncommon:
-      return {0.44f, 0.88f, 0.3f, 1.0f};
+      return rgb(77, 255, 0);
+    // Rare (0, 81, 255) and epic (191, 0, 255) are too dark for a name on the
+    // card's slate, where a tall screen puts it (2.3:1 and 2.9:1); each keeps
+    // its hue and is lightened just enough to read at 4.5:1.
     case PawnStats::PawnQuality::Rare:
-      return {0.33f, 0.66f, 1.0f, 1.0f};
+      return rgb(99, 149, 255);
     case PawnStats::PawnQuality::Epic:
-      return {0.8f, 0.52f, 1.0f, 1.0f};
+      return rgb(217, 102, 255);
     case PawnStats::PawnQuality::Legendary:
-      return {1.0f, 0.66f, 0.2f, 1.0f};
+      return rgb(255, 149, 0);
   }
   engine::Log::error(
       "We were passed a quality that has not been defined in the QualityColor method on the ShopSlot script. Please "

@@ -9,7 +9,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "scenes/builders.h"
-#include "support/board_bot.h"
+#include "bots/board_bot.h"
 
 namespace {
 

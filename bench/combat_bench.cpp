@@ -9,7 +9,7 @@
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "support/units_arena.h"
+#include "bots/units_arena.h"
 
 namespace {
 long launches = 0;

@@ -18,7 +18,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "support/battle_bot.h"
+#include "bots/battle_bot.h"
 
 namespace {
 

@@ -23,8 +23,8 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "support/battle_bot.h"
-#include "support/board_bot.h"
+#include "bots/battle_bot.h"
+#include "bots/board_bot.h"
 
 namespace {
 

@@ -1,7 +1,8 @@
 #pragma once
-// The board: a small irregular grid of cells grown at random every run, and
-// the neighbour and distance queries the skills ask of it. Grid y runs along
-// world z; "front" is y - 1 and "back" is y + 1.
+// The board: a small irregular grid of cells, grown at random every run so
+// that no two runs are placed alike, and the neighbour and distance queries
+// the skills ask of it. Grid y runs along world z; "front" is y - 1 and
+// "back" is y + 1.
 #include <vector>
 
 #include <glm/glm.hpp>

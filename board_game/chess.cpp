@@ -133,7 +133,6 @@ void ChessCtr::EndFlight() {
   engine::Tweens::current().kill(transform());
   flying_ = false;
   SetVisible(Tail, false);
-  if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
 }
 
 void ChessCtr::settlementMovaPath() {
@@ -205,7 +204,6 @@ void ChessCtr::ChessDied() {
 engine::Routine ChessCtr::TailNone(float time) {
   co_await engine::wait(time);
   SetVisible(Tail, false);
-  if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
 }
 
 void ChessCtr::PlayDrop() { audioSource->playOneShot(MusicCtr::Instance()->myAudioClip); }

@@ -80,7 +80,8 @@ class ChessCtr : public LifeAttributes {
  private:
   bool flying_ = false;
   bool hovered_ = false;
-  glm::vec3 markScale_{1.0f};  // the ring's size when only hovered
+  // The ring's authored size, read once: the selection only ever scales from it.
+  glm::vec3 markScale_{1.0f};
 
   void ShowMark(bool selected);
 

@@ -128,14 +128,14 @@ engine::Routine GameMgr::DrawChess_IE(int Count) {
   co_await engine::wait(0.2);
   for (int i = 0; i < Count; ++i) {
     if (AllDrawChessPile.empty()) {
-      engine::Log::info("供品");
+      engine::Log::debug("供品");
       UIShow::Instance()->SetDesc("神瓮空了");
       co_return;
     }
     int slot = FindEmptyPrepareGrid();
     if (slot < 0) {
       // The search has logged this line already; the second one is kept.
-      engine::Log::info("准备区满了");
+      engine::Log::debug("准备区满了");
       UIShow::Instance()->SetDesc("准备区满了");
       co_return;
     }
@@ -165,7 +165,7 @@ ChessList GameMgr::GetChessInRange(NodeCtr& node, int range, bool xEqual, bool y
 int GameMgr::FindEmptyPrepareGrid() const {
   for (std::size_t i = 0; i < AllPrepareGrid.size(); ++i)
     if (AllPrepareGrid[i].state == PrepareGridState::Empty) return static_cast<int>(i);
-  engine::Log::info("准备区满了");
+  engine::Log::debug("准备区满了");
   return -1;
 }
 

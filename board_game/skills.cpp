@@ -27,7 +27,7 @@ void ChessCtr::Skill(NodeCtr& node) {
     ChessList front = board->GetAdjacentChesses(node, kFront);
     int roll = engine::Random::range(0, 100);
     if (!front.empty() && front.front()) {
-      // 81 chances in 100, not the 50 % the description promises: the game has always played so.
+      // 81 chances in 100: the game has always played so, and its description says so.
       if (roll <= 80) {
         shatter(*front.front());
         gain(*this, Hp);
@@ -125,14 +125,14 @@ void ChessCtr::variation() {
     ChessName = "【上品法宝】";
   }
   skillType = skillType | drawn;
-  engine::Log::info(ChessName);
+  engine::Log::debug(ChessName);
 }
 
 std::string ChessCtr::SkillDesc() const {
   const std::string hp = std::to_string(Hp);
   const std::array<std::string, 10> lines = {
       "恩赐：对周围的法器的灵力加+1\n",
-      "致命：50%破碎前面法器，灵力加倍。50%破碎\n",
+      "致命：81%破碎前面法器，灵力加倍。19%破碎\n",
       "水神：抽两个法器\n",
       "移形：在周围复制一个本体\n",
       "太极：后方法器回到木盒\n",

@@ -7,11 +7,12 @@
 
 namespace Ormund {
 
-void goBack(engine::Engine& eng) {
+void goBack(engine::Engine& eng, bool canQuit) {
   if (GameOverlay* overlay = GameOverlay::find())
-    overlay->back();
-  else if (eng.scenes().activeScene() == eng.scenes().nameAt(0))
-    engine::Application::quit();
+    overlay->back(canQuit);
+  else if (eng.scenes().activeScene() == eng.scenes().nameAt(0)) {
+    if (canQuit) engine::Application::quit();
+  }
   else
     eng.scenes().load(0);
 }

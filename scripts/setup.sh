@@ -3,10 +3,10 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libglm-dev nlohmann-json3-dev libpugixml-dev libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev zlib1g-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev libgl-dev libgl1-mesa-dri
   fonts-wqy-microhei xvfb xauth
-  clang libclang-rt-dev
-  emscripten node-acorn fonttools chromium nodejs)
+  clang libclang-rt-dev clang-tidy
+  emscripten node-acorn fonttools chromium nodejs brotli)
 # Profiling, the outside engine bench/reference_frames.sh compares frames with,
 # and /usr/bin/time for bench/startup.sh.
 [ "${ORMUND_REFERENCE:-0}" = 1 ] && packages+=(linux-perf godot3-runner bc time)

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Builds the browser bundle into build-web/site/ and serves it on port 8000.
+# Builds the browser bundle into build-web/site/ and serves it on port 8000
+# (precompressed files with their encoding, as web/serve.py says).
 #   bash scripts/web.sh              build, then serve (phones on the same network can play)
 #   bash scripts/web.sh --build-only build only
 set -euo pipefail
@@ -30,4 +31,4 @@ done
 cmake --build build-web
 [ "$serve" = 1 ] || exit 0
 echo "Serving on http://127.0.0.1:8000/ (on a phone on the same network: http://$(hostname -I | awk '{print $1}'):8000/)"
-exec /usr/bin/python3 -m http.server 8000 --bind 0.0.0.0 --directory build-web/site
+exec /usr/bin/python3 web/serve.py --bind 0.0.0.0 --port 8000 build-web/site

@@ -1,6 +1,8 @@
 // Starts the game in the page: checks for WebGL 2, sizes the canvas, loads the
-// bundle behind a progress bar, prepares storage and the automation options
-// (?script=FILE&seed=N&scene=NAME&fixed-dt=S&fresh), then runs the program.
+// bundle behind a progress bar, prepares storage (web/store.js) and the
+// automation options (?script=FILE&seed=N&scene=NAME&fixed-dt=S&debug&fresh),
+// then runs the program. The bundle's file names carry their contents' hashes
+// (window.ormundBuild, written into the page by web/make_site.py).
 'use strict';
 (() => {
   const query = new URLSearchParams(location.search);
@@ -9,10 +11,20 @@
   const bar = document.getElementById('bar');
   const automation = document.getElementById('automation');
   const message = document.getElementById('message');
+  const notice = document.getElementById('notice');
+  const build = window.ormundBuild;
 
   const answer = (line) => {
     automation.textContent += line + '\n';
     console.log(line);
+  };
+  // One line over the game that lets it play on.
+  let noticeTimer = 0;
+  const tell = (text) => {
+    notice.textContent = text;
+    notice.classList.add('shown');
+    clearTimeout(noticeTimer);
+    noticeTimer = setTimeout(() => notice.classList.remove('shown'), 10000);
   };
   const fail = (text) => {
     loading.style.display = 'none';
@@ -22,17 +34,17 @@
   };
 
   // The program compiles while it downloads, and both download while the
-  // browser starts its graphics. One bar shows both.
-  const sizes = { wasm: 0, data: 0 };
+  // browser starts its graphics. One bar shows both (the sizes before
+  // compression: the bytes counted here are the ones the browser unpacked).
+  const sizes = build.sizes;
   const got = { wasm: 0, data: 0 };
   const showProgress = () => {
     const total = sizes.wasm + sizes.data;
     const share = total > 0 ? (got.wasm + got.data) / total : 0;
     bar.style.width = Math.min(100, Math.round(share * 100)) + '%';
   };
-  const compiled = fetch('ormund.wasm').then((response) => {
-    if (!response.ok) throw new Error('ormund.wasm: ' + response.status + ' ' + response.statusText);
-    sizes.wasm = Number(response.headers.get('content-length')) || 0;
+  const compiled = fetch(build.files.wasm).then((response) => {
+    if (!response.ok) throw new Error(build.files.wasm + ': ' + response.status + ' ' + response.statusText);
     const [counted, compiling] = response.body.tee();
     const reader = counted.getReader();
     const count = () => reader.read().then(({ done, value }) => {
@@ -45,9 +57,8 @@
     return WebAssembly.compileStreaming(new Response(compiling, { headers: { 'content-type': 'application/wasm' } }));
   });
   compiled.catch((error) => fail('The game could not be loaded: ' + error.message));
-  const data = fetch('ormund.data').then((response) => {
-    if (!response.ok) throw new Error('ormund.data: ' + response.status + ' ' + response.statusText);
-    sizes.data = Number(response.headers.get('content-length')) || 0;
+  const data = fetch(build.files.data).then((response) => {
+    if (!response.ok) throw new Error(build.files.data + ': ' + response.status + ' ' + response.statusText);
     const reader = response.body.getReader();
     const parts = [];
     const pump = () => reader.read().then(({ done, value }) => {
@@ -83,19 +94,15 @@
   window.addEventListener('orientationchange', resize);
   window.addEventListener('contextmenu', (event) => event.preventDefault());
 
-  // Browsers start sound only after a touch or a key; resume every context then.
-  const audioContexts = [];
-  const NativeAudioContext = window.AudioContext || window.webkitAudioContext;
-  if (NativeAudioContext) {
-    window.AudioContext = class extends NativeAudioContext {
-      constructor(options) {
-        super(options);
-        audioContexts.push(this);
-      }
-    };
-  }
-  const resumeAudio = () => audioContexts.forEach((c) => c.state !== 'running' && c.resume());
-  for (const type of ['pointerdown', 'touchend', 'keydown']) window.addEventListener(type, resumeAudio, true);
+  // Browsers let sound start only from a touch, a click or a key (the events
+  // that count as one), so the program opens its audio from the first.
+  let running = false;
+  const gestures = ['touchend', 'pointerup', 'mousedown', 'keydown'];
+  const startAudio = () => {
+    if (!running || !Module._web_audio_start()) return;
+    for (const type of gestures) window.removeEventListener(type, startAudio, true);
+  };
+  for (const type of gestures) window.addEventListener(type, startAudio, true);
 
   // The phone's back gesture leaves a game, not the page.
   history.pushState({ game: true }, '');
@@ -104,37 +111,36 @@
     history.pushState({ game: true }, '');
   });
 
-  let storageWarned = false;
-  const storageFailed = (reason) => {
-    if (storageWarned) return;
-    storageWarned = true;
-    console.warn('warning: progress cannot be saved in this browser (' + reason + '); the game plays on');
-  };
+  const store = OrmundStore.create({
+    folder: '/prefs',
+    fs: () => FS,
+    saveToStore: () => Module._ormund_save_to_store(),
+    storeKept: (kept) => Module._ormund_store_kept(kept ? 1 : 0),
+    tell: (reason) => tell('进度无法保存 · Progress cannot be saved: ' + reason + '. The game plays on.'),
+    clear: () => notice.classList.remove('shown'),
+  });
+
+  // One tab holds the game; another is told, and plays on with the same progress.
+  if (navigator.locks) {
+    navigator.locks.request('ormund-open', { ifAvailable: true }, (lock) => {
+      if (lock) return new Promise(() => {});
+      tell('游戏已在另一个标签页中打开 · The game is also open in another tab; both keep their progress.');
+      return null;
+    }).catch(() => {});
+  }
 
   const args = [];
   for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt']]) {
     if (query.has(name)) args.push(option, query.get(name));
   }
+  if (query.has('debug')) args.push('--debug');
   const script = query.get('script');
 
   const prepare = () => {
     FS.mkdir('/prefs');
-    if (!window.indexedDB) {
-      storageFailed('no storage');
-    } else {
-      try {
-        FS.mount(IDBFS, {}, '/prefs');
-      } catch (error) {
-        storageFailed(error.message || error);
-      }
-    }
-    // Fresh: the empty folder replaces whatever was stored.
-    const direction = query.has('fresh') ? false : true;
     addRunDependency('prefs');
-    FS.syncfs(direction, (error) => {
-      if (error) storageFailed(error.message || error);
-      removeRunDependency('prefs');
-    });
+    // Fresh: the store starts empty.
+    store.load(query.has('fresh')).finally(() => removeRunDependency('prefs'));
     if (!script) return;
     addRunDependency('script');
     fetch(script, { cache: 'no-store' })
@@ -163,25 +169,47 @@
     },
     getPreloadedPackage: () => window.ormundData,
     preRun: [prepare],
+    onRuntimeInitialized: () => { running = true; },
     print: answer,
     printErr: (text) => console.warn(text),
     onFirstFrame: (time) => {
       window.ormundFirstFrame = time;
       loading.style.display = 'none';
+      keepOffline();
     },
     onFatal: (text) => fail(text),
-    persistPrefs: () => FS.syncfs(false, (error) => error && storageFailed(error.message || error)),
+    ormundStore: store,
     onAbort: (what) => fail('The game stopped: ' + what),
   };
   data.then((bytes) => {
     window.ormundData = bytes;
     const program = document.createElement('script');
-    program.src = 'ormund.js';
-    program.onerror = () => fail('ormund.js could not be loaded.');
+    program.src = build.files.js;
+    program.onerror = () => fail(build.files.js + ' could not be loaded.');
     document.body.appendChild(program);
   }).catch((error) => fail('The game could not be loaded: ' + error.message));
 
-  if ('serviceWorker' in navigator && window.isSecureContext) {
-    navigator.serviceWorker.register('sw.js').catch((error) => console.warn('no offline copy: ' + error.message));
-  }
+  // The offline copy is fetched once the game shows, so that it does not slow
+  // the first visit. A new build's copy takes over once this page has all it
+  // loads, and so runs from the next start.
+  const keepOffline = () => {
+    if (!('serviceWorker' in navigator) || !window.isSecureContext) return;
+    const takeOver = (worker) => {
+      if (!worker) return;
+      let installed = false;
+      const ready = () => {
+        if (worker.state === 'installed') worker.postMessage('take-over');
+        if (worker.state === 'redundant' && !installed) console.warn('no offline copy: its files could not all be fetched');
+        installed = installed || worker.state !== 'installing';
+      };
+      worker.addEventListener('statechange', ready);
+      ready();
+    };
+    navigator.serviceWorker.register('sw.js').then((registration) => {
+      const worker = registration.waiting || registration.installing;
+      if (!worker && !registration.active) console.warn('no offline copy: its files could not all be fetched');
+      takeOver(worker);
+      registration.addEventListener('updatefound', () => takeOver(registration.installing));
+    }).catch((error) => console.warn('no offline copy: ' + error.message));
+  };
 })();

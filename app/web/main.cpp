@@ -3,7 +3,6 @@
 #include <emscripten.h>
 
 #include <deque>
-#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <memory>
@@ -12,14 +11,16 @@
 #include "app/options.h"
 #include "app/startup.h"
 #include "engine/automation/script_runner.h"
+#include "engine/backends/web/web_console.h"
 #include "engine/backends/web/web_platform.h"
 #include "engine/core/engine.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
 #include "scenes/builders.h"
 
 namespace {
 
-// Where the page mounts the browser's persistent storage.
+// The folder the page fills from the browser's storage (web/store.js) and copies back.
 constexpr const char* kPrefsDir = "/prefs";
 constexpr const char* kFont = "/assets/fonts/ui.ttf";
 
@@ -48,7 +49,8 @@ struct App {
   std::unique_ptr<engine::Engine> engine;
   std::deque<std::string> script;
   bool scripted = false;
-  std::filesystem::file_time_type prefsWritten{};
+  bool inFrame = false;
+  int framesPerStep = 1;  // of the browser's animation frames
 };
 
 App& app() {
@@ -85,17 +87,31 @@ void finishScript(bool ok) {
   EM_ASM({ document.title = $0 ? 'ormund: done' : 'ormund: failed'; }, ok);
 }
 
-// The store is a file in memory; the page copies it to the browser's storage when it changes.
-void persistPrefs() {
-  std::error_code ec;
-  const auto written = std::filesystem::last_write_time(engine::Prefs::path(), ec);
-  if (ec || written == app().prefsWritten) return;
-  app().prefsWritten = written;
-  EM_ASM({ if (Module.persistPrefs) Module.persistPrefs(); });
+// Every file written in the folder, and every change to the preferences, goes
+// to the browser's storage soon after (the page gathers them into one save).
+void keepInStore() {
+  engine::onPrefsFileWritten([](const std::string& path) {
+    EM_ASM({ if (Module.ormundStore) Module.ormundStore.changed(UTF8ToString($0)); }, path.c_str());
+  });
+  engine::Prefs::deferSaves([] {
+    EM_ASM({ if (Module.ormundStore) Module.ormundStore.changed(UTF8ToString($0)); }, engine::Prefs::path().c_str());
+  });
+}
+
+// A settled picture draws at most its idle motion, a few times a second, so
+// the game steps on every fourth of the browser's frames; any input brings
+// every frame back before the next one.
+constexpr int kSettledFramesPerStep = 4;
+
+void stepEvery(int frames) {
+  if (app().framesPerStep == frames) return;
+  app().framesPerStep = frames;
+  emscripten_set_main_loop_timing(EM_TIMING_RAF, frames);
 }
 
 void frame() {
   App& a = app();
+  a.inFrame = true;
   a.platform->audio().pump();
   if (a.scripted && !a.script.empty()) {
     const std::string line = a.script.front();
@@ -108,8 +124,16 @@ void frame() {
     if (a.scripted) finishScript(true);
     a.engine->step();
   }
-  persistPrefs();
+  a.inFrame = false;
+  stepEvery(a.platform->settled() && !a.scripted ? kSettledFramesPerStep : 1);
   if (a.engine->finished()) emscripten_cancel_main_loop();
+}
+
+// A hidden page runs no more frames: the game hears of it now and its saves go at once.
+void away() {
+  App& a = app();
+  if (!a.inFrame && a.engine && !a.engine->finished()) a.engine->step();
+  EM_ASM({ if (Module.ormundStore) Module.ormundStore.flush(); });
 }
 
 }  // namespace
@@ -129,9 +153,14 @@ EMSCRIPTEN_KEEPALIVE void ormund_back() {
   if (app().platform) app().platform->window().back();
 }
 
+// The page's store calls these around each save: the folder holds the store's latest files.
+EMSCRIPTEN_KEEPALIVE int ormund_save_to_store() { return engine::Prefs::saveToStore() ? 1 : 0; }
+EMSCRIPTEN_KEEPALIVE void ormund_store_kept(int kept) { engine::Prefs::storeKept(kept != 0); }
+
 }  // extern "C"
 
 int main(int argc, char** argv) {
+  engine::logToBrowserConsole();
   std::string error;
   Ormund::Options options = Ormund::parseOptions(argc, argv, error);
   if (error.empty()) Ormund::planRuns(options, error);
@@ -144,6 +173,7 @@ int main(int argc, char** argv) {
   }
 
   Ormund::openProgress(options, kPrefsDir);
+  keepInStore();
 
   App& a = app();
   a.platform = engine::createWebPlatform(kFont, error);
@@ -152,10 +182,12 @@ int main(int argc, char** argv) {
     EM_ASM({ if (Module.onFatal) Module.onFatal(UTF8ToString($0)); }, error.c_str());
     return 1;
   }
+  a.platform->window().onAway = away;
+  a.platform->window().onInput = [] { stepEvery(1); };
   engine::EngineConfig config;
   config.frameTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
   a.engine = Ormund::startEngine(config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
-                                 std::move(scenes), std::max(firstScene, 0));
+                                 std::move(scenes), std::max(firstScene, 0), false);
 
   if (!options.script.empty()) {
     std::ifstream file(options.script);
@@ -167,8 +199,6 @@ int main(int argc, char** argv) {
       a.scripted = true;
     }
   }
-  std::error_code ec;
-  a.prefsWritten = std::filesystem::last_write_time(engine::Prefs::path(), ec);
   emscripten_set_main_loop(frame, 0, false);
   return 0;
 }

@@ -15,6 +15,8 @@ int errors = 0;
 
 const char* prefix(LogLevel level) {
   switch (level) {
+    case LogLevel::Debug:
+      return "debug";
     case LogLevel::Info:
       return "info";
     case LogLevel::Warning:
@@ -43,12 +45,17 @@ Log::Sink Log::setSink(Sink s) {
 }
 
 void Log::setMinimumLevel(LogLevel level) { minimum = level; }
+LogLevel Log::minimumLevel() { return minimum; }
 int Log::errorCount() { return errors; }
 
-LogCapture::LogCapture() {
+LogCapture::LogCapture() : previousMinimum_(Log::minimumLevel()) {
   previous_ = Log::setSink([this](LogLevel level, std::string_view message) { entries_.push_back({level, std::string(message)}); });
+  Log::setMinimumLevel(LogLevel::Debug);
 }
-LogCapture::~LogCapture() { Log::setSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+  Log::setSink(std::move(previous_));
+  Log::setMinimumLevel(previousMinimum_);
+}
 
 std::vector<std::string> LogCapture::messages(LogLevel level) const {
   std::vector<std::string> out;

@@ -1,6 +1,8 @@
 #pragma once
-// The engine's log: info, warning and error lines. By default they go to
-// standard error; a test installs a capturing sink to assert on them.
+// The engine's log: debug, info, warning and error lines. By default they go
+// to standard error; a test installs a capturing sink to assert on them.
+// Debug lines are for whoever works on the game and are dropped unless asked
+// for; warnings and errors are for the player's or the operator's attention.
 #include <functional>
 #include <string>
 #include <string_view>
@@ -8,7 +10,7 @@
 
 namespace engine {
 
-enum class LogLevel { Info, Warning, Error };
+enum class LogLevel { Debug, Info, Warning, Error };
 
 struct LogEntry {
   LogLevel level;
@@ -19,6 +21,7 @@ class Log {
  public:
   using Sink = std::function<void(LogLevel, std::string_view)>;
 
+  static void debug(std::string_view message) { write(LogLevel::Debug, message); }
   static void info(std::string_view message) { write(LogLevel::Info, message); }
   static void warning(std::string_view message) { write(LogLevel::Warning, message); }
   static void error(std::string_view message) { write(LogLevel::Error, message); }
@@ -26,12 +29,14 @@ class Log {
 
   // Replaces the sink; an empty sink restores standard error. Returns the old one.
   static Sink setSink(Sink sink);
-  // Lines below this level are dropped before they reach the sink.
+  // Lines below this level (Info unless changed) are dropped before they reach the sink.
   static void setMinimumLevel(LogLevel level);
+  static LogLevel minimumLevel();
   static int errorCount();
 };
 
-// Collects every line while it lives; restores the previous sink when it dies.
+// Collects every line, debug ones too, while it lives; restores the previous
+// sink and level when it dies.
 class LogCapture {
  public:
   LogCapture();
@@ -48,6 +53,7 @@ class LogCapture {
  private:
   std::vector<LogEntry> entries_;
   Log::Sink previous_;
+  LogLevel previousMinimum_;
 };
 
 }  // namespace engine

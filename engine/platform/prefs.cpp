@@ -35,6 +35,16 @@ State& state() {
   return s;
 }
 
+// Kept across open(): the folder stays a copy of the same store.
+struct Deferred {
+  std::function<void()> request;
+  std::map<std::string, Change> writing;  // the changes the last saveToStore() wrote
+};
+Deferred& deferred() {
+  static Deferred d;
+  return d;
+}
+
 std::string copyPath() { return state().file + ".corrupt"; }
 
 void load() {
@@ -133,7 +143,44 @@ void Prefs::deleteKey(const std::string& key) {
   save();
 }
 
+namespace {
+bool writeFile(bool forget);
+}
+
 bool Prefs::save() {
+  if (deferred().request) {
+    load();
+    deferred().request();
+    return true;
+  }
+  return writeFile(true);
+}
+
+void Prefs::deferSaves(std::function<void()> request) { deferred().request = std::move(request); }
+
+bool Prefs::saveToStore() {
+  if (state().pending.empty()) return true;
+  deferred().writing = state().pending;
+  return writeFile(false);
+}
+
+void Prefs::storeKept(bool kept) {
+  std::map<std::string, Change>& writing = deferred().writing;
+  for (auto& [key, change] : writing) {
+    auto it = state().pending.find(key);
+    // A change made since it was written waits for the next save.
+    if (kept && it != state().pending.end() && it->second.kind == change.kind && it->second.value == change.value) {
+      state().pending.erase(it);
+      state().outOfRange.erase(key);
+    }
+  }
+  writing.clear();
+}
+
+namespace {
+
+// Writes this instance's changes over the file on disk; `forget`: they are kept for good once written.
+bool writeFile(bool forget) {
   load();
   State& s = state();
   if (s.file.empty()) {  // no store configured: values live in memory only
@@ -174,9 +221,13 @@ bool Prefs::save() {
   s.contents.kept = current.kept;
   s.lastWritten = text;
   s.copyNextSave = false;
-  for (auto& [key, change] : s.pending) s.outOfRange.erase(key);
-  s.pending.clear();
+  if (forget) {
+    for (auto& [key, change] : s.pending) s.outOfRange.erase(key);
+    s.pending.clear();
+  }
   return true;
 }
+
+}  // namespace
 
 }  // namespace engine

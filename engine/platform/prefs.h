@@ -5,6 +5,7 @@
 // and changes only the keys this instance wrote. A file that cannot be read
 // (or a value that is not a whole number) gives one warning and is left
 // untouched until the next save, which first keeps a copy beside it.
+#include <functional>
 #include <initializer_list>
 #include <string>
 #include <utility>
@@ -30,6 +31,16 @@ class Prefs {
   static void deleteKey(const std::string& key);
   // False (and one error logged) when the file cannot be written.
   static bool save();
+
+  // Where the folder is a copy of another store (the browser's), a save only
+  // calls `request`. The store's owner then puts the store's latest file in
+  // the folder and calls saveToStore(), which writes this instance's changes
+  // over it by their meaning, as save() does over another instance's file;
+  // once that file is kept (or not), storeKept() says so. Changes not yet kept
+  // are written again by the next saveToStore().
+  static void deferSaves(std::function<void()> request);
+  static bool saveToStore();
+  static void storeKept(bool kept);
 };
 
 }  // namespace engine

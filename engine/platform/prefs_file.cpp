@@ -18,6 +18,11 @@ constexpr std::size_t kMaxPrefsBytes = 1u << 20;
 
 std::string lastError() { return std::strerror(errno); }
 
+std::function<void(const std::string&)>& writtenHook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+
 bool writeAll(int fd, const std::string& text) {
   std::size_t done = 0;
   while (done < text.size()) {
@@ -112,8 +117,11 @@ bool replacePrefsFile(const std::string& path, const std::string& text, std::str
     ::fsync(dir);
     ::close(dir);
   }
+  if (writtenHook()) writtenHook()(path);
   return true;
 }
+
+void onPrefsFileWritten(std::function<void(const std::string& path)> written) { writtenHook() = std::move(written); }
 
 PrefsLock::PrefsLock(const std::string& lockPath) {
   if (lockPath.empty()) return;

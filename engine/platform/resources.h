@@ -29,6 +29,7 @@ struct Material {
   glm::vec4 color{1.0f};
   bool unlit = false;
   float rim = 0.0f;  // how much of the camera's rim light it takes: figures that must read against the table
+  Surface surface = Surface::Plain;
 };
 using MaterialPtr = std::shared_ptr<Material>;
 

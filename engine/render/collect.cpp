@@ -32,14 +32,15 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
     switch (comp->drawRole()) {
       case DrawRole::Mesh: {
         auto* mesh = static_cast<MeshRenderer*>(comp);
-        MeshDraw d{mesh->mesh, model, mesh->color(), mesh->material().unlit, mesh->material().rim};
+        const Material& material = mesh->material();
+        MeshDraw d{mesh->mesh, model, mesh->color(), material.unlit, material.rim, material.surface};
         (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
         break;
       }
       case DrawRole::Light: {
         auto* light = static_cast<Light*>(comp);
         list.lights.push_back({light->directional, go.transform().position(), go.transform().forward(), light->color,
-                               light->intensity, light->range});
+                               light->intensity, light->range, light->castsShadows});
         break;
       }
       case DrawRole::Particles: {

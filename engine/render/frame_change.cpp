@@ -79,7 +79,7 @@ FrameChange compareFrames(const ShownFrame& shown, const RenderList& next) {
   grader.color(glm::vec4(was.camera.rimLight, 0.0f), glm::vec4(next.camera.rimLight, 0.0f));
 
   const auto meshes = [&](const MeshDraw& a, const MeshDraw& b, std::size_t) {
-    if (a.mesh != b.mesh || a.unlit != b.unlit || a.rim != b.rim) return grader.raise(FrameChange::Changed);
+    if (a.mesh != b.mesh || a.unlit != b.unlit || a.rim != b.rim || a.surface != b.surface) return grader.raise(FrameChange::Changed);
     grader.color(a.color, b.color);
     grader.pixels(screenMotion(a.model, b.model, next.camera, viewportHeight));
   };
@@ -104,7 +104,7 @@ FrameChange compareFrames(const ShownFrame& shown, const RenderList& next) {
     grader.raise(FrameChange::Changed);
   sameCount(was.lights, next.lights, grader, [&](const LightDraw& a, const LightDraw& b, std::size_t) {
     if (a.directional != b.directional || a.position != b.position || a.direction != b.direction ||
-        a.color != b.color || a.range != b.range || a.intensity != b.intensity)
+        a.color != b.color || a.range != b.range || a.intensity != b.intensity || a.castsShadows != b.castsShadows)
       grader.raise(FrameChange::Slow);
   });
   return grader.worst;

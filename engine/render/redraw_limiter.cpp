@@ -21,6 +21,7 @@ void RedrawLimiter::render(const RenderList& list) {
   const FrameChange change = drawn_ == 0 ? FrameChange::Changed : compareFrames(shown_, list);
   if (change == FrameChange::Changed) lastChange_ = now;
   const bool settled = now - std::max(lastChange_, lastInput_()) >= rates_.settleSeconds;
+  settled_ = settled;
   bool drawNow = false;
   switch (change) {
     case FrameChange::None: break;

@@ -27,6 +27,9 @@ class RedrawLimiter final : public Renderer {
   // Draws the latest frame first when it was held back.
   bool screenshot(const std::string& path, std::string& error) override;
   long framesDrawn() const { return drawn_; }
+  // The last frame found the picture settled: nothing came or went and no
+  // input for a while, so at most idle motion and slow changes are drawn.
+  bool settled() const { return settled_; }
 
  private:
   bool due(double now, double rate) const { return now - lastDraw_ >= 1.0 / rate; }
@@ -39,6 +42,7 @@ class RedrawLimiter final : public Renderer {
   ShownFrame shown_;
   RenderList heldBack_;
   bool holding_ = false;
+  bool settled_ = false;
   double lastDraw_ = 0.0;
   double lastChange_ = 0.0;
   long drawn_ = 0;

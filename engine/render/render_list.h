@@ -11,6 +11,24 @@ namespace engine {
 
 enum class MeshKind : std::uint8_t { Box, Cylinder, Sphere, Cone, Plane, Capsule, Quad };
 
+// What a mesh is made of. A renderer that can paints its detail from it (grain,
+// weave, brushing, veins, a painter's wash); one that cannot draws the colour.
+enum class Surface : std::uint8_t {
+  Plain,    // only a faint unevenness
+  Wood,     // rings and grain along the mesh's longest side, varnished
+  Cloth,    // a fine weave with a soft sheen (felt, silk, paper)
+  Brass,    // brushed warm metal: brass, bronze, gilt
+  Steel,    // brushed cool metal: blades, armour
+  Jade,     // veins and a little light through it
+  Stone,    // mottled and matt (tiles, clay)
+  Lacquer,  // deep colour under a sharp highlight (glazes too)
+  Paint,    // a painted miniature: a darker wash in the edges, a lighter top
+  Wax,      // soft, with light through it
+  // A dark patch painted where a cast shadow would fall: a renderer that
+  // casts shadows leaves it out.
+  Shadow,
+};
+
 enum class TextAlign : std::uint8_t {
   UpperLeft, UpperCenter, UpperRight,
   MiddleLeft, MiddleCenter, MiddleRight,
@@ -42,6 +60,7 @@ struct MeshDraw {
   glm::vec4 color{1.0f};
   bool unlit = false;   // emissive look: flames, glows
   float rim = 0.0f;     // how much of the camera's rim light it takes
+  Surface surface = Surface::Plain;
 };
 
 struct LightDraw {
@@ -51,6 +70,7 @@ struct LightDraw {
   glm::vec3 color{1.0f};
   float intensity = 1.0f;
   float range = 10.0f;
+  bool castsShadows = false;
 };
 
 struct ParticleDraw {

@@ -35,6 +35,9 @@ class Light : public Component {
   glm::vec3 color{1.0f, 0.85f, 0.6f};
   float intensity = 1.0f;
   float range = 10.0f;
+  // The scene's key light: a renderer that casts shadows casts them from it
+  // (from the first such light a frame holds).
+  bool castsShadows = false;
 };
 
 // World-space text, "3D text": one unit of characterSize is one line height.

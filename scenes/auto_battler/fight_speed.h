@@ -1,5 +1,6 @@
 #pragma once
-// Plays fights at the player's fight speed; everything else keeps its pace.
+// Plays fights at the player's fight speed; everything else, the round's
+// result included, keeps its pace.
 #include "engine/core/component.h"
 
 namespace Ormund::battle_scene {

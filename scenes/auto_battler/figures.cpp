@@ -91,7 +91,7 @@ void buildTool(Builder hand, Builder offHand, Builder back, Tool tool, UnitFigur
 void buildTrim(Builder torso, Builder head, int stars, float headTop) {
   // headTop: the top of the head in the torso's space.
   if (stars < 2) return;
-  const glm::vec4 trim = stars == 3 ? kGold : kSilver;
+  const Finish trim = stars == 3 ? kGold : kSilver;
   for (float side : {-1.0f, 1.0f})
     torso.part("Pauldron", MeshKind::Sphere, {0.72f * side, 2.7f, 0.0f}, {0.7f, 0.45f, 0.7f}, trim);
   torso.part("Belt", MeshKind::Cylinder, {0.0f, 1.55f, 0.0f}, {1.32f, 0.1f, 1.0f}, trim);
@@ -128,7 +128,8 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   groundRoot.transform().setLocalPosition({0.0f, kTileTop, 0.0f});
   Builder ground{&groundRoot.transform()};
   const float base = 3.0f + 0.35f * float(stars - 1);
-  ground.part("Shadow", MeshKind::Cylinder, {0.0f, 0.01f, 0.0f}, {base + 0.6f, 0.01f, base + 0.6f}, {0.0f, 0.0f, 0.0f, 0.4f});
+  ground.part("Shadow", MeshKind::Cylinder, {0.0f, 0.01f, 0.0f}, {base + 0.6f, 0.01f, base + 0.6f},
+              {{0.0f, 0.0f, 0.0f, 0.4f}, engine::Surface::Shadow});
   engine::GameObject& ring = ground.part("Base Ring", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {base, 0.05f, base},
                                          UnitFigure::kPlayerColor);
   figure.teamParts.emplace_back(*ring.getComponent<engine::MeshRenderer>());

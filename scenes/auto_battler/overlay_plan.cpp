@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/auto_battler/affordability_look.h"
 #include "scenes/auto_battler/battle_summary.h"
+#include "scenes/auto_battler/combat_controls_look.h"
 #include "scenes/auto_battler/fight_speed.h"
 #include "scenes/auto_battler/notice_line.h"
 #include "scenes/interface_kit.h"
@@ -35,6 +36,9 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   auto& affordable = game.gameObject().addComponent<AffordabilityLook>();
   affordable.reroll = built.rerollButton->getComponent<engine::Button>();
   affordable.buyExperience = built.buyExperienceButton->getComponent<engine::Button>();
+  auto& combat = game.gameObject().addComponent<CombatControlsLook>();
+  combat.start = built.startButton->getComponent<engine::Button>();
+  combat.startLabel = built.startButton->getComponentInChildren<engine::Text>();
 
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
                                 {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);

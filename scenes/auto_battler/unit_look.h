@@ -7,16 +7,17 @@
 
 #include "scenes/auto_battler/battle_data.h"
 #include "scenes/colour.h"
+#include "scenes/shapes.h"
 
 namespace Ormund::battle_scene {
 
-inline const glm::vec4 kSteel = Rgb(0xb9c2cc);
-inline const glm::vec4 kDarkSteel = Rgb(0x5d6670);
-inline const glm::vec4 kWood = Rgb(0x8a5a2b);
+inline const Finish kSteel{Rgb(0xb9c2cc), engine::Surface::Steel};
+inline const Finish kDarkSteel{Rgb(0x5d6670), engine::Surface::Steel};
+inline const Finish kWood{Rgb(0x8a5a2b), engine::Surface::Wood};
 inline const glm::vec4 kLeather = Rgb(0x5c3d24);
-inline const glm::vec4 kCloth = Rgb(0x3b3430);
-inline const glm::vec4 kGold = Rgb(0xf0c040);
-inline const glm::vec4 kSilver = Rgb(0xdfe5ec);
+inline const Finish kCloth{Rgb(0x3b3430), engine::Surface::Cloth};
+inline const Finish kGold{Rgb(0xf0c040), engine::Surface::Brass};
+inline const Finish kSilver{Rgb(0xdfe5ec), engine::Surface::Steel};
 inline const glm::vec4 kHumanSkin = Rgb(0xe2b48c);
 inline const glm::vec4 kBone = Rgb(0xeee4c8);
 inline const glm::vec4 kStraw = Rgb(0xe0c060);

@@ -58,6 +58,7 @@ void BuildCameraAndLight() {
   auto& light = sun.addComponent<engine::Light>();
   light.directional = true;
   light.color = {1.0f, 0.95f, 0.85f};
+  light.castsShadows = true;
 }
 
 void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
@@ -67,7 +68,8 @@ void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
   engine::GameObject& benchRoot = world().createObject("Bench");
   benchRoot.transform().setPosition(Layout::kBenchOrigin);
   bench = &benchRoot.transform();
-  Shape("Table", nullptr, engine::MeshKind::Box, {0.0f, -0.6f, 13.0f}, {44.0f, 0.6f, 52.0f}, {0.2f, 0.17f, 0.14f, 1.0f});
+  Shape("Table", nullptr, engine::MeshKind::Box, {0.0f, -0.6f, 13.0f}, {44.0f, 0.6f, 52.0f},
+        {{0.2f, 0.17f, 0.14f, 1.0f}, engine::Surface::Wood});
 }
 
 engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color) {
@@ -79,7 +81,7 @@ engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int k
   const bool bench = static_cast<ChessBoardTile::TileCategory>(kind) == ChessBoardTile::TileCategory::Bench;
   collider.size = {pitch, 0.4f, bench ? Layout::kBenchTouchDepth : pitch};
   Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.0f, 0.0f},
-        {Layout::kTileSize, 0.4f, Layout::kTileSize}, color);
+        {Layout::kTileSize, 0.4f, Layout::kTileSize}, {color, engine::Surface::Stone});
   engine::GameObject& highlight = Shape("Highlight", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.22f, 0.0f},
                                         {Layout::kTileSize * 0.9f, 0.05f, Layout::kTileSize * 0.9f},
                                         {1.0f, 0.92f, 0.45f, 1.0f});

@@ -14,19 +14,21 @@ namespace Ormund::main_scene {
 namespace {
 
 using engine::MeshKind;
+using engine::Surface;
 
-const glm::vec4 kBronze = Rgb(0xb0803a);
-const glm::vec4 kGold = Rgb(0xe8c050);
-const glm::vec4 kSteel = Rgb(0xd0d6de);
-const glm::vec4 kDarkWood = Rgb(0x4a2c18);
-const glm::vec4 kPaper = Rgb(0xf0dc98);
-const glm::vec4 kCinnabar = Rgb(0xc82a20);
-const glm::vec4 kInk = Rgb(0x141014);
-const glm::vec4 kIvory = Rgb(0xf4eedc);
+const Finish kBronze{Rgb(0xb0803a), Surface::Brass};
+const Finish kGold{Rgb(0xe8c050), Surface::Brass};
+const Finish kSteel{Rgb(0xd0d6de), Surface::Steel};
+const Finish kDarkWood{Rgb(0x4a2c18), Surface::Wood};
+const Finish kPaper{Rgb(0xf0dc98), Surface::Cloth};
+const Finish kCinnabar{Rgb(0xc82a20), Surface::Lacquer};
+const Finish kInk{Rgb(0x141014), Surface::Lacquer};
+const Finish kIvory{Rgb(0xf4eedc), Surface::Lacquer};
+const Finish kWax{Rgb(0xf4eedc), Surface::Wax};
 
 using Parts = ModelParts;
 
-glm::vec4 shade(glm::vec4 color, float by) { return glm::vec4(glm::vec3(color) * by, color.a); }
+Finish jade(glm::vec4 color) { return {color, Surface::Jade}; }
 
 void sword(Parts p, glm::vec4 accent) {
   p.part("Stand", MeshKind::Box, {0.0f, -0.1f, 0.0f}, {0.22f, 0.08f, 0.12f}, kDarkWood);
@@ -36,10 +38,10 @@ void sword(Parts p, glm::vec4 accent) {
   p.part("Guard", MeshKind::Box, {0.0f, -0.05f, 0.0f}, {0.2f, 0.035f, 0.05f}, kGold);
 }
 
-void jadeDisc(Parts p, glm::vec4 jade) {
+void jadeDisc(Parts p, glm::vec4 stone) {
   p.part("Cradle", MeshKind::Box, {0.0f, -0.12f, 0.0f}, {0.26f, 0.05f, 0.1f}, kDarkWood);
-  p.part("Disc", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {0.32f, 0.025f, 0.32f}, jade, {90.0f, 0.0f, 0.0f});
-  p.part("Bore", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {0.1f, 0.03f, 0.1f}, shade(jade, 0.35f), {90.0f, 0.0f, 0.0f});
+  p.part("Disc", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {0.32f, 0.025f, 0.32f}, jade(stone), {90.0f, 0.0f, 0.0f});
+  p.part("Bore", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {0.1f, 0.03f, 0.1f}, Shade(jade(stone), 0.35f), {90.0f, 0.0f, 0.0f});
   p.part("Cord", MeshKind::Box, {0.0f, 0.25f, 0.0f}, {0.015f, 0.07f, 0.015f}, kCinnabar);
   p.part("Knot", MeshKind::Sphere, {0.0f, 0.29f, 0.0f}, glm::vec3(0.04f), kCinnabar);
 }
@@ -52,7 +54,7 @@ void pearl(Parts p, glm::vec4 water) {
     p.part("Petal", MeshKind::Sphere, {0.1f * std::sin(r), -0.06f, 0.1f * std::cos(r)}, {0.09f, 0.05f, 0.16f},
           Rgb(0xf0a8c0), {-30.0f, a, 0.0f});
   }
-  p.part("Pearl", MeshKind::Sphere, {0.0f, 0.06f, 0.0f}, glm::vec3(0.2f), water);
+  p.part("Pearl", MeshKind::Sphere, {0.0f, 0.06f, 0.0f}, glm::vec3(0.2f), Finish(water, Surface::Lacquer));
   p.glow("Shine", MeshKind::Sphere, {-0.04f, 0.11f, -0.07f}, glm::vec3(0.05f), glm::vec4(1.0f));
 }
 
@@ -62,7 +64,7 @@ void horn(Parts p, glm::vec4 horn) {
   glm::vec3 at{-0.1f, -0.04f, 0.0f};
   float size = 0.13f;
   for (int i = 0; i < 4; ++i) {
-    p.part("Segment", MeshKind::Capsule, at, {size, size * 0.6f, size}, shade(horn, 1.0f - 0.1f * float(i)),
+    p.part("Segment", MeshKind::Capsule, at, {size, size * 0.6f, size}, Shade(jade(horn), 1.0f - 0.1f * float(i)),
           {0.0f, 0.0f, -55.0f + 22.0f * float(i)});
     at += glm::vec3(0.08f, 0.05f + 0.02f * float(i), 0.0f);
     size *= 0.75f;
@@ -82,7 +84,7 @@ void mirror(Parts p, glm::vec4 face) {
   for (float side : {-1.0f, 1.0f})
     p.part("Leg", MeshKind::Box, {0.08f * side, -0.11f, 0.0f}, {0.03f, 0.06f, 0.12f}, kDarkWood, {0.0f, 0.0f, 15.0f * side});
   p.part("Rim", MeshKind::Cylinder, {0.0f, 0.07f, 0.0f}, {0.34f, 0.03f, 0.34f}, kBronze, {90.0f, 0.0f, 0.0f});
-  p.glow("Face", MeshKind::Cylinder, {0.0f, 0.07f, -0.012f}, {0.27f, 0.01f, 0.27f}, shade(face, 1.2f), {90.0f, 0.0f, 0.0f});
+  p.glow("Face", MeshKind::Cylinder, {0.0f, 0.07f, -0.012f}, {0.27f, 0.01f, 0.27f}, Shade(face, 1.2f), {90.0f, 0.0f, 0.0f});
   p.part("Knob", MeshKind::Sphere, {0.0f, 0.07f, 0.025f}, glm::vec3(0.07f), kGold);
 }
 
@@ -105,24 +107,24 @@ void crescent(Parts p, glm::vec4 night) {
     const float a = glm::radians(float(i) * 32.0f);
     const float size = 0.1f - 0.022f * float(std::abs(i));
     p.glow("Moon", MeshKind::Sphere, {0.12f * std::sin(a), 0.06f + 0.12f * std::cos(a) - 0.12f, 0.0f},
-           glm::vec3(size), shade(night, 1.8f));
+           glm::vec3(size), Shade(night, 1.8f));
   }
   p.glow("Star", MeshKind::Sphere, {0.0f, 0.08f, 0.0f}, glm::vec3(0.04f), Rgb(0xe8e0ff));
 }
 
 void seed(Parts p, glm::vec4 leaf) {
-  p.part("Pot", MeshKind::Cylinder, {0.0f, -0.09f, 0.0f}, {0.2f, 0.06f, 0.2f}, Rgb(0xa0522d));
-  p.part("Soil", MeshKind::Cylinder, {0.0f, -0.03f, 0.0f}, {0.17f, 0.01f, 0.17f}, Rgb(0x3a2414));
+  p.part("Pot", MeshKind::Cylinder, {0.0f, -0.09f, 0.0f}, {0.2f, 0.06f, 0.2f}, {Rgb(0xa0522d), Surface::Stone});
+  p.part("Soil", MeshKind::Cylinder, {0.0f, -0.03f, 0.0f}, {0.17f, 0.01f, 0.17f}, {Rgb(0x3a2414), Surface::Stone});
   p.part("Seed", MeshKind::Sphere, {0.0f, 0.0f, 0.0f}, {0.12f, 0.09f, 0.1f}, Rgb(0x8a6a30));
-  p.part("Stem", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {0.025f, 0.08f, 0.025f}, shade(leaf, 0.8f));
+  p.part("Stem", MeshKind::Cylinder, {0.0f, 0.1f, 0.0f}, {0.025f, 0.08f, 0.025f}, Shade(leaf, 0.8f));
   for (float side : {-1.0f, 1.0f})
     p.part("Leaf", MeshKind::Sphere, {0.07f * side, 0.19f, 0.0f}, {0.14f, 0.03f, 0.07f}, leaf, {0.0f, 0.0f, 25.0f * side});
 }
 
 void candle(Parts p, glm::vec4 flame) {
   p.part("Dish", MeshKind::Cylinder, {0.0f, -0.13f, 0.0f}, {0.24f, 0.02f, 0.24f}, kGold);
-  p.part("Wax", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {0.11f, 0.12f, 0.11f}, kIvory);
-  p.part("Drip", MeshKind::Capsule, {0.05f, 0.06f, -0.02f}, {0.03f, 0.03f, 0.03f}, kIvory);
+  p.part("Wax", MeshKind::Cylinder, {0.0f, 0.0f, 0.0f}, {0.11f, 0.12f, 0.11f}, kWax);
+  p.part("Drip", MeshKind::Capsule, {0.05f, 0.06f, -0.02f}, {0.03f, 0.03f, 0.03f}, kWax);
   p.glow("Flame", MeshKind::Cone, {0.0f, 0.17f, 0.0f}, {0.045f, 0.09f, 0.045f}, flame);
 }
 
@@ -131,7 +133,7 @@ void bloodBowl(Parts p, glm::vec4 blood) {
     const float r = glm::radians(float(i) * 120.0f);
     p.part("Foot", MeshKind::Cylinder, {0.1f * std::sin(r), -0.1f, 0.1f * std::cos(r)}, {0.035f, 0.05f, 0.035f}, kBronze);
   }
-  p.part("Bowl", MeshKind::Sphere, {0.0f, -0.01f, 0.0f}, {0.32f, 0.16f, 0.32f}, shade(kBronze, 0.8f));
+  p.part("Bowl", MeshKind::Sphere, {0.0f, -0.01f, 0.0f}, {0.32f, 0.16f, 0.32f}, Shade(kBronze, 0.8f));
   p.part("Lip", MeshKind::Cylinder, {0.0f, 0.06f, 0.0f}, {0.3f, 0.012f, 0.3f}, kBronze);
   p.glow("Blood", MeshKind::Cylinder, {0.0f, 0.065f, 0.0f}, {0.25f, 0.01f, 0.25f}, blood);
   for (float side : {-1.0f, 1.0f})
@@ -146,7 +148,8 @@ void talisman(Parts p, glm::vec4 tassel) {
     p.part("Stroke", MeshKind::Box, {0.0f, 0.18f - 0.08f * float(i), -0.01f - 0.017f * float(i)}, {0.1f - 0.02f * float(i % 2), 0.02f, 0.005f},
           kCinnabar, {-12.0f, 0.0f, 0.0f});
   p.part("Seal", MeshKind::Box, {0.0f, 0.0f, -0.03f}, {0.06f, 0.06f, 0.005f}, kCinnabar, {-12.0f, 0.0f, 45.0f});
-  p.part("Tassel", MeshKind::Cone, {0.0f, -0.1f, -0.03f}, {0.06f, 0.1f, 0.06f}, tassel, {180.0f, 0.0f, 0.0f});
+  p.part("Tassel", MeshKind::Cone, {0.0f, -0.1f, -0.03f}, {0.06f, 0.1f, 0.06f}, Finish(tassel, Surface::Cloth),
+         {180.0f, 0.0f, 0.0f});
 }
 
 using Model = std::function<void(Parts, glm::vec4)>;
@@ -167,7 +170,7 @@ engine::GameObject& BuildArtifact(engine::Transform& piece, const PieceKind& kin
   engine::GameObject& holder = engine::World::current().createObject("Model", &piece);
   holder.transform().setLocalScale(glm::vec3(1.3f));
   Parts parts{&holder.transform()};
-  parts.part("Shadow", MeshKind::Cylinder, {0.0f, -0.155f, 0.0f}, {0.34f, 0.004f, 0.34f}, Rgb(0x181218));
+  parts.part("Shadow", MeshKind::Cylinder, {0.0f, -0.155f, 0.0f}, {0.34f, 0.004f, 0.34f}, {Rgb(0x181218), Surface::Shadow});
   const auto model = models().find(kind.id);
   if (model != models().end()) {
     model->second(parts, kind.color);

@@ -49,6 +49,7 @@ void BuildBoard() {
   auto& look = cell.addComponent<engine::MeshRenderer>();
   look.mesh = engine::MeshKind::Box;
   look.setColor(Rgb(0x9a94c0));
+  look.material().surface = engine::Surface::Stone;
   // The whole pitch, gaps included, so a finger between two cells still lands on one.
   const float pitch = (Layout::kCellInterval - 0.01f) / side;
   boxCollider(cell, {pitch, 1.0f, pitch});
@@ -79,16 +80,17 @@ void BuildUrn() {
   boxCollider(urn, {1.3f, 1.6f, 1.3f}, {0.0f, 0.8f, 0.0f});
   // Celadon glaze over a bronze foot, gilt bands and handles, a dark mouth.
   engine::Transform* u = &urn.transform();
-  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.5f, 0.004f, 1.5f}, Rgb(0x24160c), u);
-  Shape("Foot", engine::MeshKind::Cylinder, {0.0f, 0.08f, 0.0f}, {0.8f, 0.08f, 0.8f}, Rgb(0x8a6230), u);
-  Shape("Belly", engine::MeshKind::Sphere, {0.0f, 0.6f, 0.0f}, {1.2f, 1.1f, 1.2f}, Rgb(0x3a6b5a), u);
-  Shape("Band", engine::MeshKind::Cylinder, {0.0f, 0.62f, 0.0f}, {1.22f, 0.05f, 1.22f}, Rgb(0xc8a040), u);
-  Shape("Shoulder", engine::MeshKind::Sphere, {0.0f, 0.98f, 0.0f}, {0.85f, 0.35f, 0.85f}, Rgb(0x4a7d6a), u);
-  Shape("Neck", engine::MeshKind::Cylinder, {0.0f, 1.2f, 0.0f}, {0.55f, 0.22f, 0.55f}, Rgb(0x2f5a4a), u);
-  Shape("Rim", engine::MeshKind::Cylinder, {0.0f, 1.42f, 0.0f}, {0.75f, 0.08f, 0.75f}, Rgb(0xc8a040), u);
+  const Finish gilt{Rgb(0xc8a040), engine::Surface::Brass};
+  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.5f, 0.004f, 1.5f}, kShadow, u);
+  Shape("Foot", engine::MeshKind::Cylinder, {0.0f, 0.08f, 0.0f}, {0.8f, 0.08f, 0.8f}, {Rgb(0x8a6230), engine::Surface::Brass}, u);
+  Shape("Belly", engine::MeshKind::Sphere, {0.0f, 0.6f, 0.0f}, {1.2f, 1.1f, 1.2f}, {Rgb(0x3a6b5a), engine::Surface::Lacquer}, u);
+  Shape("Band", engine::MeshKind::Cylinder, {0.0f, 0.62f, 0.0f}, {1.22f, 0.05f, 1.22f}, gilt, u);
+  Shape("Shoulder", engine::MeshKind::Sphere, {0.0f, 0.98f, 0.0f}, {0.85f, 0.35f, 0.85f}, {Rgb(0x4a7d6a), engine::Surface::Lacquer}, u);
+  Shape("Neck", engine::MeshKind::Cylinder, {0.0f, 1.2f, 0.0f}, {0.55f, 0.22f, 0.55f}, {Rgb(0x2f5a4a), engine::Surface::Lacquer}, u);
+  Shape("Rim", engine::MeshKind::Cylinder, {0.0f, 1.42f, 0.0f}, {0.75f, 0.08f, 0.75f}, gilt, u);
   Shape("Mouth", engine::MeshKind::Cylinder, {0.0f, 1.46f, 0.0f}, {0.55f, 0.05f, 0.55f}, Rgb(0x0c0a08), u);
   for (float side : {-1.0f, 1.0f})
-    Shape("Handle", engine::MeshKind::Box, {0.62f * side, 1.1f, 0.0f}, {0.1f, 0.35f, 0.25f}, Rgb(0xc8a040), u)
+    Shape("Handle", engine::MeshKind::Box, {0.62f * side, 1.1f, 0.0f}, {0.1f, 0.35f, 0.25f}, gilt, u)
         .transform()
         .setLocalEulerAngles({0.0f, 0.0f, -20.0f * side});
 }
@@ -114,7 +116,9 @@ void BuildDrawMachine() {
   drawCtr.Draw = body;
   // A lacquered shrine on a tray: two pillars, a back panel, a roof with upturned eaves and two lanterns.
   engine::Transform* b = &body.transform();
-  Shape("Tray", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {2.9f, 0.16f, 1.0f}, Rgb(0x7a4a2a), b);
+  const Finish gilt{Rgb(0xc8a040), engine::Surface::Brass};
+  const Finish roofLacquer{Rgb(0x2a1a14), engine::Surface::Lacquer};
+  Shape("Tray", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {2.9f, 0.16f, 1.0f}, {Rgb(0x7a4a2a), engine::Surface::Wood}, b);
   engine::GameObject& shrine = world.createObject("Shrine", b);
   auto& parked = body.addComponent<HiddenNear>();
   parked.model = shrine;
@@ -122,25 +126,26 @@ void BuildDrawMachine() {
   parked.around = machine.transform();
   parked.radius = 3.0f;
   b = &shrine.transform();
-  Shape("Trim", engine::MeshKind::Box, {0.0f, -0.11f, -0.5f}, {2.92f, 0.03f, 0.04f}, Rgb(0xc8a040), b);
-  Shape("Arch", engine::MeshKind::Box, {0.0f, 0.5f, 0.45f}, {2.9f, 1.2f, 0.1f}, Rgb(0x5a2a1a), b);
+  Shape("Trim", engine::MeshKind::Box, {0.0f, -0.11f, -0.5f}, {2.92f, 0.03f, 0.04f}, gilt, b);
+  Shape("Arch", engine::MeshKind::Box, {0.0f, 0.5f, 0.45f}, {2.9f, 1.2f, 0.1f}, {Rgb(0x5a2a1a), engine::Surface::Lacquer}, b);
   for (float side : {-1.0f, 1.0f}) {
-    Shape("Pillar", engine::MeshKind::Cylinder, {1.4f * side, 0.45f, 0.35f}, {0.14f, 0.6f, 0.14f}, Rgb(0xa02820), b);
+    Shape("Pillar", engine::MeshKind::Cylinder, {1.4f * side, 0.45f, 0.35f}, {0.14f, 0.6f, 0.14f}, {Rgb(0xa02820), engine::Surface::Lacquer}, b);
     Shape("Lantern", engine::MeshKind::Sphere, {1.4f * side, 0.95f, 0.0f}, {0.22f, 0.28f, 0.22f}, Rgb(0xffb040), b)
         .getComponent<engine::MeshRenderer>()
         ->material()
         .unlit = true;
   }
-  Shape("Roof", engine::MeshKind::Box, {0.0f, 1.15f, 0.3f}, {3.3f, 0.12f, 0.6f}, Rgb(0x2a1a14), b);
-  Shape("Ridge", engine::MeshKind::Box, {0.0f, 1.26f, 0.3f}, {2.6f, 0.1f, 0.3f}, Rgb(0xc8a040), b);
+  Shape("Roof", engine::MeshKind::Box, {0.0f, 1.15f, 0.3f}, {3.3f, 0.12f, 0.6f}, roofLacquer, b);
+  Shape("Ridge", engine::MeshKind::Box, {0.0f, 1.26f, 0.3f}, {2.6f, 0.1f, 0.3f}, gilt, b);
   for (float side : {-1.0f, 1.0f})
-    Shape("Eave", engine::MeshKind::Cone, {1.7f * side, 1.22f, 0.3f}, {0.18f, 0.3f, 0.18f}, Rgb(0x2a1a14), b)
+    Shape("Eave", engine::MeshKind::Cone, {1.7f * side, 1.22f, 0.3f}, {0.18f, 0.3f, 0.18f}, roofLacquer, b)
         .transform()
         .setLocalEulerAngles({0.0f, 0.0f, 35.0f * side});
   for (int i = 0; i < 3; ++i) {
     engine::GameObject& slot = world.createObject("RewardSlot " + std::to_string(i + 1), &body.transform());
     slot.transform().setLocalPosition({Layout::kOfferSpacing * float(i - 1), 0.0f, 0.0f});
-    Shape("Cushion", engine::MeshKind::Cylinder, {0.0f, -0.1f, 0.0f}, {0.7f, 0.05f, 0.7f}, Rgb(0xa03040), &slot.transform());
+    Shape("Cushion", engine::MeshKind::Cylinder, {0.0f, -0.1f, 0.0f}, {0.7f, 0.05f, 0.7f}, {Rgb(0xa03040), engine::Surface::Cloth},
+          &slot.transform());
     // As wide as the spacing allows and deeper than the cushion, for a finger.
     boxCollider(slot, {Layout::kOfferSpacing - 0.02f, 1.0f, 1.2f}, {0.0f, 0.3f, 0.0f});
     auto& reward = slot.addComponent<RewardCtr>();
@@ -167,25 +172,27 @@ void BuildEnemy() {
   animator.addState("Attack", moveClip("Attack", {{0.0f, {0, 0, 0}}, {0.26f, {-0.6f, 0.4f, -1.6f}}, {0.76f, {0, 0, 0}}},
                                        {{0.0f, {0, 0, 0}}, {0.26f, {35, 0, 0}}, {0.76f, {0, 0, 0}}}));
   enemyCtr.animator = animator;
-  Shape("Torso", engine::MeshKind::Capsule, {0.0f, 1.1f, 0.0f}, {0.9f, 0.8f, 0.7f}, Rgb(0x5a1a2a), &body.transform());
-  Shape("Cloak", engine::MeshKind::Cone, {0.0f, 0.75f, 0.1f}, {1.5f, 1.5f, 1.2f}, Rgb(0x24101a), &body.transform());
-  Shape("Head", engine::MeshKind::Sphere, {0.0f, 2.1f, -0.1f}, {0.7f, 0.65f, 0.65f}, Rgb(0x6a2030), &body.transform());
-  Shape("Jaw", engine::MeshKind::Box, {0.0f, 1.88f, -0.33f}, {0.42f, 0.14f, 0.2f}, Rgb(0x3a0e18), &body.transform());
+  const auto paint = [](int hex) { return Finish(Rgb(hex), engine::Surface::Paint); };
+  Shape("Torso", engine::MeshKind::Capsule, {0.0f, 1.1f, 0.0f}, {0.9f, 0.8f, 0.7f}, paint(0x5a1a2a), &body.transform());
+  Shape("Cloak", engine::MeshKind::Cone, {0.0f, 0.75f, 0.1f}, {1.5f, 1.5f, 1.2f}, {Rgb(0x24101a), engine::Surface::Cloth},
+        &body.transform());
+  Shape("Head", engine::MeshKind::Sphere, {0.0f, 2.1f, -0.1f}, {0.7f, 0.65f, 0.65f}, paint(0x6a2030), &body.transform());
+  Shape("Jaw", engine::MeshKind::Box, {0.0f, 1.88f, -0.33f}, {0.42f, 0.14f, 0.2f}, paint(0x3a0e18), &body.transform());
   for (int i = -2; i <= 2; ++i)
-    Shape("Fang", engine::MeshKind::Cone, {0.08f * float(i), 1.93f, -0.44f}, {0.05f, 0.1f, 0.05f}, Rgb(0xf0e8d0),
+    Shape("Fang", engine::MeshKind::Cone, {0.08f * float(i), 1.93f, -0.44f}, {0.05f, 0.1f, 0.05f}, paint(0xf0e8d0),
           &body.transform())
         .transform()
         .setLocalEulerAngles({180.0f, 0.0f, 0.0f});
   for (float side : {-1.0f, 1.0f}) {
-    Shape("Horn", engine::MeshKind::Cone, {0.25f * side, 2.55f, -0.1f}, {0.16f, 0.45f, 0.16f}, Rgb(0xd8d0b0), &body.transform());
+    Shape("Horn", engine::MeshKind::Cone, {0.25f * side, 2.55f, -0.1f}, {0.16f, 0.45f, 0.16f}, paint(0xd8d0b0), &body.transform());
     Shape("Eye", engine::MeshKind::Sphere, {0.15f * side, 2.15f, -0.42f}, glm::vec3(0.12f), Rgb(0xff3020), &body.transform())
         .getComponent<engine::MeshRenderer>()
         ->material()
         .unlit = true;
-    Shape("Claw", engine::MeshKind::Cone, {0.65f * side, 1.3f, -0.4f}, {0.2f, 0.6f, 0.2f}, Rgb(0x301018), &body.transform())
+    Shape("Claw", engine::MeshKind::Cone, {0.65f * side, 1.3f, -0.4f}, {0.2f, 0.6f, 0.2f}, paint(0x301018), &body.transform())
         .transform()
         .setLocalEulerAngles({-70.0f, 0.0f, 0.0f});
-    Shape("Shoulder Spike", engine::MeshKind::Cone, {0.5f * side, 1.75f, 0.0f}, {0.18f, 0.4f, 0.18f}, Rgb(0xd8d0b0),
+    Shape("Shoulder Spike", engine::MeshKind::Cone, {0.5f * side, 1.75f, 0.0f}, {0.18f, 0.4f, 0.18f}, paint(0xd8d0b0),
           &body.transform())
         .transform()
         .setLocalEulerAngles({0.0f, 0.0f, -30.0f * side});
@@ -222,11 +229,12 @@ void BuildBell() {
   boxCollider(bell, {1.1f, 1.5f, 1.1f}, {0.0f, 0.75f, 0.0f});
   // A wooden frame the bell hangs from; the bell rings inside it.
   engine::Transform* frame = &bell.transform();
-  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.4f, 0.004f, 1.4f}, Rgb(0x24160c), frame);
-  Shape("Stand", engine::MeshKind::Cylinder, {0.0f, 0.05f, 0.0f}, {1.0f, 0.1f, 1.0f}, Rgb(0x3a2a1a), frame);
+  const Finish wood{Rgb(0x5a3820), engine::Surface::Wood};
+  Shape("Shadow", engine::MeshKind::Cylinder, {0.0f, 0.005f, 0.0f}, {1.4f, 0.004f, 1.4f}, kShadow, frame);
+  Shape("Stand", engine::MeshKind::Cylinder, {0.0f, 0.05f, 0.0f}, {1.0f, 0.1f, 1.0f}, {Rgb(0x3a2a1a), engine::Surface::Wood}, frame);
   for (float side : {-1.0f, 1.0f})
-    Shape("Post", engine::MeshKind::Box, {0.55f * side, 0.8f, 0.0f}, {0.1f, 1.6f, 0.1f}, Rgb(0x5a3820), frame);
-  Shape("Beam", engine::MeshKind::Box, {0.0f, 1.62f, 0.0f}, {1.35f, 0.12f, 0.14f}, Rgb(0x5a3820), frame);
+    Shape("Post", engine::MeshKind::Box, {0.55f * side, 0.8f, 0.0f}, {0.1f, 1.6f, 0.1f}, wood, frame);
+  Shape("Beam", engine::MeshKind::Box, {0.0f, 1.62f, 0.0f}, {1.35f, 0.12f, 0.14f}, wood, frame);
 
   engine::GameObject& body = world.createObject("Body", &bell.transform());
   auto& animator = body.addComponent<engine::Animator>();
@@ -234,15 +242,17 @@ void BuildBell() {
   animator.addState("UP", moveClip("UP", {{0.0f, {0, -0.15f, 0}}, {0.2f, {0, 0, 0}}}, {{0.0f, {0, 0, 8}}, {0.2f, {0, 0, 0}}}));
   bellCtr.ButtonAnimator = animator;
   // A lathed bronze bell: crown loop, shoulder, waist, flared lip with a patina band.
-  Shape("Dome", engine::MeshKind::Cone, {0.0f, 0.75f, 0.0f}, {0.9f, 1.0f, 0.9f}, Rgb(0xb08a3a), &body.transform());
-  Shape("Shoulder", engine::MeshKind::Sphere, {0.0f, 1.1f, 0.0f}, {0.5f, 0.3f, 0.5f}, Rgb(0xb89040), &body.transform());
-  Shape("Lip", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.95f, 0.05f, 0.95f}, Rgb(0x8a6a2a), &body.transform());
-  Shape("Patina", engine::MeshKind::Cylinder, {0.0f, 0.55f, 0.0f}, {0.74f, 0.04f, 0.74f}, Rgb(0x4a8a70), &body.transform());
-  Shape("Loop", engine::MeshKind::Box, {0.0f, 1.45f, 0.0f}, {0.08f, 0.2f, 0.2f}, Rgb(0x8a6a2a), &body.transform());
+  const auto bronze = [](int hex) { return Finish(Rgb(hex), engine::Surface::Brass); };
+  Shape("Dome", engine::MeshKind::Cone, {0.0f, 0.75f, 0.0f}, {0.9f, 1.0f, 0.9f}, bronze(0xb08a3a), &body.transform());
+  Shape("Shoulder", engine::MeshKind::Sphere, {0.0f, 1.1f, 0.0f}, {0.5f, 0.3f, 0.5f}, bronze(0xb89040), &body.transform());
+  Shape("Lip", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.95f, 0.05f, 0.95f}, bronze(0x8a6a2a), &body.transform());
+  Shape("Patina", engine::MeshKind::Cylinder, {0.0f, 0.55f, 0.0f}, {0.74f, 0.04f, 0.74f}, {Rgb(0x4a8a70), engine::Surface::Stone},
+        &body.transform());
+  Shape("Loop", engine::MeshKind::Box, {0.0f, 1.45f, 0.0f}, {0.08f, 0.2f, 0.2f}, bronze(0x8a6a2a), &body.transform());
   Shape("Crack", engine::MeshKind::Box, {0.12f, 0.6f, -0.36f}, {0.04f, 0.5f, 0.02f}, Rgb(0x1a1208), &body.transform())
       .transform()
       .setLocalEulerAngles({0.0f, 0.0f, 20.0f});
-  Shape("Knob", engine::MeshKind::Sphere, {0.0f, 1.3f, 0.0f}, glm::vec3(0.22f), Rgb(0xc8a040), &body.transform());
+  Shape("Knob", engine::MeshKind::Sphere, {0.0f, 1.3f, 0.0f}, glm::vec3(0.22f), bronze(0xc8a040), &body.transform());
 }
 
 }  // namespace Ormund::main_scene

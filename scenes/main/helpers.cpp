@@ -14,8 +14,8 @@ glm::quat FacingCamera() {
 }
 
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
-                          glm::vec4 color, engine::Transform* parent) {
-  return Ormund::Shape(name, parent, mesh, position, scale, color);
+                          const Finish& finish, engine::Transform* parent) {
+  return Ormund::Shape(name, parent, mesh, position, scale, finish);
 }
 
 }  // namespace Ormund::main_scene

@@ -11,6 +11,7 @@
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "scenes/colour.h"
+#include "scenes/shapes.h"
 
 namespace Ormund::main_scene {
 
@@ -57,6 +58,9 @@ struct Cards {
   static constexpr float kVictoryRecords = kTop - 330.0f;
 };
 
+// The dark patch under a prop, where no shadow is cast.
+inline const Finish kShadow{Rgb(0x24160c), engine::Surface::Shadow};
+
 // The rotation that turns a text plane to face the camera.
 glm::quat FacingCamera();
 
@@ -87,6 +91,10 @@ void BuildOverlayAndRecords();
 
 // Small shared helpers.
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
-                          glm::vec4 color, engine::Transform* parent = nullptr);
+                          const Finish& finish, engine::Transform* parent = nullptr);
+inline engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
+                                 glm::vec4 color, engine::Transform* parent = nullptr) {
+  return Shape(name, mesh, position, scale, Finish(color), parent);
+}
 
 }  // namespace Ormund::main_scene

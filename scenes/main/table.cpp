@@ -36,7 +36,8 @@ void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<en
   engine::World& world = engine::World::current();
   engine::GameObject& holder = world.createObject("Candle " + std::to_string(all.size() + 1), &parent);
   holder.transform().setPosition(at);
-  Shape("Wax", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, Rgb(0xefe6d0), &holder.transform());
+  Shape("Wax", engine::MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {0.22f, 0.6f, 0.22f}, {Rgb(0xefe6d0), engine::Surface::Wax},
+        &holder.transform());
   const glm::vec3 tip{0.0f, 0.86f, 0.0f};
   engine::GameObject& flame =
       glowing(Shape("Flame", engine::MeshKind::Sphere, tip, {0.24f, 0.46f, 0.24f}, Rgb(0xff9a30), &holder.transform()));
@@ -66,8 +67,8 @@ void candle(engine::Transform& parent, glm::vec3 at, float phase, std::vector<en
 void BuildTable() {
   engine::World& world = engine::World::current();
   // Reaching under the camera, so a long phone sees wood below the box, not the dark.
-  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.05f}, {10.5f, 0.3f, 13.0f}, Rgb(0x5a3820));
-  Shape("Cloth", engine::MeshKind::Box, {-0.3f, 0.005f, 0.8f}, {3.4f, 0.01f, 6.6f}, Rgb(0x2a1d30));
+  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.05f}, {10.5f, 0.3f, 13.0f}, {Rgb(0x5a3820), engine::Surface::Wood});
+  Shape("Cloth", engine::MeshKind::Box, {-0.3f, 0.005f, 0.8f}, {3.4f, 0.01f, 6.6f}, {Rgb(0x2a1d30), engine::Surface::Cloth});
 
   engine::GameObject& moon = world.createObject("Moonlight");
   moon.transform().setEulerAngles({60.0f, -30.0f, 0.0f});
@@ -75,6 +76,7 @@ void BuildTable() {
   sky.directional = true;
   sky.color = {0.55f, 0.6f, 0.85f};
   sky.intensity = 0.35f;
+  sky.castsShadows = true;
 
   engine::GameObject& candles = world.createObject("Candles");
   auto& candleCtr = candles.addComponent<CandleCtr>();

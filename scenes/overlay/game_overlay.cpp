@@ -59,12 +59,12 @@ void GameOverlay::show(Dialog dialog) {
   if (inGame) engine::Engine::current().setPaused(dialog != Dialog::None && dialog != Dialog::Help);
 }
 
-void GameOverlay::back() {
+void GameOverlay::back(bool canQuit) {
   switch (dialog_) {
     case Dialog::None:
       if (inGame)
         openPause();
-      else
+      else if (canQuit)
         askQuit();
       break;
     case Dialog::Pause:
@@ -91,7 +91,9 @@ void GameOverlay::windowFocus(bool focused) {
   setDeviceVolume(services::GameSettings::current());
   // Coming back finds the game still paused, with its menu open.
   GameOverlay* overlay = find();
-  if (!focused && overlay && overlay->inGame && overlay->dialog_ == Dialog::None) overlay->openPause();
+  // The help leaves the game running, so it pauses under the help too.
+  if (!focused && overlay && overlay->inGame && (overlay->dialog_ == Dialog::None || overlay->dialog_ == Dialog::Help))
+    overlay->openPause();
 }
 
 void GameOverlay::openPause() {

@@ -35,7 +35,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
 
   static GameOverlay* find();
 
-  void back();
+  // Outside a game with nothing open, asks before quitting when `canQuit`.
+  void back(bool canQuit = true);
   // The window lost the player (false) or has them back: sound is off while
   // away, and a game pauses with its menu open.
   static void windowFocus(bool focused);

@@ -10,11 +10,13 @@ namespace Ormund::start_scene {
 namespace {
 
 using engine::MeshKind;
+using engine::Surface;
 
 void BuildHead(engine::Transform& body) {
   engine::Transform& head = engine::World::current().createObject("Head", &body).transform();
   head.setLocalPosition({0.0f, 0.95f, 0.0f});
-  const glm::vec4 skin = Rgb(0x6f8f3c), horn = Rgb(0xe8dcc0), glow = Rgb(0xffc94a);
+  const Finish skin{Rgb(0x6f8f3c), Surface::Paint}, horn{Rgb(0xe8dcc0), Surface::Paint};
+  const glm::vec4 glow = Rgb(0xffc94a);
   Shape("Skull", &head, MeshKind::Sphere, {0.0f, 0.25f, 0.0f}, {0.8f, 0.72f, 0.75f}, skin);
   for (float side : {-1.0f, 1.0f}) {
     const char* suffix = side < 0.0f ? "L" : "R";
@@ -22,16 +24,16 @@ void BuildHead(engine::Transform& body) {
                       glm::vec3(0.2f), glow);
     eye.getComponent<engine::MeshRenderer>()->material().unlit = true;
     Shape(std::string("Pupil") + suffix, &eye.transform(), MeshKind::Sphere, {0.0f, 0.0f, 0.38f}, glm::vec3(0.45f),
-          Rgb(0x1a0f08));
+          {Rgb(0x1a0f08), Surface::Lacquer});
     auto& hornObject = Shape(std::string("Horn") + suffix, &head, MeshKind::Cone, {0.26f * side, 0.58f, 0.02f},
                              {0.14f, 0.32f, 0.14f}, horn);
     hornObject.transform().setLocalEulerAngles({0.0f, 0.0f, -24.0f * side});
   }
-  Shape("Mouth", &head, MeshKind::Box, {0.0f, 0.1f, 0.33f}, {0.3f, 0.06f, 0.06f}, Rgb(0x4a1010));
+  Shape("Mouth", &head, MeshKind::Box, {0.0f, 0.1f, 0.33f}, {0.3f, 0.06f, 0.06f}, {Rgb(0x4a1010), Surface::Paint});
 }
 
 // A limb swings from its pivot; the mesh hangs below it.
-void BuildLimb(const std::string& name, engine::Transform& body, glm::vec3 pivot, glm::vec3 size, glm::vec4 color) {
+void BuildLimb(const std::string& name, engine::Transform& body, glm::vec3 pivot, glm::vec3 size, const Finish& color) {
   engine::Transform& limb = engine::World::current().createObject(name, &body).transform();
   limb.setLocalPosition(pivot);
   Shape(name + "Mesh", &limb, MeshKind::Capsule, {0.0f, -size.y, 0.0f}, size, color);
@@ -45,9 +47,9 @@ engine::GameObject& BuildMonster(glm::vec3 position) {
   monster.transform().setLocalPosition(position);
   engine::Transform& body = world.createObject("Body", &monster.transform()).transform();
   body.setLocalPosition({0.0f, 0.6f, 0.0f});
-  const glm::vec4 skin = Rgb(0x6f8f3c), dark = Rgb(0x4b6428);
+  const Finish skin{Rgb(0x6f8f3c), Surface::Paint}, dark{Rgb(0x4b6428), Surface::Paint};
   Shape("Torso", &body, MeshKind::Sphere, {0.0f, 0.45f, 0.0f}, {0.9f, 0.95f, 0.78f}, skin);
-  Shape("Belly", &body, MeshKind::Sphere, {0.0f, 0.38f, 0.22f}, {0.58f, 0.62f, 0.4f}, Rgb(0xcdb77c));
+  Shape("Belly", &body, MeshKind::Sphere, {0.0f, 0.38f, 0.22f}, {0.58f, 0.62f, 0.4f}, {Rgb(0xcdb77c), Surface::Paint});
   BuildHead(body);
   for (float side : {-1.0f, 1.0f}) {
     const char* suffix = side < 0.0f ? "L" : "R";

@@ -1,8 +1,8 @@
 #pragma once
-// Puts the camera at its start position and shakes the camera rig.
-// Every shake acts on the transform of the object carrying CameraCtr (not on
-// Camera): vibrato 10, randomness 90, no snapping, fading out, so the rig
-// ends where it started.
+// The camera's start position and the shakes that make the enemy's blow and a
+// victory felt. A shake moves the rig that carries CameraCtr, never Camera
+// itself, and fades out, so the view framed for the screen is back the moment
+// it ends.
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -15,19 +15,19 @@ namespace Ormund {
 class CameraCtr : public Singleton<CameraCtr> {
   ENGINE_COMPONENT(CameraCtr)
  public:
-  std::vector<engine::Ref<engine::Transform>> position;  // not used by any operation
-  glm::vec3 CarmeraPosition{0.0f};  // the camera's start position, world space
-  engine::Ref<engine::Transform> Camera;  // the camera init places
+  std::vector<engine::Ref<engine::Transform>> position;  // authored with the rig; no operation reads it
+  glm::vec3 CarmeraPosition{0.0f};  // world space
+  engine::Ref<engine::Transform> Camera;
 
-  // Sets the world position of Camera to CarmeraPosition.
+  // Every run starts from the same view.
   void init();
-  // Position shake 0.1 s, strength 0.1. No caller.
+  // A light tap, for scenes to wire to their own events.
   void shark();
-  // Position shake 0.6 s, strength 0.6: the enemy's blow.
+  // The enemy's blow: short and hard, so the toll is felt.
   void BigShark();
-  // Position shake 4 s, strength 1: victory.
+  // Victory: long, so the moment lasts.
   void LongShark();
-  // No effect: game over.
+  // Game over leaves the camera still: the panel says it.
   void PlayDied();
 
   void visitRefs(engine::RefVisitor& v) override { v(position)(Camera); }

@@ -10,16 +10,9 @@ namespace Ormund {
 using engine::GameObject;
 using engine::Ref;
 
-BulletMgr::BulletMgr(const BulletMgr& other)
-    : Singleton<BulletMgr>(other),
-      IntegralEffectEndPositon(other.IntegralEffectEndPositon),
-      StartPositon(other.StartPositon),
-      IntegralEffectPrefab(other.IntegralEffectPrefab),
-      IntegralObjectPoolKey(other.IntegralObjectPoolKey) {}
-
 void BulletMgr::start() {
   BM = this;
-  _objectpool = std::make_unique<DictionaryObjectPool>();
+  _objectpool.make();
   AddEffectPool(*_objectpool, IntegralObjectPoolKey, IntegralEffectPrefab, &transform());
 }
 

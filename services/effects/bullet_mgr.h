@@ -1,12 +1,11 @@
 #pragma once
 // A burst of five integral tokens flying from StartPositon to
 // IntegralEffectEndPositon.
-#include <memory>
 #include <string>
 
 #include <glm/glm.hpp>
 
-#include "services/pools/object_pool.h"
+#include "services/pools/own_pools.h"
 #include "services/singleton/singleton.h"
 #include "engine/core/routine.h"
 
@@ -15,14 +14,10 @@ namespace Ormund {
 class BulletMgr : public Singleton<BulletMgr> {
   ENGINE_COMPONENT(BulletMgr)
  public:
-  BulletMgr() = default;
-  // A copy keeps the authored fields; its pool is made when its scene starts.
-  BulletMgr(const BulletMgr& other);
-
   // Set to the manager when its scene starts.
   static inline engine::Ref<BulletMgr> BM;
 
-  std::unique_ptr<DictionaryObjectPool> _objectpool;
+  OwnPools _objectpool;  // a copy makes its own when its scene starts
   engine::Ref<engine::Transform> IntegralEffectEndPositon;
   engine::Ref<engine::Transform> StartPositon;
   engine::Ref<engine::GameObject> IntegralEffectPrefab;

@@ -8,15 +8,8 @@ namespace Ormund {
 using engine::GameObject;
 using engine::Ref;
 
-EffectMgr::EffectMgr(const EffectMgr& other)
-    : Singleton<EffectMgr>(other),
-      DiedEffect(other.DiedEffect),
-      HpAddEffect(other.HpAddEffect),
-      DiedEffectObjectPoolKey(other.DiedEffectObjectPoolKey),
-      HpAddEffectObjectPoolKey(other.HpAddEffectObjectPoolKey) {}
-
 void EffectMgr::start() {
-  _objectpool = std::make_unique<DictionaryObjectPool>();
+  _objectpool.make();
   AddEffectPool(*_objectpool, DiedEffectObjectPoolKey, DiedEffect, &transform());
   AddEffectPool(*_objectpool, HpAddEffectObjectPoolKey, HpAddEffect, &transform());
 }

@@ -1,11 +1,10 @@
 #pragma once
-// The artifact board game's two effects, the burst where a piece
-// dies and the sparkle where a piece gains power, taken from keyed pools and
-// returned 5 s after each spawn.
-#include <memory>
+// The artifact board game's two effects, the burst where a piece dies and the
+// sparkle where a piece gains power. They come from pools and go back 5 s
+// after each spawn, so a whole year of deaths and gains reuses a few copies.
 #include <string>
 
-#include "services/pools/object_pool.h"
+#include "services/pools/own_pools.h"
 #include "services/singleton/singleton.h"
 #include "engine/core/routine.h"
 
@@ -14,13 +13,9 @@ namespace Ormund {
 class EffectMgr : public Singleton<EffectMgr> {
   ENGINE_COMPONENT(EffectMgr)
  public:
-  EffectMgr() = default;
-  // A copy keeps the authored fields; its pools are made when its scene starts.
-  EffectMgr(const EffectMgr& other);
-
   engine::Ref<engine::GameObject> DiedEffect;
   engine::Ref<engine::GameObject> HpAddEffect;
-  std::unique_ptr<DictionaryObjectPool> _objectpool;
+  OwnPools _objectpool;  // a copy makes its own when its scene starts
   std::string DiedEffectObjectPoolKey = "DiedEffectObjectPoolKey";
   std::string HpAddEffectObjectPoolKey = "HpAddEffectObjectPoolKey";
 

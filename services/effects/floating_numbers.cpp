@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
@@ -56,6 +57,7 @@ void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 colo
   number.from = clearOf(at);
   number.color = color;
   number.age = 0.0f;
+  number.live = true;
   if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->text = text;
   if (auto* label = number.object->getComponent<engine::Text>()) label->text = text;
   number.object->setActive(true);
@@ -77,7 +79,7 @@ glm::vec3 FloatingNumbers::clearOf(glm::vec3 wanted) const {
   const glm::quat toFace = glm::inverse(facing);
   auto covered = [&](glm::vec3 place) {
     return std::any_of(numbers_.begin(), numbers_.end(), [&](const Number& n) {
-      if (!n.object || !n.object->activeSelf()) return false;
+      if (!n.object || !n.live) return false;
       const glm::vec3 apart = toFace * (at(n) - place);
       return std::abs(apart.x) < spacing.x && std::abs(apart.y) < spacing.y;
     });
@@ -108,20 +110,18 @@ void FloatingNumbers::place(Number& number) {
 
 void FloatingNumbers::update() {
   const float dt = engine::Time::deltaTime();
+  const bool paused = engine::Engine::current().paused();
   for (Number& number : numbers_) {
-    if (!number.object || !number.object->activeSelf()) continue;
+    if (!number.object || !number.live) continue;
     number.age += dt;
-    if (number.age >= seconds) {
-      number.object->setActive(false);
-      continue;
-    }
-    place(number);
+    number.live = number.age < seconds;
+    number.object->setActive(number.live && !paused);
+    if (number.live) place(number);
   }
 }
 
 int FloatingNumbers::Showing() const {
-  return int(std::count_if(numbers_.begin(), numbers_.end(),
-                           [](const Number& n) { return n.object && n.object->activeSelf(); }));
+  return int(std::count_if(numbers_.begin(), numbers_.end(), [](const Number& n) { return n.object && n.live; }));
 }
 
 }  // namespace Ormund

@@ -2,7 +2,9 @@
 // Numbers that rise and fade where something changed: the damage of a blow,
 // power or gold gained and lost. A fixed set of texts is made from a template
 // when the scene starts and reused, the oldest first once all are showing.
-// Nothing shows while the player has switched floating numbers off.
+// Nothing shows while the player has switched floating numbers off, and a
+// number is put away while a dialog pauses the game, so none hangs frozen
+// beside the menu; it goes on when play does.
 #include <string>
 #include <vector>
 
@@ -43,6 +45,7 @@ class FloatingNumbers : public engine::Component {
 
   void start() override;
   void update() override;
+  bool updatesWhilePaused() const override { return true; }
   void onEnable() override;
   void onDisable() override;
   void visitRefs(engine::RefVisitor& v) override { v(prefab)(home); }
@@ -53,6 +56,7 @@ class FloatingNumbers : public engine::Component {
     glm::vec3 from{0.0f};
     glm::vec4 color{1.0f};
     float age = 0.0f;
+    bool live = false;  // shown and not yet faded, even while put away
   };
   void place(Number& number);
   // How far through its life a number is, 0 to 1, and where that puts it.

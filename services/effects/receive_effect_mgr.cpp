@@ -22,20 +22,9 @@ void despawnFrom(const Ref<Mgr>& mgr, const std::string& key, const Ref<GameObje
 }
 }  // namespace
 
-ReceiveEffectMgr::ReceiveEffectMgr(const ReceiveEffectMgr& other)
-    : engine::Component(other),
-      DiamondParent(other.DiamondParent),
-      DiamondEffectPrefab(other.DiamondEffectPrefab),
-      DiamondEffectEndPositon(other.DiamondEffectEndPositon),
-      IntegralEffectEndPositon(other.IntegralEffectEndPositon),
-      DiamondEffectStartPositon(other.DiamondEffectStartPositon),
-      IntegralEffectPrefab(other.IntegralEffectPrefab),
-      DiamondObjectPoolKey(other.DiamondObjectPoolKey),
-      IntegralObjectPoolKey(other.IntegralObjectPoolKey) {}
-
 void ReceiveEffectMgr::start() {
   RE = this;
-  _objectpool = std::make_unique<DictionaryObjectPool>();
+  _objectpool.make();
   AddEffectPool(*_objectpool, DiamondObjectPoolKey, DiamondEffectPrefab, DiamondParent.get());
   AddEffectPool(*_objectpool, IntegralObjectPoolKey, IntegralEffectPrefab, &transform());
 }
@@ -67,11 +56,11 @@ std::vector<int> ReceiveEffectMgr::SplitInt(int value, int count) {
     return {};
   }
   std::vector<int> parts(static_cast<std::size_t>(count), 0);
-  engine::Log::info(std::to_string(count) + "数量");
+  engine::Log::debug(std::to_string(count) + "数量");
   int part = value / count;  // truncated toward zero
   for (int i = 0; i < count - 1; ++i) {
     parts[static_cast<std::size_t>(i)] = part;
-    engine::Log::info(std::to_string(part));
+    engine::Log::debug(std::to_string(part));
   }
   parts.back() = value - part * (count - 1);
   return parts;

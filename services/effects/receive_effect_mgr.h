@@ -1,13 +1,12 @@
 #pragma once
 // Flies reward tokens (diamonds and integral points) from a start
 // point to a collection point: a quick random scatter, then a dash.
-#include <memory>
 #include <string>
 #include <vector>
 
 #include <glm/glm.hpp>
 
-#include "services/pools/object_pool.h"
+#include "services/pools/own_pools.h"
 #include "engine/core/component.h"
 #include "engine/core/routine.h"
 
@@ -16,14 +15,10 @@ namespace Ormund {
 class ReceiveEffectMgr : public engine::Component {
   ENGINE_COMPONENT(ReceiveEffectMgr)
  public:
-  ReceiveEffectMgr() = default;
-  // A copy keeps the authored fields; its pools are made when its scene starts.
-  ReceiveEffectMgr(const ReceiveEffectMgr& other);
-
   // Set to the manager when its scene starts.
   static inline engine::Ref<ReceiveEffectMgr> RE;
 
-  std::unique_ptr<DictionaryObjectPool> _objectpool;
+  OwnPools _objectpool;  // a copy makes its own when its scene starts
   engine::Ref<engine::Transform> DiamondParent;
   engine::Ref<engine::GameObject> DiamondEffectPrefab;
   engine::Ref<engine::Transform> DiamondEffectEndPositon;

@@ -1,7 +1,8 @@
 #pragma once
-// A name-keyed cache of scene objects loaded from the engine's
-// resources (PoolManager), and a component that destroys its own object after
-// a delay (SelfDestroying). Nothing in the games calls either; scenes may use them.
+// Objects loaded from the engine's resources are cached by name and reused
+// (PoolManager), so a scene that shows the same effect again and again loads
+// it once; SelfDestroying lets a one-off object clean up after itself. The
+// games do not use either; a scene may.
 #include <string>
 #include <vector>
 
@@ -15,17 +16,13 @@ namespace Ormund {
 class PoolManager : public engine::Component {
   ENGINE_COMPONENT(PoolManager)
  public:
-  PoolManager() = default;
-  // A copy keeps the authored maxSize; its cache starts empty.
-  PoolManager(const PoolManager& other) : engine::Component(other), maxSize(other.maxSize) {}
-
   int maxSize = 50;
   std::vector<engine::Ref<engine::GameObject>> objectPool;
 
   // The current manager, or none (a destroyed one until OnDestory is called).
   static PoolManager* Ins() { return _instance.get(); }
 
-  // When the component is created: _instance <- this, then InitPool.
+  // A copy wakes with an empty cache of its own.
   void awake() override;
   virtual void OnDestory();
 

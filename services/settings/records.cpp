@@ -110,8 +110,8 @@ std::string Records::boardSummary() {
   BoardRecords r = board();
   std::string wins;
   for (int d = 0; d <= kTopDifficulty; ++d)
-    if (int n = r.winsAt(d)) wins += (wins.empty() ? "" : " ") + std::to_string(d) + ":" + std::to_string(n);
-  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场 " + (wins.empty() ? "0" : wins) + " · 局数 " +
+    if (int n = r.winsAt(d)) wins += (wins.empty() ? "" : "、") + ("难度" + std::to_string(d) + "胜" + std::to_string(n) + "场");
+  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场：" + (wins.empty() ? "0" : wins) + " · 局数 " +
          std::to_string(r.runsPlayed);
 }
 

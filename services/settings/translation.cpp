@@ -1,5 +1,6 @@
 #include "services/settings/translation.h"
 
+#include <algorithm>
 #include <stdexcept>
 #include <unordered_map>
 
@@ -32,27 +33,6 @@ bool parsePattern(const std::string& from, std::vector<std::string>& literals, s
   return true;
 }
 
-// A varying part that is itself a known text (a unit's name, a tooltip) is
-// translated too.
-std::string fill(const std::string& to, const std::vector<std::string>& captured,
-                 const std::map<std::string, std::string>& exact) {
-  std::string out;
-  for (std::size_t i = 0; i < to.size(); ++i) {
-    std::size_t end = to[i] == '{' ? to.find('}', i) : std::string::npos;
-    if (end != std::string::npos) {
-      std::size_t n = std::stoul(to.substr(i + 1, end - i - 1));
-      if (n < captured.size()) {
-        auto known = exact.find(captured[n]);
-        out += known != exact.end() ? known->second : captured[n];
-      }
-      i = end;
-    } else {
-      out += to[i];
-    }
-  }
-  return out;
-}
-
 }  // namespace
 
 TextTable TextTable::fromJson(const std::string& json, const std::string& fileName) {
@@ -80,6 +60,16 @@ TextTable TextTable::fromJson(const std::string& json, const std::string& fileNa
       table.patterns_.push_back(std::move(p));
     }
   }
+  // The pattern with the most fixed text is the most particular: it is tried
+  // first, so that a short one such as a list's "{0}、{1}" never takes a line
+  // meant for a longer one.
+  auto fixedText = [](const Pattern& p) {
+    std::size_t n = 0;
+    for (const std::string& literal : p.literals) n += literal.size();
+    return n;
+  };
+  std::stable_sort(table.patterns_.begin(), table.patterns_.end(),
+                   [&](const Pattern& a, const Pattern& b) { return fixedText(a) > fixedText(b); });
   return table;
 }
 
@@ -89,11 +79,15 @@ bool TextTable::match(const Pattern& p, const std::string& line, std::size_t lit
   if (line.compare(at, lit.size(), lit) != 0) return false;
   at += lit.size();
   if (literal + 1 == p.literals.size()) return at == line.size();
-  // The hole takes at least one character and never a line break; the
-  // shortest is tried first.
+  // The hole takes at least one character, never a line break and never the
+  // text that follows it, so that in a list "难度{0}胜{1}场" takes one item,
+  // not all of them; the shortest is tried first.
   const int hole = p.holes[literal];
+  const std::string& next = p.literals[literal + 1];
   for (std::size_t end = at + 1; end <= line.size() && line[end - 1] != '\n'; ++end) {
-    captured[static_cast<std::size_t>(hole)] = line.substr(at, end - at);
+    std::string& part = captured[static_cast<std::size_t>(hole)];
+    part = line.substr(at, end - at);
+    if (!next.empty() && part.find(next) != std::string::npos) break;
     if (match(p, line, literal + 1, end, captured)) return true;
   }
   return false;
@@ -107,11 +101,32 @@ bool TextTable::translateLine(const std::string& line, std::string& out) const {
   for (const Pattern& p : patterns_) {
     std::vector<std::string> captured(p.holes.size());
     if (match(p, line, 0, 0, captured)) {
-      out = fill(p.to, captured, exact_);
+      out = fill(p.to, captured, line.size());
       return true;
     }
   }
   return false;
+}
+
+// A varying part that is itself a text of the table (a unit's name, a
+// tooltip, an item of a list) is translated too. A part is always shorter
+// than its line, so this ends.
+std::string TextTable::fill(const std::string& to, const std::vector<std::string>& captured, std::size_t lineSize) const {
+  std::string out;
+  for (std::size_t i = 0; i < to.size(); ++i) {
+    std::size_t end = to[i] == '{' ? to.find('}', i) : std::string::npos;
+    if (end != std::string::npos) {
+      std::size_t n = std::stoul(to.substr(i + 1, end - i - 1));
+      if (n < captured.size()) {
+        std::string part;
+        out += captured[n].size() < lineSize && translateLine(captured[n], part) ? part : captured[n];
+      }
+      i = end;
+    } else {
+      out += to[i];
+    }
+  }
+  return out;
 }
 
 bool TextTable::has(const std::string& text) const {

@@ -3,7 +3,8 @@
 // files map them to the other one ("texts_en.json": Chinese to English,
 // "texts_zh.json": English to Chinese). An entry is a whole text or one line
 // of it; "{0}", "{1}"… stand for any part that varies, such as a number, and
-// a part that is itself a whole entry is translated as well.
+// a part that is itself an entry is translated as well (so a list is one
+// entry for an item and one for "{0}、{1}").
 #include <map>
 #include <string>
 #include <vector>
@@ -28,6 +29,7 @@ class TextTable {
     std::string to;
   };
   bool translateLine(const std::string& line, std::string& out) const;
+  std::string fill(const std::string& to, const std::vector<std::string>& captured, std::size_t lineSize) const;
   static bool match(const Pattern& p, const std::string& line, std::size_t literal, std::size_t at,
                     std::vector<std::string>& captured);
 

@@ -1,8 +1,8 @@
 #include "services/utility/command_method.h"
 
-// The browser build has no XML library; there the reader says so (no game reads XML).
-#if __has_include(<pugixml.hpp>)
-#define ORMUND_HAS_XML 1
+// The browser build has no XML library (the build says so when configured);
+// there the reader says so too. No game reads XML.
+#ifdef ORMUND_HAS_XML
 #include <pugixml.hpp>
 #endif
 
@@ -49,7 +49,7 @@ std::string CommandMethod::DicToJson(const std::map<std::string, std::string>& d
 }
 
 std::optional<std::string> CommandMethod::LoadXML(const std::string& path) {
-  engine::Log::info("当前目录是：" + path);
+  engine::Log::debug("当前目录是：" + path);
   const std::string file = path + ".xml";
 #ifndef ORMUND_HAS_XML
   engine::Log::error("LoadXML: cannot read \"" + file + "\": this build has no XML reader");
@@ -63,7 +63,7 @@ std::optional<std::string> CommandMethod::LoadXML(const std::string& path) {
     return std::nullopt;
   }
   const pugi::xml_node root = document.document_element();
-  engine::Log::info(std::string("根元素是：") + root.name());
+  engine::Log::debug(std::string("根元素是：") + root.name());
   std::string text;
   for (const pugi::xml_node& child : root.children()) {
     appendInnerText(child, text);
@@ -91,7 +91,7 @@ engine::SpritePtr CommandMethod::LoadSprite(const std::string& path) {
 
 engine::SpritePtr CommandMethod::LoadSprite(const std::string& _atlasPath, const std::string& _spriteName) {
   const engine::SpriteAtlasPtr atlas = GetSpriteAtlas(_atlasPath);
-  engine::Log::info(_atlasPath + ".." + (atlas ? "False" : "True"));
+  engine::Log::debug(_atlasPath + ".." + (atlas ? "False" : "True"));
   return atlas ? atlas->getSprite(_spriteName) : nullptr;
 }
 

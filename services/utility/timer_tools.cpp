@@ -98,7 +98,7 @@ bool TimerTools::IsOneDay(const std::string& DateTime1, const std::string& DateT
   if (!first) return false;
   const std::optional<std::tm> second = parseDateOrReport(DateTime2);
   if (!second) return false;
-  engine::Log::info(formatDateTime(*first) + ".." + formatDateTime(*second) + "---" +
+  engine::Log::debug(formatDateTime(*first) + ".." + formatDateTime(*second) + "---" +
                     std::to_string(first->tm_mday) + ".." + std::to_string(second->tm_mday));
   return first->tm_year == second->tm_year && first->tm_mon == second->tm_mon &&
          first->tm_mday == second->tm_mday;
@@ -114,7 +114,7 @@ std::string TimerTools::UnixToDateTime(std::int64_t unixTimeStamp) {
   std::tm time{};
   gmtime_r(&wall, &time);
   const std::string text = formatDateTime(time) + ":0000";
-  engine::Log::info(text);
+  engine::Log::debug(text);
   return text;
 }
 

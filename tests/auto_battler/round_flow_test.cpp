@@ -49,6 +49,32 @@ TEST_F(RoundFlowTest, OneBoughtUnitWinsRoundOneAndTheRewardsFollow) {
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 
+// In a fight the start control shows it is out of use; rerolling stays open,
+// takes its gold and brings the shop back, as the game always allowed.
+TEST_F(RoundFlowTest, TheControlsShowWhatAFightLeavesOpen) {
+  auto& start = *engine::World::current().findByPath("Canvas/Start Round Button")->getComponent<engine::Button>();
+  auto& reroll = *engine::World::current().findByPath("Canvas/Reroll Button")->getComponent<engine::Button>();
+  buyFirstOffer();
+  field(11);
+  frames(1);
+  EXPECT_TRUE(start.interactable);
+  EXPECT_EQ(start.label(), "Start Round");
+  game().BeginRound();
+  frames(1);
+  EXPECT_FALSE(start.interactable);
+  EXPECT_EQ(start.label(), "Fighting…");
+  EXPECT_TRUE(reroll.interactable);
+  const int goldBefore = gold().CurrentGold();
+  reroll.onClick.invoke();
+  frames(1);  // the reroll is made at the next step
+  EXPECT_EQ(gold().CurrentGold(), goldBefore - game().RerollCost());
+  EXPECT_TRUE(ui().ShopMenu().isActive);
+  for (int i = 0; i < 600 && game().InCombat(); ++i) seconds(0.1);
+  frames(1);
+  EXPECT_TRUE(start.interactable);
+  EXPECT_EQ(start.label(), "Start Round");
+}
+
 // A shot still in flight after the decision must not end the round again.
 TEST_F(RoundFlowTest, AnEliminationAfterTheDecisionIsIgnored) {
   buyFirstOffer();
@@ -184,9 +210,8 @@ TEST_F(RoundFlowTest, TheTwoDerivedManagersChangeOnlyTheirOperation) {
   auto& customGame = holder.addComponent<Ormund::CustomGameManager>();
   customGame.BeginRound();
   customGame.BeginRound();  // refused: already in combat
-  EXPECT_EQ(log_.count(engine::LogLevel::Info) >= 2, true);
   int said = 0;
-  for (const auto& line : log_.messages(engine::LogLevel::Info)) said += line == "working :)";
+  for (const auto& line : log_.messages(engine::LogLevel::Debug)) said += line == "working :)";
   EXPECT_EQ(said, 2);
 }
 

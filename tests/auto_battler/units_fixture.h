@@ -1,6 +1,6 @@
 #pragma once
 // The combat arena inside a headless test.
-#include "support/units_arena.h"
+#include "bots/units_arena.h"
 #include "tests/support/headless.h"
 
 namespace units_testing {

@@ -1,6 +1,6 @@
 #include <map>
 
-#include "support/board_bot.h"
+#include "bots/board_bot.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {

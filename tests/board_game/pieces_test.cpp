@@ -43,6 +43,22 @@ TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
   EXPECT_FALSE(second.SelectEffect->activeSelf());
 }
 
+TEST_F(PiecesTest, TheSelectionRingKeepsItsSizeOverManyPlacements) {
+  ChessCtr& chess = *game().AllPrepareChess.at(0);
+  NodeCtr& spot = *board().AllNodes.front();
+  glm::vec3 firstSelected{0.0f};
+  for (int year = 0; year < 5; ++year) {
+    game().SelectChess_Method(chess);
+    const glm::vec3 selected = chess.SelectEffect->transform().localScale();
+    if (year == 0) firstSelected = selected;
+    EXPECT_EQ(selected, firstSelected) << "placement " << year;
+    chess.SetOnOnTheChessboard(spot);
+    seconds(0.2);
+    chess.drawChess(game().FindEmptyPrepareGrid());
+    seconds(1.0);
+  }
+}
+
 TEST_F(PiecesTest, SettlingShatteringAndNegativePower) {
   NodeCtr& spot = *board().AllNodes.front();
   ChessCtr& chess = piece(-4);
@@ -113,7 +129,7 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
     log_.clear();
     machine().Go();
     int varied = 0;
-    for (const std::string& line : log_.messages(engine::LogLevel::Info))
+    for (const std::string& line : log_.messages(engine::LogLevel::Debug))
       varied += line == "【法宝】" || line == "【上品法宝】" ? 1 : 0;
     EXPECT_TRUE(varied == 0 || varied == 3) << varied;
     upgraded += varied == 3 ? 1 : 0;

@@ -60,6 +60,21 @@ TEST_F(SkillTest, FatalStrikeShattersTheFrontPieceOrItself) {
   }
 }
 
+// The description names the chance the roll really gives, over every roll it can draw.
+TEST_F(SkillTest, FatalStrikeDescriptionNamesItsRealChance) {
+  int succeeded = 0;
+  for (int roll = 0; roll < 100; ++roll) {
+    board().Delect();
+    ChessCtr& front = standing(0, -1, 3);
+    engine::Random::force({double(roll)});
+    place(piece(5, SkillType::Skill1), 0, 0);
+    succeeded += shattered(front) ? 1 : 0;
+  }
+  const std::string desc = piece(5, SkillType::Skill1).SkillDesc();
+  EXPECT_NE(desc.find("致命：" + std::to_string(succeeded) + "%"), std::string::npos) << desc;
+  EXPECT_NE(desc.find("。" + std::to_string(100 - succeeded) + "%破碎"), std::string::npos) << desc;
+}
+
 TEST_F(SkillTest, ShiftingCopiesThePieceOntoTheFirstFreeNeighbour) {
   cell(-1, 0);
   cell(0, 1);

@@ -141,3 +141,33 @@ TEST_F(PrefsTest, TwoWritersOnOneFolderKeepEachOthersKeysAndTheHigherDifficulty)
 }
 
 }  // namespace
+
+// The browser's store: a save waits for the store, which puts its latest file
+// in the folder before each write; changes stay to be written again until the
+// store has kept them, and only this instance's changes go over another's.
+TEST_F(PrefsTest, DeferredSavesGoOverTheStoresLatestFileUntilKept) {
+  Prefs::open(dir_.string());
+  int requests = 0;
+  Prefs::deferSaves([&] { ++requests; });
+  Prefs::setInt("sound", 0);
+  Prefs::raiseInt("difficulty_key", 2);
+  EXPECT_EQ(requests, 2);
+  EXPECT_FALSE(fs::exists(dir_ / "prefs.json"));
+
+  writeFile(R"({"runs": 5, "difficulty_key": 3})");  // another tab's save reached the store
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 5, "difficulty_key": 3, "sound": 0})"));
+  Prefs::storeKept(false);  // the store was full
+
+  writeFile(R"({"runs": 6})");
+  Prefs::setInt("music", 40);  // made while the first write was on its way
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 6, "difficulty_key": 2, "sound": 0, "music": 40})"));
+  Prefs::setInt("music", 50);
+  Prefs::storeKept(true);
+
+  writeFile(R"({"runs": 7})");
+  ASSERT_TRUE(Prefs::saveToStore());
+  EXPECT_EQ(nlohmann::json::parse(readFile()), nlohmann::json::parse(R"({"runs": 7, "music": 50})"));
+  Prefs::deferSaves(nullptr);
+}

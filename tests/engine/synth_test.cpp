@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <numbers>
 
 #include "engine/audio/synth_recipes.h"
@@ -119,7 +121,18 @@ TEST(Song, LengthIsAWholeNumberOfPassesNearTheRequest) {
   EXPECT_GT(peak(std::vector<float>(clip->samples.begin() + 2000, clip->samples.begin() + 8000)), 0.0f);
 }
 
-TEST(Song, StreamedInAnyStretchesOrWholeTheTonesSumInOneOrder) {
+// FNV-1a over the samples' bits: any change to a single sample changes it.
+std::uint64_t checksum(const std::vector<float>& samples) {
+  std::uint64_t hash = 14695981039346656037ull;
+  for (float sample : samples) {
+    std::uint32_t bits;
+    std::memcpy(&bits, &sample, sizeof bits);
+    for (int byte = 0; byte < 4; ++byte) hash = (hash ^ ((bits >> (8 * byte)) & 0xffu)) * 1099511628211ull;
+  }
+  return hash;
+}
+
+TEST(Song, StreamedInAnyStretchesOrWholeItIsTheSameKnownSong) {
   // Long and short notes mixed, some ringing past the end into the start:
   // filtered noise, and a plain sine whose tail is reached by its phase alone,
   // one note of it longer than the whole loop.
@@ -128,34 +141,22 @@ TEST(Song, StreamedInAnyStretchesOrWholeTheTonesSumInOneOrder) {
                       {{.wave = Wave::Sine, .envelope = {0.01f, 0.1f, 0.7f, 0.6f}},
                        {{2.0f, 1.0f, 64, 1.0f}, {14.5f, 6.0f, 67, 0.8f}, {15.0f, 20.0f, 48, 0.5f}}}}};
   for (int i = 0; i < 48; ++i) song.parts[0].notes.push_back({float(i) / 3.0f, i % 5 == 0 ? 12.0f : 0.2f, 40 + i, 1.0f});
-  const float beatSeconds = 60.0f / song.bpm;
-  const std::size_t total = std::size_t(double(song.lengthBeats * beatSeconds) * double(kSampleRate));
-  std::vector<float> expected(total, 0.0f);
-  std::uint32_t seed = 1;
-  for (const Part& part : song.parts) {
-    for (const Note& note : part.notes) {
-      Tone tone = part.voice;
-      tone.startHz = tone.endHz = midiToHz(float(note.pitch));
-      tone.held = note.beats * beatSeconds;
-      tone.volume *= note.velocity;
-      std::vector<float> voice;
-      addTone(voice, 0, tone, seed++);
-      const std::size_t start = std::size_t(note.beat * beatSeconds * float(kSampleRate));
-      for (std::size_t i = 0; i < voice.size(); ++i) expected[(start + i) % total] += voice[i];
-    }
-  }
-  const float gain = 0.7f / peak(expected);
-  normalize(expected, 0.7f);
-  EXPECT_EQ(renderSong(song, 4.0f, "whole")->samples, expected);
+  const std::vector<float> whole = renderSong(song, 4.0f, "whole")->samples;
+  // Taken when the renderer summed every tone in note order, checked then
+  // against a separate sum of the tones; a renderer change that alters the
+  // song must be heard (the --audio-out WAVs) before this is taken again.
+  EXPECT_EQ(checksum(whole), 15308808522993636575ull) << "the song's samples changed";
+  EXPECT_NEAR(peak(whole), 0.7f, 1e-6f);
 
-  song.gain = gain;
+  song.gain = 0.7f / 2.57409692f;  // the whole song's peak before it was brought to 0.7
   const AudioClipPtr streamed = renderSong(song, 4.0f, "streamed");
-  ASSERT_EQ(streamed->size(), expected.size());
+  ASSERT_EQ(streamed->size(), whole.size());
   EXPECT_EQ(streamed->made(), 0u) << "made before it was needed";
   EXPECT_TRUE(streamed->samples.empty()) << "held whole";
+  const std::size_t total = whole.size();
   for (std::size_t upTo : {std::size_t(1), std::size_t(12345), std::size_t(12346), total / 2, total - 3, total})
     streamed->prepare(upTo);
-  EXPECT_EQ(samplesOf(*streamed), expected);
+  EXPECT_EQ(samplesOf(*streamed), whole);
 }
 
 TEST(Recipes, EverySoundIsDeterministicAudibleAndWithinFullScale) {

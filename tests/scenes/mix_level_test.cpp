@@ -18,7 +18,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "support/board_bot.h"
+#include "bots/board_bot.h"
 
 namespace {
 

@@ -2,7 +2,10 @@
 #include <regex>
 
 #include "auto_battler/game_manager.h"
+#include "auto_battler/user_interface_manager.h"
 #include "board_game/checkerboard.h"
+#include "board_game/game_mgr.h"
+#include "board_game/life_attributes.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
@@ -132,6 +135,20 @@ TEST_F(OverlayTest, BackTogglesThePauseMenuAndTheStartScreenAsksBeforeQuitting) 
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 
+// A page is closed by its browser: there, back on the start screen asks
+// nothing and ends nothing, while a game still pauses.
+TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
+  eng().onBack = [this] { Ormund::goBack(eng(), false); };
+  open("Start");
+  run("key Back\nkey Escape");
+  EXPECT_EQ(dialog(), "none");
+  EXPECT_FALSE(eng().finished());
+  open("AutoBattler");
+  skipHelp();
+  run("key Back");
+  EXPECT_EQ(dialog(), "pause");
+}
+
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
   open("Main");
   EXPECT_EQ(dialog(), "none");  // not over the title
@@ -153,11 +170,13 @@ TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenabl
   EXPECT_EQ(dialog(), "help");  // each game has its own
 }
 
-// A fight is the same fight at any speed: each step is as long as at x1.
+// A fight is the same fight at any speed: each step is as long as at x1. The
+// result that follows stays long enough to read, whatever the speed.
 TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
   struct Outcome {
     nlohmann::json player, enemy;
     int frames = 0;
+    int resultFrames = 0;
   };
   auto fight = [&](int speed) {
     restart();
@@ -176,21 +195,30 @@ TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
       frames(1);
       ++o.frames;
     }
+    EXPECT_TRUE(game.RoundIsEnding());
     nlohmann::json now = state();
     o.player = now["activePlayer"];
     o.enemy = now["activeEnemy"];
+    Ormund::MenuObject& result = Ormund::UserInterfaceManager::Instance()->WinnerMessagePanel();
+    for (int f = 0; f < 60 * 10 && (game.InCombat() || result.isActive); ++f) {
+      frames(1);
+      o.resultFrames += result.isActive ? 1 : 0;
+    }
     return o;
   };
   Outcome once = fight(1);
   Outcome fast = fight(4);
-  ASSERT_TRUE(Ormund::GameManager::Instance()->RoundIsEnding());
   EXPECT_EQ(fast.player, once.player);
   EXPECT_EQ(fast.enemy, once.enemy);
   EXPECT_TRUE(once.player.empty() != once.enemy.empty());
   EXPECT_NEAR(fast.frames, once.frames / 4.0, 2.0);
+  // Frames of 1/60 s: at least 1.5 s on screen.
+  EXPECT_GE(once.resultFrames, 90);
+  EXPECT_GE(fast.resultFrames, 90);
 }
 
-// Every text a game shows while it is played has its translation in the data files.
+// Every text a game shows while it is played, on every panel from the title to
+// the end of a run, has its translation in the data files.
 TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
   struct Case {
     const char* scene;
@@ -198,14 +226,22 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     const char* script;
     std::regex untranslated;
   };
+  // "{lose}" and "{win}" end the board game's run at once.
   const Case cases[] = {
       {"Main", services::Language::English,
-       "click Canvas/MainPanel/StartButton\nwait 2\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
+       "texts\nclick Canvas/MainPanel/StartButton\nwait 2\n"
+       "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\n"
+       "click Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\n"
        "hover {piece}\ntexts\nclick {piece}\nclick \"Board/Cell 0,0\"\nhover Bell\ntexts\nhover Urn\ntexts\n"
        "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\nwait 4\n"
        "hover \"DrawMachine/Body/RewardSlot 1\"\ntexts\nclick Overlay/PauseButton\ntexts\n"
-       "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts",
-       std::regex("[\\xe4-\\xe9][\\x80-\\xbf]{2}")},
+       "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts\n"
+       "click Overlay/Confirm/No\nclick Overlay/PauseMenu/Resume\n"
+       "{lose}\nwait 1\ntexts\nclick Canvas/GameOverPanel/RestartButton\nwait 1\n"
+       "{win}\nwait 1\ntexts\nclick Canvas/VictoryPanel/ContinueButton\nwait 1\n"
+       "{lose}\nwait 1\nclick Canvas/GameOverPanel/TitleButton\ntexts\n"
+       "click Overlay/PauseButton\nclick Overlay/PauseMenu/Leave\nwait 1\ntexts",
+       std::regex("[\\xe3-\\xe9][\\x80-\\xbf]{2}|\\xef\\xbc[\\x80-\\xbf]")},
       {"AutoBattler", services::Language::Chinese,
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Skip\n"
        "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
@@ -226,9 +262,16 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     std::istringstream lines(c.script);
     std::string shown;
     for (std::string line; std::getline(lines, line);) {
+      if (line == "{lose}" || line == "{win}") {
+        Ormund::PlayerAttributes& power = *Ormund::PlayerAttributes::PA;
+        const int goal = Ormund::GameMgr::Instance()->VictoryPower();
+        power.SetHp(line == "{lose}" ? power.Hp + 1 : power.Hp - goal - 1);
+        continue;
+      }
       // A piece in the wooden box, whichever was drawn.
       if (auto at = line.find("{piece}"); at != std::string::npos) {
         shown += out_.str();
+        out_.str("");
         line.replace(at, 7, "\"" + state()["prepare"][0]["path"].get<std::string>() + "\"");
       }
       // The first synergy the fielded unit shows, whichever it was.
@@ -243,13 +286,18 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     }
     std::istringstream printed(shown + out_.str());
     out_.str("");
+    int texts = 0;
     for (std::string line; std::getline(printed, line);) {
       if (line.empty() || line[0] != '{') continue;
-      std::string text = nlohmann::json::parse(line)["text"];
+      nlohmann::json entry = nlohmann::json::parse(line);
+      if (!entry.contains("text")) continue;
+      std::string text = entry["text"];
+      ++texts;
       // The pause control's sign and the game's name are the same in both languages.
       if (text == "II" || text == "ormund") continue;
-      EXPECT_FALSE(std::regex_search(text, c.untranslated)) << text;
+      EXPECT_FALSE(std::regex_search(text, c.untranslated)) << entry["path"] << ": " << text;
     }
+    EXPECT_GT(texts, 100);
   }
 }
 

@@ -25,8 +25,8 @@
 #include "scenes/builders.h"
 #include "scenes/runs/runs.h"
 #include "services/settings/game_settings.h"
-#include "support/battle_bot.h"
-#include "support/board_bot.h"
+#include "bots/battle_bot.h"
+#include "bots/board_bot.h"
 
 namespace {
 

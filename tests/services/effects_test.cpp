@@ -88,6 +88,20 @@ TEST_F(EffectMgrTest, TwoDeathsOneSecondApartUseTwoCopiesReturningFiveSecondsAft
   EXPECT_EQ(mgr->getDiedEffect(), first);
 }
 
+TEST_F(EffectMgrTest, ACopyKeepsEveryAuthoredFieldAndMakesPoolsOfItsOwn) {
+  mgr->DiedEffectObjectPoolKey = "Bursts";
+  GameObject& copyObject = w().instantiate(mgr->gameObject());
+  auto* copy = copyObject.getComponent<EffectMgr>();
+  ASSERT_NE(copy, nullptr);
+  EXPECT_EQ(copy->DiedEffectObjectPoolKey, "Bursts");
+  EXPECT_EQ(copy->HpAddEffectObjectPoolKey, mgr->HpAddEffectObjectPoolKey);
+  EXPECT_EQ(copy->DiedEffect.get(), mgr->DiedEffect.get());
+  frames(1);
+  ASSERT_TRUE(copy->_objectpool);
+  EXPECT_NE(&*copy->_objectpool, &*mgr->_objectpool);
+  EXPECT_EQ((*copy->_objectpool)["Bursts"]->CountInactive(), 1);
+}
+
 TEST_F(EffectMgrTest, ReturningAnEffectThatIsNoLongerActiveDoesNothing) {
   Ref<GameObject> e = mgr->getDiedEffect();
   pool("DiedEffectObjectPoolKey").Despawn(e);
@@ -271,8 +285,8 @@ TEST_F(ReceiveTest, ADiamondKeyOtherThanTheDefaultFindsNoPool) {
 TEST(SplitIntTest, FiveIntoEightIsSevenZerosAndAFive) {
   LogCapture log;
   EXPECT_EQ(ReceiveEffectMgr::SplitInt(5, 8), (std::vector<int>{0, 0, 0, 0, 0, 0, 0, 5}));
-  EXPECT_EQ(log.messages(LogLevel::Info).front(), "8数量");
-  EXPECT_EQ(log.count(LogLevel::Info), 8) << "the count and each of the seven equal parts";
+  EXPECT_EQ(log.messages(LogLevel::Debug).front(), "8数量");
+  EXPECT_EQ(log.count(LogLevel::Debug), 8) << "the count and each of the seven equal parts";
 }
 
 TEST(SplitIntTest, PartsSumToTheValue) {

@@ -52,6 +52,23 @@ TEST_F(FloatingNumbersTest, ShowFadeAndReturnToTheSet) {
   EXPECT_EQ(numbers->Showing(), 0) << "faded numbers go back to the set";
 }
 
+// A dialog that pauses the game puts numbers away; they finish once play goes on.
+TEST_F(FloatingNumbersTest, APauseHidesNumbersUntilPlayGoesOn) {
+  numbers->ShowChange({0, 0, 0}, -5);
+  engine::GameObject& shown = numbers->transform().child(0)->gameObject();
+  seconds(0.2);
+  eng().setPaused(true);
+  frames(1);
+  EXPECT_FALSE(shown.activeSelf());
+  seconds(2.0);
+  eng().setPaused(false);
+  frames(1);
+  EXPECT_TRUE(shown.activeSelf()) << "the pause took none of its time";
+  seconds(0.4);
+  EXPECT_FALSE(shown.activeSelf());
+  EXPECT_EQ(numbers->Showing(), 0);
+}
+
 TEST_F(FloatingNumbersTest, AFullSetReusesTheOldest) {
   for (int i = 1; i <= 4; ++i) numbers->ShowChange({0, 0, 0}, i);
   EXPECT_EQ(numbers->Showing(), 3);

@@ -57,7 +57,7 @@ TEST_F(RecordsTest, BoardRecordsCountRunsWinsPerDifficultyAndKeepTheBestPower) {
   EXPECT_EQ(Records::board().runsPlayed, 2);
   EXPECT_EQ(Records::board().winsAt(1), 2);
   EXPECT_EQ(Records::board().totalWins(), 3);
-  EXPECT_EQ(Records::boardSummary(), "最高灵力 300 · 胜场 0:1 1:2 · 局数 2");
+  EXPECT_EQ(Records::boardSummary(), "最高灵力 300 · 胜场：难度0胜1场、难度1胜2场 · 局数 2");
 }
 
 }  // namespace

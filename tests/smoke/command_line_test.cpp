@@ -72,6 +72,28 @@ TEST(CommandLine, ASceneWhoseDataFailsEndsTheRunWithStatusOne) {
   std::filesystem::remove_all(assets);
 }
 
+// What a headless run writes to standard error.
+std::string errorsOf(const std::string& arguments) {
+  const std::filesystem::path file =
+      std::filesystem::temp_directory_path() / ("ormund-stderr-" + std::to_string(::getpid()));
+  const std::string command = std::string(ORMUND_BINARY) + " " + arguments + " >/dev/null 2>" + file.string();
+  EXPECT_EQ(std::system(command.c_str()), 0) << arguments;
+  std::ifstream in(file);
+  std::string text((std::istreambuf_iterator<char>(in)), {});
+  std::filesystem::remove(file);
+  return text;
+}
+
+// The opening draw of the board game empties the urn, which is noted as a
+// debug line: left out of a normal run, written with --debug.
+TEST(CommandLine, DebugLinesAreWrittenOnlyWhenAskedFor) {
+  const std::string run = "--headless --scene Main --fixed-dt 0.05 --frames 40";
+  const std::string normal = errorsOf(run);
+  EXPECT_EQ(normal.find("供品"), std::string::npos) << normal;
+  EXPECT_EQ(normal.find("warning:"), std::string::npos) << normal;
+  EXPECT_NE(errorsOf(run + " --debug").find("debug: 供品"), std::string::npos);
+}
+
 // A run ended by a signal stops within a second and saves what a normal quit
 // saves, whether it waits for the next command or is in the middle of one.
 TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {

@@ -5,7 +5,7 @@
 
 namespace smoke {
 
-// Reads the PNGs our renderer writes (8-bit RGB or RGBA, not interlaced).
+// A PNG as 8-bit rows, top row first, `channels` bytes a pixel.
 struct Picture {
   int width = 0;
   int height = 0;

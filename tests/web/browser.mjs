@@ -3,7 +3,7 @@
 // static file server for the site. No libraries beyond Node's own.
 import { spawn } from 'node:child_process';
 import { createServer } from 'node:http';
-import { readFile } from 'node:fs/promises';
+import { readFile, stat } from 'node:fs/promises';
 import { mkdtempSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import path from 'node:path';
@@ -14,15 +14,18 @@ const TYPES = {
 };
 
 // Serves `root` and the texts of `extra` (by name) on 127.0.0.1 at a free
-// port; resolves to { url, close }.
-export function serve(root, extra = {}) {
+// port; resolves to { url, close }. `cacheable`: as a plain static host does,
+// with each file's date and no word on caching, so browsers keep files as
+// long as they guess fit.
+export function serve(root, extra = {}, { cacheable = false } = {}) {
   const server = createServer(async (request, response) => {
     const name = decodeURIComponent(new URL(request.url, 'http://x').pathname);
     const file = path.join(root, name.endsWith('/') ? name + 'index.html' : name);
     try {
       const body = name.slice(1) in extra ? Buffer.from(extra[name.slice(1)]) : await readFile(file);
+      const caching = cacheable ? { 'last-modified': (await stat(file)).mtime.toUTCString() } : { 'cache-control': 'no-store' };
       response.writeHead(200, { 'content-type': TYPES[path.extname(file)] || 'application/octet-stream',
-        'content-length': body.length, 'cache-control': 'no-store' });
+        'content-length': body.length, ...caching });
       response.end(body);
     } catch {
       response.writeHead(404);
@@ -76,8 +79,12 @@ export class Browser {
       return;
     }
     if (message.method === 'Runtime.consoleAPICalled') {
-      this.console.push(message.params.args.map((a) => a.value ?? a.description ?? '').join(' '));
+      // Each line with the level the console shows it at: "warning: …", "log: …".
+      const text = message.params.args.map((a) => a.value ?? a.description ?? '').join(' ');
+      this.console.push(`${message.params.type}: ${text}`);
     }
+    if (message.method === 'Log.entryAdded') this.console.push(message.params.entry.text);  // the browser's own warnings
+    if (message.method === 'Runtime.exceptionThrown') this.console.push(message.params.exceptionDetails.exception?.description ?? '');
     for (const listener of this.listeners) listener(message);
   }
 
@@ -94,16 +101,37 @@ export class Browser {
     const page = targetInfos.find((t) => t.type === 'page');
     const { sessionId } = await this.send('Target.attachToTarget', { targetId: page.targetId, flatten: true }, null);
     this.session = sessionId;
+    await this.prepare({ width, height, scale });
+  }
+
+  async prepare({ width, height, scale }) {
+    this.metrics = { width, height, scale };
     await this.send('Page.enable');
     await this.send('Runtime.enable');
+    await this.send('Log.enable');
     await this.send('Emulation.setDeviceMetricsOverride', { width, height, deviceScaleFactor: scale, mobile: true });
     await this.send('Emulation.setTouchEmulationEnabled', { enabled: true, maxTouchPoints: 5 });
+  }
+
+  // A second tab of the same browser, driven as this one is.
+  async newTab() {
+    const { targetId } = await this.send('Target.createTarget', { url: 'about:blank' }, null);
+    const { sessionId } = await this.send('Target.attachToTarget', { targetId, flatten: true }, null);
+    const tab = Object.create(this);
+    tab.session = sessionId;
+    tab.targetId = targetId;
+    await tab.prepare(this.metrics);
+    return tab;
+  }
+
+  async closeTab() {
+    await this.send('Target.closeTarget', { targetId: this.targetId }, null);
   }
 
   async navigate(url) {
     const loaded = new Promise((resolve) => {
       const listener = (m) => {
-        if (m.method === 'Page.loadEventFired') {
+        if (m.method === 'Page.loadEventFired' && m.sessionId === this.session) {
           this.listeners = this.listeners.filter((l) => l !== listener);
           resolve();
         }

@@ -3,7 +3,12 @@
 import { after, before, test } from 'node:test';
 import assert from 'node:assert/strict';
 import path from 'node:path';
-import { mkdirSync, writeFileSync } from 'node:fs';
+import http from 'node:http';
+import zlib from 'node:zlib';
+import { spawn, execFileSync } from 'node:child_process';
+import { tmpdir } from 'node:os';
+import { appendFileSync, copyFileSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, utimesSync,
+  writeFileSync } from 'node:fs';
 import { Browser, serve } from './browser.mjs';
 
 const site = path.resolve(process.env.SITE || 'build-web/site');
@@ -15,6 +20,7 @@ before(async () => {
   server = await serve(site, {
     'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nwait 2\nstate\nscreenshot /shot.png\n',
     'stray.txt': 'wait 0.5\nclick Nowhere\nstate\n',
+    'blank.html': '<!doctype html><title>blank</title>',
   });
   browser = await Browser.launch({ width: 390, height: 844, scale: 3 });
 });
@@ -80,15 +86,22 @@ const colours = () => browser.evaluate(`new Promise((resolve) => {
 })`);
 const startScreenReady = () => target('Canvas/StartButton');
 
-test('the start screen draws a picture, not one flat colour', async () => {
+test('the start screen draws a picture, not one flat colour, and back offers no quitting', async () => {
   await open('&fresh');
   await startScreenReady();
   assert.ok((await colours()) > 50);
   assert.equal((await state()).scene, 'Start');
   await keep('start');
+  // A page is closed by its browser; the game never stops itself there.
+  await command('key Back');
+  await command('key Escape');
+  assert.equal((await state()).dialog, null);
+  await tap('Canvas/AutoBattlerButton');
+  await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
-test('after the first touch the sound plays and keeps playing', async () => {
+test('after the first touch the sound plays and keeps playing, with no warning before it', async () => {
+  browser.console.length = 0;
   await open('&fresh');
   await startScreenReady();
   await tap('Monster');
@@ -101,6 +114,7 @@ test('after the first touch the sound plays and keeps playing', async () => {
   assert.ok(later > started);
   const AL_PLAYING = 0x1012;  // the mixer's stream is still fed, not drained
   assert.deepEqual(sources, [AL_PLAYING]);
+  assert.ok(!browser.console.some((line) => /AudioContext/.test(line)), browser.console.join('\n'));
 });
 
 test('a touch on the board game goes through the loading count to Main, and two taps place a piece', async () => {
@@ -172,13 +186,52 @@ test('a desktop browser plays with the mouse', async () => {
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
+// The store's files and how many records were set aside, as the page's origin sees them.
+const stored = (tab = browser) => tab.evaluate(`new Promise((resolve, reject) => {
+  const open = indexedDB.open('ormund');
+  open.onerror = () => reject(open.error);
+  open.onsuccess = () => {
+    const db = open.result, names = ['files', 'aside'].filter((n) => db.objectStoreNames.contains(n));
+    if (names.length < 2) { db.close(); resolve({ files: {}, aside: 0 }); return; }
+    const tx = db.transaction(names), files = tx.objectStore('files');
+    const keys = files.getAllKeys(), values = files.getAll(), aside = tx.objectStore('aside').count();
+    tx.oncomplete = () => {
+      db.close();
+      const text = (v) => v instanceof Uint8Array ? new TextDecoder().decode(v) : String(v);
+      resolve({ files: Object.fromEntries(keys.result.map((k, i) => [k, text(values.result[i])])), aside: aside.result });
+    };
+  };
+})`);
+const storedPrefs = async (tab = browser) => JSON.parse((await stored(tab)).files['prefs.json'] || '{}');
+const runIn = async (tab, line) => {
+  const text = await tab.evaluate(`Module.ccall('ormund_command', 'string', ['string'], [${JSON.stringify(line)}])`);
+  assert.match(text, /ok\n$/, `${line}: ${text}`);
+  return text;
+};
+const toggleSound = (tab = browser) => runIn(tab, 'click Overlay/SettingsButton')
+  .then(() => runIn(tab, 'click Overlay/Settings/SoundEffects/Toggle')).then(() => runIn(tab, 'click Overlay/Settings/Close'));
+const noticeText = (tab = browser) => tab.evaluate(`document.getElementById('notice').textContent`);
+// Runs `source` in a page of the site's origin without the game, to lay out the store first.
+const beforeTheGame = async (source) => {
+  await browser.navigate(server.url + 'blank.html');
+  await browser.evaluate(`(async () => {
+    const request = (r, upgrade) => new Promise((resolve, reject) => {
+      r.onsuccess = () => resolve(r.result); r.onerror = () => reject(r.error);
+      if (upgrade) r.onupgradeneeded = () => upgrade(r.result);
+    });
+    for (const name of ['ormund', '/prefs']) await request(indexedDB.deleteDatabase(name));
+    const bytes = (text) => new TextEncoder().encode(text);
+    ${source}
+  })()`);
+};
+
 test('the stored difficulty survives a reload of the page', async () => {
-  await open('&fresh');
   // As a win would leave it: the store holds difficulty 2.
-  await browser.evaluate(`new Promise((resolve) => {
-    FS.writeFile('/prefs/prefs.json', JSON.stringify({ difficulty_key: 2 }));
-    FS.syncfs(false, resolve);
-  })`);
+  await beforeTheGame(`const db = await request(indexedDB.open('ormund'), (d) => { d.createObjectStore('files'); d.createObjectStore('aside'); });
+    const tx = db.transaction('files', 'readwrite');
+    tx.objectStore('files').put(bytes('{"difficulty_key": 2}'), 'prefs.json');
+    await new Promise((r) => { tx.oncomplete = r; });
+    db.close();`);
   const difficultyInMain = async () => {
     await open('&scene=Main');
     return until(async () => {
@@ -198,19 +251,158 @@ test('the stored difficulty survives a reload of the page', async () => {
   assert.equal((await until(async () => (await state()).difficulty !== undefined && state(), 'state')).difficulty, 0);
 });
 
-test('with no storage (private mode) the game warns once and plays', async () => {
-  const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument',
-    { source: "Object.defineProperty(window, 'indexedDB', { get: () => undefined });" });
+test('every change reaches the store, the second within the same second too', async () => {
+  await open('&fresh');
+  await toggleSound();
+  await toggleSound();
+  await until(async () => (await storedPrefs()).settings_sound_effects === 1, 'the second change in the store');
+  await toggleSound();
+  await until(async () => (await storedPrefs()).settings_sound_effects === 0, 'the third change in the store');
+});
+
+test('hiding, closing or leaving the page pauses the game and keeps what changed', async () => {
+  const cases = [
+    ['hidden', `Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+      Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+      document.dispatchEvent(new Event('visibilitychange'));`,
+    `delete document.hidden; delete document.visibilityState; document.dispatchEvent(new Event('visibilitychange'));`],
+    ['closed', `window.dispatchEvent(new PageTransitionEvent('pagehide', { persisted: true }))`,
+      `window.dispatchEvent(new PageTransitionEvent('pageshow', { persisted: true }))`],
+    ['left for another window', `window.dispatchEvent(new FocusEvent('blur'))`, `window.dispatchEvent(new FocusEvent('focus'))`],
+  ];
+  await open('&fresh&scene=AutoBattler');
+  await runIn(browser, 'key Escape');  // the first-run help
+  for (const [what, leave, back] of cases) {
+    await runIn(browser, 'key Escape');
+    await runIn(browser, 'click Overlay/PauseMenu/Settings');
+    await runIn(browser, 'click Overlay/Settings/SoundEffects/Toggle');
+    await runIn(browser, 'key Escape');
+    await runIn(browser, 'key Escape');
+    assert.equal((await state()).paused, false, what);
+    const sound = (await state()).settings.soundEffects ? 1 : 0;
+    // The game hears of it at once, before any frame: a hidden page may run none.
+    const paused = await browser.evaluate(`(() => { ${leave};
+      return JSON.parse(Module.ccall('ormund_command', 'string', ['string'], ['state']).split('\\n')[0]).paused; })()`);
+    assert.equal(paused, true, what);
+    await until(async () => (await storedPrefs()).settings_sound_effects === sound, `the setting kept when ${what}`);
+    await browser.evaluate(back);
+    assert.equal((await state()).dialog, 'pause', what);
+    await runIn(browser, 'key Escape');
+  }
+});
+
+test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {
+  await open('&fresh&scene=Main');
+  const second = await browser.newTab();
   try {
-    browser.console.length = 0;
+    await second.navigate(server.url + 'index.html?seed=1');
+    await second.waitFor('window.ormundFirstFrame', 'the first frame');
+    // Each tab saves what it changed while the other's saves land in between;
+    // the first starts afresh from the store for each run.
+    for (let round = 1; round <= 3; ++round) {
+      // A tab behind another draws nothing; the first one also paused as it lost the focus.
+      await browser.send('Page.bringToFront');
+      if ((await state()).dialog === 'pause') await runIn(browser, 'key Escape');
+      await target('Canvas/MainPanel/StartButton');
+      await runIn(browser, 'click Canvas/MainPanel/StartButton');
+      await second.send('Page.bringToFront');
+      await toggleSound(second);
+      const sound = round % 2 ? 0 : 1;
+      await until(async () => {
+        const p = await storedPrefs();
+        return p.records_board_runs_played === round && p.settings_sound_effects === sound;
+      }, `both tabs' changes of round ${round} in the store`);
+      await browser.send('Page.bringToFront');
+      await open('&scene=Main');
+    }
+    const prefs = await storedPrefs();
+    assert.deepEqual([prefs.records_board_runs_played, prefs.settings_sound_effects], [3, 0]);
+    assert.match(await noticeText(second), /open in another tab/);
+  } finally {
+    await second.closeTab();
+  }
+});
+
+test('a damaged store is repaired or set aside, and saving works again', async () => {
+  const stores = (source) => `const db = await request(indexedDB.open('ormund', 7), (d) => { d.createObjectStore('files'); d.createObjectStore('aside'); });
+    const tx = db.transaction('files', 'readwrite'), files = tx.objectStore('files');
+    ${source}
+    await new Promise((r) => { tx.oncomplete = r; });
+    db.close();`;
+  const cases = [
+    ['preferences that are a folder', stores(`files.put({ mode: 16877, timestamp: new Date() }, 'prefs.json');`), 1],
+    ['a 10 MB record', stores(`files.put(new Uint8Array(10 << 20).fill(32), 'prefs.json');`), 1],
+    ['a database of version 99', `const db = await request(indexedDB.open('ormund', 99), (d) => { d.createObjectStore('files'); d.createObjectStore('aside'); });
+      db.close();`, 0],
+    ['a missing object store', `(await request(indexedDB.open('ormund', 3), (d) => d.createObjectStore('aside'))).close();`, 0],
+    ['an earlier build\'s store with a time stamp in words', `const db = await request(indexedDB.open('/prefs', 21), (d) => d.createObjectStore('FILE_DATA'));
+      const tx = db.transaction('FILE_DATA', 'readwrite');
+      tx.objectStore('FILE_DATA').put({ timestamp: 'yesterday', mode: 33188, contents: bytes('{"difficulty_key": 2}') }, '/prefs/prefs.json');
+      tx.objectStore('FILE_DATA').put({ timestamp: 'yesterday', mode: 16877 }, '/prefs');
+      await new Promise((r) => { tx.oncomplete = r; });
+      db.close();`, 0, 2],
+  ];
+  for (const [what, source, setAside, difficulty] of cases) {
+    await beforeTheGame(source);
     await open();
     await startScreenReady();
-    await tap('Canvas/AutoBattlerButton');
-    await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
-    assert.equal(browser.console.filter((line) => /progress cannot be saved/.test(line)).length, 1);
-  } finally {
-    await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+    await toggleSound();
+    const prefs = await until(async () => {
+      const p = await storedPrefs();
+      return p.settings_sound_effects === 0 && p;
+    }, `a save after ${what}`);
+    assert.equal(prefs.difficulty_key, difficulty, what);
+    assert.equal((await stored()).aside, setAside, what);
   }
+});
+
+test('storage the page may not use, or that is full, is one clear line and the game plays', async () => {
+  const cases = [
+    ['no storage (private mode)', "Object.defineProperty(window, 'indexedDB', { get: () => undefined });"],
+    ['site data blocked', `IDBFactory.prototype.open = function () {
+      throw new DOMException('The user denied permission to access the database.', 'UnknownError'); };`],
+    // As some browsers refuse a write when the quota is spent; `storageFull` is the space coming back.
+    ['a full store', `window.storageFull = true;
+      const put = IDBObjectStore.prototype.put;
+      IDBObjectStore.prototype.put = function (...args) {
+        if (window.storageFull) throw new DOMException('The quota has been exceeded.', 'QuotaExceededError');
+        return put.apply(this, args);
+      };`, true],
+  ];
+  for (const [what, source, full] of cases) {
+    const { identifier } = await browser.send('Page.addScriptToEvaluateOnNewDocument', { source });
+    try {
+      browser.console.length = 0;
+      await open('&fresh');
+      await startScreenReady();
+      if (full) await toggleSound();
+      const said = await until(async () => (await noticeText()) || false, `the line for ${what}`);
+      assert.match(said, /Progress cannot be saved: [^:]+\. The game plays on\.$/, what);
+      if (full) {
+        // Space is back: the next change is kept without a reload.
+        await browser.evaluate('window.storageFull = false');
+        await toggleSound();
+        await until(async () => (await storedPrefs()).settings_sound_effects === 1, 'a save once space is back');
+      }
+      await tap('Canvas/AutoBattlerButton');
+      await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
+      assert.equal(browser.console.filter((line) => /progress is not being saved/.test(line)).length, 1, what);
+      assert.ok(!browser.console.some((line) => /TypeError|warning: warning:/.test(line)), browser.console.join('\n'));
+    } finally {
+      await browser.send('Page.removeScriptToEvaluateOnNewDocument', { identifier });
+    }
+  }
+});
+
+test('a normal run of the board game leaves the console free of debug lines and warnings', async () => {
+  browser.console.length = 0;
+  await open('&fresh&scene=Main');
+  // The opening draw empties the urn, which the game notes as a debug line.
+  await until(async () => (await answers('texts')).some((t) => t.text === '神瓮空了'), 'the opening draw');
+  assert.deepEqual(browser.console.filter((line) => /^(warning|error): |供品/.test(line)), []);
+  browser.console.length = 0;
+  await open('&fresh&scene=Main&debug');
+  await until(async () => browser.console.includes('log: 供品'), 'the debug line when asked for');
 });
 
 test('without WebGL 2 the page says so instead of showing a blank canvas', async () => {
@@ -267,4 +459,103 @@ test('after one visit the game starts with no network', async () => {
   server.close();
   await open();
   assert.equal((await state()).scene, 'Start');
+});
+
+// A site made from the program's files as make_site.py makes it, `mark` set by
+// its JavaScript, every file dated years back; `drop` names a file left out.
+const program = path.resolve(process.env.PROGRAM || path.join(site, '..', 'app', 'web'));
+const makeSite = (mark, out, drop) => {
+  const files = mkdtempSync(path.join(tmpdir(), 'ormund-program-'));
+  for (const name of readdirSync(program).filter((n) => /^(ormund\.(js|wasm|data)|icon-\d+\.png)$/.test(n))) {
+    copyFileSync(path.join(program, name), path.join(files, name));
+  }
+  appendFileSync(path.join(files, 'ormund.js'), `\n;window.ormundMark = '${mark}';\n`);
+  rmSync(out, { recursive: true, force: true });
+  execFileSync('python3', [path.join('web', 'make_site.py'), files, 'web', out]);
+  rmSync(files, { recursive: true, force: true });
+  if (drop) rmSync(path.join(out, drop));
+  const old = new Date('2020-01-01T00:00:00Z');
+  for (const name of readdirSync(out)) utimesSync(path.join(out, name), old, old);
+};
+const offlineReady = (tab) => tab.waitFor(`navigator.serviceWorker.ready.then(() => !!navigator.serviceWorker.controller ||
+  new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', () => r(true))))`, 'the offline copy');
+
+test('a new build deployed over an old one with old file dates runs from the next start', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ormund-deployed-'));
+  const host = await serve(root, {}, { cacheable: true });
+  try {
+    makeSite('first', root);
+    await browser.navigate(host.url + '?seed=1');
+    await browser.waitFor('window.ormundFirstFrame', 'the first frame');
+    await offlineReady(browser);
+    assert.equal(await browser.evaluate('window.ormundMark'), 'first');
+    makeSite('second', root);
+    const version = /VERSION = '(\w+)'/.exec(readFileSync(path.join(root, 'sw.js'), 'utf8'))[1];
+    // This start still runs the first build and finds the second, which takes over once the page has loaded.
+    await browser.navigate(host.url + '?seed=1');
+    await browser.waitFor('window.ormundFirstFrame', 'the first frame');
+    await browser.waitFor(`caches.keys().then((k) => k.join() === 'ormund-${version}')`, 'the second build\'s copy alone', 60);
+    await browser.navigate(host.url + '?seed=1');
+    await browser.waitFor('window.ormundFirstFrame', 'the first frame');
+    assert.equal(await browser.evaluate('window.ormundMark'), 'second');
+    assert.equal((await state()).scene, 'Start');
+  } finally {
+    host.close();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+test('an offline copy that cannot be made leaves no cache behind, and the game plays', async () => {
+  const root = mkdtempSync(path.join(tmpdir(), 'ormund-partial-'));
+  const host = await serve(root);
+  try {
+    makeSite('partial', root, 'icon-512.png');
+    browser.console.length = 0;
+    await browser.navigate(host.url + '?seed=1');
+    await browser.waitFor('window.ormundFirstFrame', 'the first frame');
+    await until(async () => browser.console.some((line) => /no offline copy/.test(line)), 'the failed install');
+    assert.deepEqual(await browser.evaluate('caches.keys()'), []);
+    assert.equal((await state()).scene, 'Start');
+  } finally {
+    host.close();
+    rmSync(root, { recursive: true, force: true });
+  }
+});
+
+test('the site server sends each file precompressed, with its encoding, type and caching', async () => {
+  const served = spawn('python3', [path.join('web', 'serve.py'), '--port', '0', site], { stdio: ['ignore', 'pipe', 'inherit'] });
+  try {
+    const url = await new Promise((resolve) => served.stdout.on('data', (c) => {
+      const found = /http:\/\/\S+/.exec(String(c));
+      if (found) resolve(found[0]);
+    }));
+    const wasm = readdirSync(site).find((n) => n.endsWith('.wasm'));
+    const get = (name, encoding) => new Promise((resolve, reject) => {
+      const { hostname, port } = new URL(url);
+      http.get({ hostname, port, path: '/' + name, headers: { 'accept-encoding': encoding } }, (response) => {
+        const parts = [];
+        response.on('data', (part) => parts.push(part));
+        response.on('end', () => resolve({ response, body: Buffer.concat(parts) }));
+      }).on('error', reject);
+    });
+    const unpack = { br: zlib.brotliDecompressSync, gzip: zlib.gunzipSync, undefined: (b) => b };
+    const cases = [
+      ['index.html', 'gzip, deflate, br', 'br', 'text/html; charset=utf-8', 'no-cache'],
+      [wasm, 'gzip', 'gzip', 'application/wasm', 'public, max-age=31536000, immutable'],
+      [wasm, '', undefined, 'application/wasm', 'public, max-age=31536000, immutable'],
+      ['icon-192.png', 'br', undefined, 'image/png', 'no-cache'],
+    ];
+    for (const [name, accepted, encoding, type, caching] of cases) {
+      const { response, body } = await get(name, accepted);
+      const what = `${name} for "${accepted}"`;
+      assert.deepEqual([response.statusCode, response.headers['content-encoding'], response.headers['content-type'],
+        response.headers['cache-control']], [200, encoding, type, caching], what);
+      assert.ok(unpack[encoding](body).equals(readFileSync(path.join(site, name))), what);
+    }
+    for (const outside of ['../CMakeCache.txt', '%2e%2e/CMakeCache.txt']) {
+      assert.equal((await get(outside, '')).response.statusCode, 404, outside);
+    }
+  } finally {
+    served.kill();
+  }
 });

@@ -46,6 +46,19 @@ std::vector<Token> tokenize(std::string_view richText, const glm::vec4& baseColo
   return tokens;
 }
 
+// Chinese typesetting keeps closing punctuation off the start of a line and
+// opening punctuation off its end.
+bool closes(const Token& token) {
+  static constexpr std::u32string_view kClosing = U"，。、；：？！）」』》】〕〉”’…·～";
+  std::size_t i = 0;
+  return !token.text.empty() && !token.word && kClosing.find(decodeUtf8(token.text, i)) != std::u32string_view::npos;
+}
+bool opens(const Token& token) {
+  static constexpr std::u32string_view kOpening = U"（「『《【〔〈“‘";
+  std::size_t i = 0;
+  return !token.text.empty() && !token.word && kOpening.find(decodeUtf8(token.text, i)) != std::u32string_view::npos;
+}
+
 std::vector<Line> breakLines(const std::vector<Token>& tokens, int wrapWidth) {
   std::vector<Line> lines(1);
   int x = 0;
@@ -56,8 +69,27 @@ std::vector<Line> breakLines(const std::vector<Token>& tokens, int wrapWidth) {
       continue;
     }
     if (wrapWidth > 0 && x > 0 && x + token.width > wrapWidth && !token.space) {
-      lines.emplace_back();
-      x = 0;
+      // The break moves back over what may not end the line or what the new
+      // line may not start with. Where the whole line would go, closing
+      // punctuation hangs past the edge instead.
+      Line& full = lines.back();
+      std::size_t at = full.size();
+      const Token* next = &token;
+      auto forbidden = [&] { return closes(*next) || opens(*full[at - 1].token); };
+      while (at > 1 && forbidden()) next = full[--at].token;
+      const bool hangs = forbidden() && closes(token);
+      if (forbidden()) at = full.size();
+      if (!hangs) {
+        Line carried(full.begin() + std::ptrdiff_t(at), full.end());
+        full.resize(at);
+        lines.emplace_back();
+        x = 0;
+        for (const PlacedToken& placed : carried) {
+          if (placed.token->space && x == 0) continue;
+          lines.back().push_back({placed.token, x});
+          x += placed.token->width;
+        }
+      }
     }
     if (token.space && x == 0 && lines.size() > 1) continue;  // no leading space after a wrap
     lines.back().push_back({&token, x});

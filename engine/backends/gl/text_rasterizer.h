@@ -1,7 +1,8 @@
 #pragma once
 // Lays out a rich text with one font as glyphs of an atlas, each colour span
 // in its own colour. Lines break at '\n' and, when a width is given, between
-// words or between any two Chinese characters.
+// words or between any two Chinese characters, never before closing or after
+// opening punctuation.
 #include <cstdint>
 #include <map>
 #include <memory>

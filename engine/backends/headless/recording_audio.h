@@ -35,18 +35,4 @@ class RecordingAudio : public AudioDevice {
   float master_ = 1.0f;
 };
 
-class NullRenderer : public Renderer {
- public:
-  void render(const RenderList&) override { ++frames_; }
-  bool drawsFrames() const override { return false; }
-  bool screenshot(const std::string&, std::string& error) override {
-    error = "screenshots need a window; run without --headless (under Xvfb on a machine without a display)";
-    return false;
-  }
-  int frames() const { return frames_; }
-
- private:
-  int frames_ = 0;
-};
-
 }  // namespace engine

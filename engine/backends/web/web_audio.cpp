@@ -12,6 +12,8 @@ namespace engine {
 
 namespace {
 
+WebAudio* opened = nullptr;
+
 bool audioRunning() {
   return EM_ASM_INT({ return typeof AL != 'undefined' && AL.currentCtx && AL.currentCtx.audioCtx.state == 'running'; }) != 0;
 }
@@ -20,25 +22,33 @@ bool audioRunning() {
 
 std::unique_ptr<WebAudio> WebAudio::open() {
   std::unique_ptr<WebAudio> audio(new WebAudio());
+  opened = audio.get();
+  return audio;
+}
+
+bool WebAudio::start() {
+  if (tried_) return context_ != nullptr;
+  tried_ = true;
   ALCdevice* device = alcOpenDevice(nullptr);
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context) {
     if (device) alcCloseDevice(device);
     Log::warning("this browser plays no sound; the game runs silent");
-    return audio;
+    return false;
   }
   alcMakeContextCurrent(context);
-  audio->device_ = device;
-  audio->context_ = context;
-  alGenSources(1, &audio->source_);
-  alGenBuffers(kBuffers, audio->buffers_);
-  for (unsigned buffer : audio->buffers_) audio->fill(buffer);
-  alSourceQueueBuffers(audio->source_, kBuffers, audio->buffers_);
-  alSourcePlay(audio->source_);
-  return audio;
+  device_ = device;
+  context_ = context;
+  alGenSources(1, &source_);
+  alGenBuffers(kBuffers, buffers_);
+  for (unsigned buffer : buffers_) fill(buffer);
+  alSourceQueueBuffers(source_, kBuffers, buffers_);
+  alSourcePlay(source_);
+  return true;
 }
 
 WebAudio::~WebAudio() {
+  if (opened == this) opened = nullptr;
   if (!context_) return;
   alSourceStop(source_);
   alDeleteSources(1, &source_);
@@ -83,6 +93,21 @@ void WebAudio::pump() {
   // A frame that came late drains the queue; start it again.
   if (state != AL_PLAYING) alSourcePlay(source_);
 }
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE int web_audio_start() {
+  if (!engine::opened) return 0;
+  if (!engine::opened->start()) return 1;  // no sound to start in this browser
+  // A context made outside a touch (or one the browser paused) waits for this one.
+  return EM_ASM_INT({
+    const context = AL.currentCtx.audioCtx;
+    if (context.state == 'suspended') context.resume();
+    return context.state == 'running' ? 1 : 0;
+  });
+}
+
+namespace engine {
 
 int WebAudio::play(const AudioClipPtr& clip, float volume, bool loop) { return mixer_.play(clip, volume, loop); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Plays the mixer through Web Audio (the toolchain's OpenAL over it), fed a
-// few short buffers ahead from the main loop. Browsers start audio only after
-// the first touch; until then the voices keep time in silence.
+// few short buffers ahead from the main loop. Browsers start audio only from
+// a touch, a click or a key, so the page calls web_audio_start() from its
+// first one; until then the voices keep time in silence.
 #include <array>
 #include <cstdint>
 #include <memory>
@@ -9,11 +10,14 @@
 #include "engine/audio/mixer.h"
 #include "engine/platform/backends.h"
 
+// True once there is nothing more to start (sound plays, or the browser has
+// none); the page calls it from each touch, click or key until then.
+extern "C" int web_audio_start();
+
 namespace engine {
 
 class WebAudio final : public AudioDevice {
  public:
-  // Silent, with one warning, when the browser has no audio.
   static std::unique_ptr<WebAudio> open();
   ~WebAudio() override;
   WebAudio(const WebAudio&) = delete;
@@ -34,6 +38,9 @@ class WebAudio final : public AudioDevice {
   static constexpr int kBuffers = 4;
 
   WebAudio() = default;
+  friend int ::web_audio_start();
+  // Opens the browser's audio on the first call: silent, with one warning, when it has none.
+  bool start();
   void fill(unsigned buffer);
   // Moves the voices on by the time since the last call while nothing plays.
   void keepTime();
@@ -46,6 +53,7 @@ class WebAudio final : public AudioDevice {
   unsigned source_ = 0;
   unsigned buffers_[kBuffers] = {};
   double lastTime_ = -1.0;
+  bool tried_ = false;
 };
 
 }  // namespace engine

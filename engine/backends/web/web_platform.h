@@ -1,6 +1,7 @@
 #pragma once
 // The browser platform: the page's canvas drawn with the shared GL renderer
 // through WebGL 2, text from the bundle's font, sound through Web Audio.
+// Frames that would look like the one shown are not drawn, as in a window.
 #include <memory>
 #include <string>
 
@@ -10,6 +11,7 @@
 namespace engine {
 
 class GlRenderer;
+class RedrawLimiter;
 
 class WebPlatform {
  public:
@@ -20,6 +22,8 @@ class WebPlatform {
   WebWindow& window() { return *window_; }
   Renderer& renderer();
   WebAudio& audio() { return *audio_; }
+  // Nothing came or went on screen and no input for a while (see RedrawLimiter).
+  bool settled() const;
 
  private:
   friend std::unique_ptr<WebPlatform> createWebPlatform(const std::string&, std::string&);
@@ -27,6 +31,7 @@ class WebPlatform {
 
   std::unique_ptr<WebWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
+  std::unique_ptr<RedrawLimiter> limiter_;
   std::unique_ptr<WebAudio> audio_;
 };
 

@@ -10,6 +10,8 @@ namespace {
 
 constexpr const char* kCanvas = "#canvas";
 
+WebWindow* listening = nullptr;
+
 }  // namespace
 
 std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
@@ -33,6 +35,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
 }
 
 WebWindow::~WebWindow() {
+  if (listening == this) listening = nullptr;
   emscripten_html5_remove_all_event_listeners();
   emscripten_webgl_destroy_context(context_);
 }
@@ -48,6 +51,49 @@ void WebWindow::listen() {
   emscripten_set_mouseenter_callback(kCanvas, this, EM_TRUE, onMouse);
   emscripten_set_mouseleave_callback(kCanvas, this, EM_TRUE, onMouse);
   emscripten_set_keydown_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_TRUE, onKey);
+  emscripten_set_visibilitychange_callback(this, EM_FALSE, onVisibility);
+  // Not captured: the page's own elements taking the focus are not the window losing it.
+  emscripten_set_blur_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
+  emscripten_set_focus_callback(EMSCRIPTEN_EVENT_TARGET_WINDOW, this, EM_FALSE, onFocus);
+  listening = this;
+  EM_ASM({
+    if (Module.ormundPageShown) return;
+    Module.ormundPageShown = (event) => Module._web_window_page_shown(event.type == 'pageshow' ? 1 : 0);
+    window.addEventListener('pagehide', Module.ormundPageShown);
+    window.addEventListener('pageshow', Module.ormundPageShown);
+  });
+  hidden_ = EM_ASM_INT({ return document.hidden ? 1 : 0; }) != 0;
+}
+
+EM_BOOL WebWindow::onVisibility(int, const EmscriptenVisibilityChangeEvent* event, void* self) {
+  auto& window = *static_cast<WebWindow*>(self);
+  window.lifecycle(event->hidden != 0, window.focused_);
+  return EM_FALSE;
+}
+
+EM_BOOL WebWindow::onFocus(int type, const EmscriptenFocusEvent*, void* self) {
+  auto& window = *static_cast<WebWindow*>(self);
+  window.lifecycle(window.hidden_, type == EMSCRIPTEN_EVENT_FOCUS);
+  return EM_FALSE;
+}
+
+void WebWindow::input() {
+  lastInput_ = now();
+  if (onInput) onInput();
+}
+
+void WebWindow::lifecycle(bool hidden, bool focused) {
+  const bool had = !hidden_ && focused_;
+  const bool has = !hidden && focused;
+  hidden_ = hidden;
+  focused_ = focused;
+  if (had == has) return;
+  if (has) {
+    focusGained_ = true;
+  } else {
+    focusLost_ = true;
+    if (onAway) onAway();
+  }
 }
 
 glm::ivec2 WebWindow::size() const {
@@ -66,6 +112,7 @@ glm::vec2 WebWindow::toPixels(double x, double y) const {
 
 EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* self) {
   auto& window = *static_cast<WebWindow*>(self);
+  window.input();
   const PointerTracker::Finger kind = type == EMSCRIPTEN_EVENT_TOUCHSTART ? PointerTracker::Finger::Down
                                       : type == EMSCRIPTEN_EVENT_TOUCHMOVE ? PointerTracker::Finger::Move
                                                                            : PointerTracker::Finger::Up;
@@ -83,6 +130,7 @@ EM_BOOL WebWindow::onTouch(int type, const EmscriptenTouchEvent* event, void* se
 
 EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* self) {
   auto& window = *static_cast<WebWindow*>(self);
+  window.input();
   Event e{Event::Kind::MouseMove};
   // Moves and releases are heard on the whole window, so they are placed from the canvas's own corner.
   const double left = EM_ASM_DOUBLE({ return Module.canvas.getBoundingClientRect().left; });
@@ -107,6 +155,7 @@ EM_BOOL WebWindow::onMouse(int type, const EmscriptenMouseEvent* event, void* se
 EM_BOOL WebWindow::onKey(int, const EmscriptenKeyboardEvent* event, void* self) {
   auto& window = *static_cast<WebWindow*>(self);
   if (event->repeat) return EM_FALSE;
+  window.input();
   if (std::strcmp(event->key, "Escape") == 0) {
     window.keys_.push_back(Key::Escape);
     return EM_TRUE;
@@ -120,6 +169,11 @@ EM_BOOL WebWindow::onKey(int, const EmscriptenKeyboardEvent* event, void* self) 
 
 void WebWindow::poll(RawInput& input) {
   pointer_.beginFrame(input);
+  // The engine hears a loss before a return: a loss and a return between two
+  // frames still pause the game, and only a return that lasted is told.
+  input.focusLost = focusLost_;
+  input.focusGained = focusGained_ && !hidden_ && focused_;
+  focusLost_ = focusGained_ = false;
   for (const Event& e : events_) {
     switch (e.kind) {
       case Event::Kind::Finger: pointer_.finger(e.id, e.finger, e.position, input); break;
@@ -146,6 +200,14 @@ void WebWindow::toggleFullscreen() {
 }
 
 double WebWindow::now() const { return emscripten_get_now() / 1000.0; }
+
+}  // namespace engine
+
+extern "C" EMSCRIPTEN_KEEPALIVE void web_window_page_shown(int shown) {
+  if (engine::listening) engine::listening->lifecycle(!shown, engine::listening->focused_);
+}
+
+namespace engine {
 
 void WebWindow::present() {
   // The browser shows the frame when the animation callback returns.

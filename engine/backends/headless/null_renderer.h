@@ -1,0 +1,24 @@
+#pragma once
+// A renderer that draws nothing: headless runs still build and lay out every
+// frame, and count them.
+#include <string>
+
+#include "engine/platform/backends.h"
+
+namespace engine {
+
+class NullRenderer : public Renderer {
+ public:
+  void render(const RenderList&) override { ++frames_; }
+  bool drawsFrames() const override { return false; }
+  bool screenshot(const std::string&, std::string& error) override {
+    error = "screenshots need a window; run without --headless (under Xvfb on a machine without a display)";
+    return false;
+  }
+  int frames() const { return frames_; }
+
+ private:
+  int frames_ = 0;
+};
+
+}  // namespace engine
