@@ -132,7 +132,7 @@ void frame() {
 // A hidden page runs no more frames: the game hears of it now and its saves go at once.
 void away() {
   App& a = app();
-  if (!a.inFrame && a.engine && !a.engine->finished()) a.engine->step();
+  if (!a.inFrame && a.engine && !a.engine->finished()) a.engine->stepAtOnce();
   EM_ASM({ if (Module.ormundStore) Module.ormundStore.flush(); });
 }
 

@@ -55,11 +55,20 @@ void Engine::readInput() {
 void Engine::step() {
   if (finished_) return;
   if (window_) window_->waitForFrame();
+  // A frame with no step due leaves the input queued and the picture as it is.
+  if (const int ticks = ticksDue(); ticks > 0) tick(ticks);
+}
+
+void Engine::stepAtOnce() {
+  if (finished_) return;
+  tick(std::max(1, ticksDue()));
+  clock_.reset();
+}
+
+int Engine::ticksDue() {
   const double frame = frameSeconds();
   frameClock_ += frame;
-  // A frame with no step due leaves the input queued and the picture as it is.
-  const int ticks = clock_.advance(std::min(frame, double(std::max(config_.maxFrameTime, config_.gameStep))));
-  if (ticks > 0) tick(ticks);
+  return clock_.advance(std::min(frame, double(std::max(config_.maxFrameTime, config_.gameStep))));
 }
 
 double Engine::frameSeconds() {

@@ -68,6 +68,9 @@ class Engine {
   double frameClock() const { return frameClock_; }
 
   void step();
+  // A frame that runs at least one step however little time has passed: what
+  // the window has to say (it is going to the background) is heard now.
+  void stepAtOnce();
   // Fits the canvases to the screen and lays out grids; every frame does it first.
   void layoutInterface();
   void stepFrames(int frames);
@@ -78,6 +81,7 @@ class Engine {
 
  private:
   double frameSeconds();
+  int ticksDue();
   // The steps of real time due this frame: input, the interface and the game.
   void tick(int ticks);
   void readInput();

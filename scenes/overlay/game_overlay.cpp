@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
+#include "scenes/runs/runs.h"
 #include "services/settings/records.h"
 #include "services/settings/translation.h"
 
@@ -184,6 +185,8 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
   state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+  const std::string& resume = runs::offeredRun();
+  state["resume"] = resume.empty() ? nlohmann::json(nullptr) : nlohmann::json(resume);
 }
 
 }  // namespace Ormund

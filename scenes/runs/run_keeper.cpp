@@ -11,6 +11,7 @@
 #include "engine/platform/random.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/runs/runs.h"
+#include "services/settings/daily_records.h"
 
 namespace Ormund {
 
@@ -52,6 +53,7 @@ RunKeeper& BuildRunKeeper(const std::string& game, std::function<void(const engi
 }
 
 void RunKeeper::begin() {
+  runs::setOfferedRun("");  // this is the run in play now
   engine::RunLog& runs = log();
   runs.taker = taker;
   runs::NextRun next = runs::takeNext(game);
@@ -67,7 +69,10 @@ void RunKeeper::begin() {
     fresh.game = game;
     fresh.seed = next.kind == Kind::Daily ? runs::dailySeed(next.day, game) : engine::Random::bits();
     runs.begin(std::move(fresh));
-    if (next.kind == Kind::Daily) runs.setting("daily", next.day);
+    if (next.kind == Kind::Daily) {
+      runs.setting("daily", next.day);
+      services::DailyRecords::played(game, next.day);
+    }
   }
   savedRevision_ = runs.revision();
 }

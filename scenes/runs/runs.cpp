@@ -7,7 +7,9 @@
 #include "board_game/board_data.h"
 #include "engine/core/engine.h"
 #include "engine/platform/data_reader.h"
+#include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
+#include "engine/platform/prefs_file.h"
 #include "scenes/auto_battler/battle_data.h"
 
 namespace Ormund::runs {
@@ -17,6 +19,7 @@ namespace {
 struct State {
   NextRun next;
   std::string recordFile;
+  std::string offered;
 };
 
 State& state() {
@@ -95,6 +98,38 @@ std::string inPlayPath() {
   if (prefs.empty()) return {};
   return (std::filesystem::path(prefs).parent_path() / "run_in_play.ormrun").string();
 }
+
+std::string refusedPath() {
+  const std::string inPlay = inPlayPath();
+  return inPlay.empty() ? inPlay : (std::filesystem::path(inPlay).parent_path() / "run_refused.ormrun").string();
+}
+
+SavedRun readSavedRun() {
+  SavedRun saved;
+  const std::string path = inPlayPath();
+  if (path.empty()) return saved;
+  const engine::PrefsFileText file = engine::readPrefsFile(path);
+  if (file.status == engine::PrefsFileText::Status::Absent) return saved;
+  std::string reason = file.reason;
+  if (file.status == engine::PrefsFileText::Status::Read && engine::decodeRecord(file.text, saved.record, reason) &&
+      (saved.record.over || playable(saved.record, reason))) {
+    saved.offered = !saved.record.over;
+    return saved;
+  }
+  saved.refusal = reason;
+  engine::Log::warning("the run left in play cannot be continued: " + reason + " (kept as " + refusedPath() + ")");
+  // Put aside, and an empty record in its place: refused once, not at every start.
+  std::string failed;
+  if (file.status == engine::PrefsFileText::Status::Read) engine::replacePrefsFile(refusedPath(), file.text, failed);
+  engine::RunRecord nothing;
+  nothing.over = true;
+  if (!engine::replacePrefsFile(path, engine::encodeRecord(nothing), failed))
+    engine::Log::error("cannot put the refused run aside: " + failed);
+  return saved;
+}
+
+const std::string& offeredRun() { return state().offered; }
+void setOfferedRun(std::string game) { state().offered = std::move(game); }
 
 void setRecordFile(std::string path) { state().recordFile = std::move(path); }
 const std::string& recordFile() { return state().recordFile; }

@@ -43,6 +43,22 @@ NextRun takeNext(const std::string& game);
 
 // The record of the run in play, in the preferences folder ("" without one).
 std::string inPlayPath();
+
+// The run left in play when the program last stopped (window closed, app
+// killed, page discarded), read from its record. One that cannot be played
+// again (damaged, cut short, of other rules) is refused with the reason, kept
+// aside for a bug report, and not offered again.
+struct SavedRun {
+  bool offered = false;
+  engine::RunRecord record;
+  std::string refusal;
+};
+SavedRun readSavedRun();
+// The game of the run the start screen offers to continue, or "".
+const std::string& offeredRun();
+void setOfferedRun(std::string game);
+// Where a refused record is kept.
+std::string refusedPath();
 // `--record FILE`: every run is also written there as it is played.
 void setRecordFile(std::string path);
 const std::string& recordFile();

@@ -87,6 +87,7 @@ void BuildInterface(engine::Camera& camera) {
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
   AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
   AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {520.0f, 30.0f}, 24.0f);
+  BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;

@@ -4,6 +4,7 @@
 #include <map>
 
 #include "engine/platform/prefs.h"
+#include "services/settings/daily_records.h"
 #include "engine/replay/run_log.h"
 
 namespace services {
@@ -74,6 +75,7 @@ void Records::boardRunStarted() {
 }
 
 void Records::boardPower(int power) {
+  DailyRecords::noteResult(power);
   if (!counts() || power <= board().bestPower) return;
   unsavedBestPower() = power;
   changed();
@@ -92,6 +94,7 @@ void Records::boardWon(int difficulty) {
 }
 
 void Records::battleRoundWon(int round) {
+  DailyRecords::noteResult(round);
   if (!counts()) return;
   int streak = engine::Prefs::getInt(kCurrentStreak, 0) + 1;
   engine::Prefs::setInt(kCurrentStreak, streak);
