@@ -96,7 +96,8 @@ void BuildInterface(engine::Camera& camera) {
   layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
   layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
   layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
-  layout.addTall(Rect(hint.gameObject()), {0.0f, 446.0f}, {700.0f, 30.0f});
+  // Above the row of today's challenges.
+  layout.addTall(Rect(hint.gameObject()), {0.0f, 540.0f}, {700.0f, 30.0f});
 }
 
 }  // namespace Ormund::start_scene
