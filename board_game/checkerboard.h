@@ -34,6 +34,7 @@ class NodeCtr : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void onPointerDown(const engine::PointerEvent&) override;

@@ -117,7 +117,7 @@ void Engine::tick(int ticks) {
 void Engine::catchUp() {
   AudioSource::hush(true);
   input_.settle();
-  while (runs_.catchingUp() && !scenes_.switchPending() && !Application::quitRequested()) advanceGame();
+  while (runs_.catchingUp() && !scenes_.switchPending() && !Application::quitRequested()) advanceGame(false);
   AudioSource::hush(false);
 }
 
@@ -130,7 +130,7 @@ void Engine::draw() {
   renderer_->render(renderList_);
 }
 
-void Engine::advanceGame() {
+void Engine::advanceGame(bool looks) {
   const float dt = config_.gameStep;
   time_ += dt;
   ++frame_;  // counts game steps, so that a routine waiting a frame waits one step
@@ -138,7 +138,7 @@ void Engine::advanceGame() {
   scheduler_.beginFrame(time_, frame_);
   runs_.beforeStep();
   world_.runStarts();
-  world_.runUpdates();
+  world_.runUpdates(false, looks);
   scheduler_.runDue();
   tweens_.step(dt);
   scheduler_.runEndOfFrame();

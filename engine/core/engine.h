@@ -85,7 +85,7 @@ class Engine {
   // The steps of real time due this frame: input, the interface and the game.
   void tick(int ticks);
   void readInput();
-  void advanceGame();
+  void advanceGame(bool looks = true);
   // Plays a record being caught up to its end within this frame, unheard.
   void catchUp();
   void draw();

@@ -79,19 +79,20 @@ void RunKeeper::begin() {
 
 void RunKeeper::update() {
   engine::RunLog& runs = log();
-  if (continued_ && !runs.playing()) {
+  if (runs.playing()) return;  // nothing new to keep
+  if (continued_) {
     continued_ = false;
     // Back where the player left: the game waits for them.
     if (GameOverlay* overlay = GameOverlay::find()) overlay->openPause();
   }
   const double since = clock() - savedAt_;
   if ((runs.revision() != savedRevision_ && since >= kMoveDelay) || (runs.steps() != savedSteps_ && since >= kPlayDelay))
-    save(!underway());
+    save(false);
 }
 
-void RunKeeper::saveNow() { save(!underway()); }
+void RunKeeper::saveNow() { save(false); }
 
-void RunKeeper::onApplicationQuit() { save(!underway()); }
+void RunKeeper::onApplicationQuit() { save(false); }
 
 // Gone without quitting: the player left the run (and was asked first).
 void RunKeeper::onDestroy() {
@@ -105,14 +106,14 @@ bool RunKeeper::underway() const {
   return !overlay || !overlay->runUnderway || overlay->runUnderway();
 }
 
-void RunKeeper::save(bool over) {
+void RunKeeper::save(bool leftBehind) {
   engine::RunLog& runs = log();
   if (!runs.active() || runs.playing()) return;
   savedRevision_ = runs.revision();
   savedSteps_ = runs.steps();
   savedAt_ = clock();
   engine::RunRecord record = runs.record();
-  record.over = over;
+  record.over = leftBehind || !underway();
   const std::string bytes = engine::encodeRecord(record);
   if (own_) write(runs::inPlayPath(), bytes);
   write(runs::recordFile(), bytes);

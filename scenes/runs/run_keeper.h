@@ -33,7 +33,8 @@ class RunKeeper : public engine::Component, public engine::StateSource {
   void writeState(nlohmann::json& state) const override;
 
  private:
-  void save(bool over);
+  // Writes the record; `leftBehind`: the player gave the run up.
+  void save(bool leftBehind);
   bool underway() const;
 
   bool own_ = true;         // the player's run, not one being watched
