@@ -146,6 +146,12 @@ void GameOverlay::leave() {
   engine.scenes().load(0);
 }
 
+void GameOverlay::exportRun() {
+  const std::string told = runs::exportRun();
+  for (const auto& message : exportMessages)
+    if (message) message->text = told;
+}
+
 void GameOverlay::openHelp() {
   if (!help) return;
   show(Dialog::Help);

@@ -1,5 +1,6 @@
 #include "scenes/runs/runs.h"
 
+#include <cstdlib>
 #include <cstring>
 #include <ctime>
 #include <filesystem>
@@ -16,10 +17,24 @@ namespace Ormund::runs {
 
 namespace {
 
+// Beside the progress, or in the current folder where there is none.
+std::string saveBeside(const std::string& fileName, const std::string& bytes) {
+  const std::string& prefs = engine::Prefs::path();
+  const std::filesystem::path folder = prefs.empty() ? std::filesystem::path(".") : std::filesystem::path(prefs).parent_path() / "runs";
+  std::error_code ec;
+  std::filesystem::create_directories(folder, ec);
+  std::string reason;
+  if (!engine::replacePrefsFile((folder / fileName).string(), bytes, reason)) return "The run could not be saved: " + reason;
+  std::string shown = std::filesystem::absolute(folder, ec).lexically_normal().string();
+  if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(home, 0) == 0) shown = "~" + shown.substr(std::strlen(home));
+  return "Saved: " + fileName + "\nin " + shown;
+}
+
 struct State {
   NextRun next;
   std::string recordFile;
   std::string offered;
+  Exporter exporter = saveBeside;
 };
 
 State& state() {
@@ -130,6 +145,19 @@ SavedRun readSavedRun() {
 
 const std::string& offeredRun() { return state().offered; }
 void setOfferedRun(std::string game) { state().offered = std::move(game); }
+
+std::string exportRun() {
+  const engine::RunLog* log = engine::RunLog::currentOrNull();
+  if (!log || !log->active()) return "There is no run to save.";
+  const std::time_t now = std::time(nullptr);
+  std::tm local{};
+  localtime_r(&now, &local);
+  char stamp[32];
+  std::strftime(stamp, sizeof stamp, "%Y%m%d-%H%M%S", &local);
+  return state().exporter(log->record().game + "-" + stamp + ".ormrun", engine::encodeRecord(log->record()));
+}
+
+void setExporter(Exporter exporter) { state().exporter = exporter ? std::move(exporter) : saveBeside; }
 
 void setRecordFile(std::string path) { state().recordFile = std::move(path); }
 const std::string& recordFile() { return state().recordFile; }

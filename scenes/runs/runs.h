@@ -3,6 +3,7 @@
 // a record must match, what the next game scene plays (a fresh run, today's
 // challenge, a run to continue or to watch), and where records are kept.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/replay/run_record.h"
@@ -59,6 +60,13 @@ const std::string& offeredRun();
 void setOfferedRun(std::string game);
 // Where a refused record is kept.
 std::string refusedPath();
+// Hands the run in play over to the player as a file (in the page, a
+// download and a link too); what to tell them. The program's exporter writes
+// it beside the progress, in a folder of its own.
+std::string exportRun();
+using Exporter = std::function<std::string(const std::string& fileName, const std::string& bytes)>;
+void setExporter(Exporter exporter);
+
 // `--record FILE`: every run is also written there as it is played.
 void setRecordFile(std::string path);
 const std::string& recordFile();

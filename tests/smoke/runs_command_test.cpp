@@ -187,4 +187,23 @@ TEST(Runs, ARecordedRunReplaysToTheSameStateAndABadRecordIsRefused) {
   fs::remove_all(dir);
 }
 
+TEST(Runs, ARunSavedFromThePauseMenuIsAFileThatReplaysIt) {
+  const fs::path prefs = scratch("saved");
+  nlohmann::json played;
+  {
+    Program game("--scene AutoBattler --prefs-dir " + prefs.string());
+    for (const char* command : kPlay) game.run(command);
+    game.run("click Overlay/PauseButton");
+    played = game.state();
+    game.run("click Overlay/PauseMenu/SaveRun");
+    EXPECT_NE(game.run("texts").find("Saved: AutoBattler-"), std::string::npos);
+  }
+  ASSERT_TRUE(fs::is_directory(prefs / "runs"));
+  const fs::directory_entry file = *fs::directory_iterator(prefs / "runs");
+  EXPECT_EQ(file.path().extension(), ".ormrun");
+  Program replay("--replay " + file.path().string());
+  EXPECT_EQ(gameOf(replay.state()), gameOf(played));
+  fs::remove_all(prefs);
+}
+
 }  // namespace
