@@ -77,8 +77,10 @@ void ScriptRunner::feed(RawInput& raw) {
   pressedThisFrame_ = releasedThisFrame_ = focusLost_ = focusGained_ = false;
 }
 
+// Each frame a script runs is at least one game step, however fast the frames
+// come (a page runs a command's frames at once), so that what it sends is seen.
 void ScriptRunner::step(int frames) {
-  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.step();
+  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.stepAtOnce();
 }
 
 bool ScriptRunner::fail(const std::string& message) {

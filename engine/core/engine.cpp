@@ -61,12 +61,16 @@ void Engine::step() {
 
 void Engine::stepAtOnce() {
   if (finished_) return;
-  tick(std::max(1, ticksDue()));
-  clock_.reset();
+  if (window_) window_->waitForFrame();
+  tick(ticksDue(true));
 }
 
-int Engine::ticksDue() {
-  const double frame = frameSeconds();
+int Engine::ticksDue(bool atLeastOne) {
+  double frame = frameSeconds();
+  if (atLeastOne && frame < config_.gameStep) {
+    frame = config_.gameStep;
+    clock_.reset();
+  }
   frameClock_ += frame;
   return clock_.advance(std::min(frame, double(std::max(config_.maxFrameTime, config_.gameStep))));
 }

@@ -68,8 +68,9 @@ class Engine {
   double frameClock() const { return frameClock_; }
 
   void step();
-  // A frame that runs at least one step however little time has passed: what
-  // the window has to say (it is going to the background) is heard now.
+  // A frame of at least one step however little time has passed: what the
+  // window has to say (it is going to the background) is heard now, and a
+  // script's frames each count.
   void stepAtOnce();
   // Fits the canvases to the screen and lays out grids; every frame does it first.
   void layoutInterface();
@@ -81,7 +82,7 @@ class Engine {
 
  private:
   double frameSeconds();
-  int ticksDue();
+  int ticksDue(bool atLeastOne = false);
   // The steps of real time due this frame: input, the interface and the game.
   void tick(int ticks);
   void readInput();

@@ -1,5 +1,6 @@
 #include "engine/core/step_clock.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace engine {

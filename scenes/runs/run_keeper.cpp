@@ -60,7 +60,7 @@ void RunKeeper::begin() {
   using Kind = runs::NextRun::Kind;
   if (next.kind == Kind::Continue || next.kind == Kind::Watch) {
     own_ = next.kind == Kind::Continue;
-    continued_ = own_;
+    played_ = true;
     runs.play(std::move(next.record), own_ ? 0 : next.speed, !own_);
   } else {
     engine::RunRecord fresh;
@@ -80,9 +80,9 @@ void RunKeeper::begin() {
 void RunKeeper::update() {
   engine::RunLog& runs = log();
   if (runs.playing()) return;  // nothing new to keep
-  if (continued_) {
-    continued_ = false;
-    // Back where the player left: the game waits for them.
+  if (played_) {
+    played_ = false;
+    // Where the record ends (where the player left, where the run was shared): the game waits.
     if (GameOverlay* overlay = GameOverlay::find()) overlay->openPause();
   }
   const double since = clock() - savedAt_;

@@ -37,8 +37,8 @@ class RunKeeper : public engine::Component, public engine::StateSource {
   void save(bool leftBehind);
   bool underway() const;
 
-  bool own_ = true;         // the player's run, not one being watched
-  bool continued_ = false;  // caught up from a record: pause once it is
+  bool own_ = true;  // the player's run, not one being watched
+  bool played_ = false;  // from a record: pause where it ends
   std::uint64_t savedRevision_ = 0;
   std::uint64_t savedSteps_ = 0;
   double savedAt_ = -1.0e9;
