@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
+#include "engine/render/quality.h"
 
 namespace Ormund {
 
@@ -23,7 +24,10 @@ struct Options {
   int speed = 1;       // the replay's pace in a window
   int width = 1280;
   int height = 720;
-  int msaa = 0;
+  // Samples a pixel; unset: what the quality level takes (4 at high, none at low).
+  std::optional<int> msaa;
+  // Unset: the player's setting.
+  std::optional<engine::QualityChoice> quality;
   // Frames a second in a window; unset: the display's refresh rate, 0: no cap.
   std::optional<int> fps;
   // Shows the debug lines of the log, which a normal run leaves out.

@@ -28,11 +28,11 @@ void openProgress(const Options& options, const std::string& prefsDir) {
 bool planRuns(Options& options, std::string& error) {
   runs::setRecordFile(options.record);
   if (options.replay.empty()) return true;
-  const engine::PrefsFileText file = engine::readPrefsFile(options.replay);
+  const engine::FileText file = engine::readRegularFile(options.replay, engine::kMaxPrefsReadBytes);
   engine::RunRecord record;
   std::string reason = file.reason;
-  if (file.status == engine::PrefsFileText::Status::Absent) reason = "there is no such file";
-  if (file.status == engine::PrefsFileText::Status::Read && engine::decodeRecord(file.text, record, reason))
+  if (file.status == engine::FileText::Status::Absent) reason = "there is no such file";
+  if (file.status == engine::FileText::Status::Read && engine::decodeRecord(file.text, record, reason))
     runs::playable(record, reason);
   if (!reason.empty()) {
     error = "cannot replay \"" + options.replay + "\": " + reason;
@@ -51,9 +51,11 @@ bool planRuns(Options& options, std::string& error) {
   return true;
 }
 
-std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
-                                            engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene, bool canQuit) {
+std::unique_ptr<engine::Engine> startEngine(const Options& options, const engine::EngineConfig& config,
+                                            engine::Window* window, engine::Renderer* renderer,
+                                            engine::AudioDevice* audio, std::vector<engine::SceneEntry> scenes,
+                                            int firstScene, bool canQuit) {
+  if (renderer) renderer->chooseQuality(options.quality.value_or(services::GameSettings::current().quality));
   auto eng = std::make_unique<engine::Engine>(config, window, renderer, audio);
   engine::Engine& e = *eng;
   e.scenes().setBuildList(std::move(scenes));

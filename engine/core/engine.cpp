@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/collect.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -110,6 +111,7 @@ void Engine::tick(int ticks) {
   }
   scenes_.process();
   if (audio_) audio_->elapse(covered);
+  Prefs::retryWhenDue();
 
   if (Application::quitRequested()) {
     shutDown();

@@ -84,7 +84,7 @@ void BuildBattleSummary(GameOverlay& overlay) {
   Control("Continue", t, {150.0f, -200.0f}, {280.0f, kTouchSize}, "Done", [leaving] {
     if (leaving) leaving->closeSummary();
   });
-  overlay.exportMessages.emplace_back(Caption("Saved", t, {0.0f, -276.0f}, {620.0f, 56.0f}, "", 22.0f, Rgb(0xc9a27a)));
+  overlay.exportMessages.emplace_back(Caption("Saved", t, {0.0f, -276.0f}, {620.0f, 56.0f}, "", TypeScale::kBody, Rgb(0xc9a27a)));
   const engine::SpritePtr disc = DiscSprite("Spark", kTitleGold, false);
   for (int i = 0; i < kSparks; ++i) {
     engine::Image& spark = UiImage("Spark", t, kCentre, kCentre, {0.0f, kTitleY}, {16.0f, 16.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),

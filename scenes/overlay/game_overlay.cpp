@@ -7,7 +7,6 @@
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
 #include "scenes/runs/runs.h"
-#include "services/settings/records.h"
 #include "services/settings/translation.h"
 
 namespace Ormund {
@@ -37,7 +36,6 @@ void GameOverlay::awake() {
 
 void GameOverlay::onDestroy() {
   services::GameSettings::removeListener(listener_);
-  services::Records::save();
   if (inGame) engine::Engine::current().setPaused(false);
 }
 
@@ -53,6 +51,7 @@ void GameOverlay::show(Dialog dialog) {
   if (settingsPanel) settingsPanel->setActive(dialog == Dialog::Settings);
   if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
   if (summary) summary->setActive(dialog == Dialog::Summary);
+  if (question) question->setActive(dialog == Dialog::Question);
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
@@ -83,6 +82,9 @@ void GameOverlay::back(bool canQuit) {
       break;
     case Dialog::Summary:
       closeSummary();
+      break;
+    case Dialog::Question:
+      confirmNo();
       break;
   }
 }
@@ -121,8 +123,35 @@ void GameOverlay::askLeave() {
 
 void GameOverlay::askQuit() { show(Dialog::ConfirmQuit); }
 
+void GameOverlay::ask(const std::string& message, std::function<void()> yes, std::function<void()> stopAsking) {
+  // A help step showing stays, and goes on once the question is answered.
+  underQuestion_ = dialog_ == Dialog::Help ? Dialog::Help : Dialog::None;
+  yes_ = std::move(yes);
+  stopAsking_ = std::move(stopAsking);
+  dontAsk_ = false;
+  if (questionMessage) questionMessage->text = message;
+  if (dontAskLabel) dontAskLabel->text = "Don't ask again: Off";
+  show(Dialog::Question);
+}
+
+void GameOverlay::toggleDontAsk() {
+  dontAsk_ = !dontAsk_;
+  if (dontAskLabel) dontAskLabel->text = dontAsk_ ? "Don't ask again: On" : "Don't ask again: Off";
+}
+
+void GameOverlay::answer(bool yes) {
+  std::function<void()> agreed = yes ? std::move(yes_) : nullptr;
+  std::function<void()> stop = dontAsk_ ? std::move(stopAsking_) : nullptr;
+  yes_ = stopAsking_ = nullptr;
+  show(underQuestion_);
+  if (stop) stop();
+  if (agreed) agreed();
+}
+
 void GameOverlay::confirmYes() {
-  if (dialog_ == Dialog::ConfirmQuit) {
+  if (dialog_ == Dialog::Question) {
+    answer(true);
+  } else if (dialog_ == Dialog::ConfirmQuit) {
     show(Dialog::None);
     engine::Application::quit();
   } else if (dialog_ == Dialog::ConfirmLeave && summary) {
@@ -137,7 +166,12 @@ void GameOverlay::closeSummary() {
   if (dialog_ == Dialog::Summary) leave();
 }
 
-void GameOverlay::confirmNo() { show(inGame ? Dialog::Pause : Dialog::None); }
+void GameOverlay::confirmNo() {
+  if (dialog_ == Dialog::Question)
+    answer(false);
+  else
+    show(inGame ? Dialog::Pause : Dialog::None);
+}
 
 void GameOverlay::leave() {
   show(Dialog::None);
@@ -176,6 +210,8 @@ const char* GameOverlay::dialogName(Dialog dialog) {
       return "help";
     case Dialog::Summary:
       return "summary";
+    case Dialog::Question:
+      return "question";
     case Dialog::None:
       break;
   }
@@ -187,7 +223,8 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   const char* languages[] = {"default", "zh", "en"};
   state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
                        {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
-                       {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]}};
+                       {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]},
+                       {"askBeforeYear", s.askBeforeYear}, {"quality", engine::qualityChoiceName(s.quality)}};
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
   state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);

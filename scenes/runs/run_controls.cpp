@@ -53,10 +53,10 @@ void DailyChallenge::awake() {
   if (!line) return;
   const std::string best = std::to_string(r.best), streak = std::to_string(r.streak);
   if (board(game))
-    line->text = (r.playedToday ? "今日最佳 " + best : std::string("今日未战")) + (r.streak ? " · 连续" + streak + "天" : "");
+    line->text = (r.playedToday ? "最佳 " + best : std::string("今日未战")) + (r.streak ? " · 连续" + streak + "天" : "");
   else
-    line->text = (r.playedToday ? "Best today: round " + best : std::string("Not played today")) +
-                 (r.streak ? " · " + streak + "-day streak" : "");
+    line->text = (r.playedToday ? "Best: round " + best : std::string("Not played today")) +
+                 (r.streak ? " · " + streak + " days" : "");
 }
 
 void DailyChallenge::press() {

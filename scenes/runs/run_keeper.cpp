@@ -28,13 +28,17 @@ double clock() {
   return std::chrono::duration<double>(std::chrono::steady_clock::now().time_since_epoch()).count();
 }
 
+// A record that cannot be written is told once for each reason: the game plays
+// on, and the progress beside it tells the player of a folder that fails.
 void write(const std::string& path, const std::string& bytes) {
   if (path.empty()) return;
-  std::error_code ec;
-  const std::filesystem::path folder = std::filesystem::path(path).parent_path();
-  if (!folder.empty()) std::filesystem::create_directories(folder, ec);
-  std::string reason;
-  if (!engine::replacePrefsFile(path, bytes, reason)) engine::Log::error("cannot keep the run's record: " + reason);
+  const std::string folder = std::filesystem::path(path).parent_path().string();
+  engine::PrefsProblem problem;
+  if ((!folder.empty() && !engine::makePrefsFolder(folder, problem)) || !engine::replacePrefsFile(path, bytes, problem)) {
+    static std::string told;
+    if (problem.text() != told) engine::Log::warning("the run in play cannot be kept: " + problem.text());
+    told = problem.text();
+  }
 }
 
 }  // namespace

@@ -21,10 +21,11 @@ namespace {
 std::string saveBeside(const std::string& fileName, const std::string& bytes) {
   const std::string& prefs = engine::Prefs::path();
   const std::filesystem::path folder = prefs.empty() ? std::filesystem::path(".") : std::filesystem::path(prefs).parent_path() / "runs";
+  engine::PrefsProblem problem;
+  if (!engine::makePrefsFolder(folder.string(), problem) ||
+      !engine::replacePrefsFile((folder / fileName).string(), bytes, problem))
+    return "The run could not be saved: " + problem.text();
   std::error_code ec;
-  std::filesystem::create_directories(folder, ec);
-  std::string reason;
-  if (!engine::replacePrefsFile((folder / fileName).string(), bytes, reason)) return "The run could not be saved: " + reason;
   std::string shown = std::filesystem::absolute(folder, ec).lexically_normal().string();
   if (const char* home = std::getenv("HOME"); home && *home && shown.rfind(home, 0) == 0) shown = "~" + shown.substr(std::strlen(home));
   return "Saved: " + fileName + "\nin " + shown;
@@ -123,10 +124,10 @@ SavedRun readSavedRun() {
   SavedRun saved;
   const std::string path = inPlayPath();
   if (path.empty()) return saved;
-  const engine::PrefsFileText file = engine::readPrefsFile(path);
-  if (file.status == engine::PrefsFileText::Status::Absent) return saved;
+  const engine::FileText file = engine::readPrefsFile(path);
+  if (file.status == engine::FileText::Status::Absent) return saved;
   std::string reason = file.reason;
-  if (file.status == engine::PrefsFileText::Status::Read && engine::decodeRecord(file.text, saved.record, reason) &&
+  if (file.status == engine::FileText::Status::Read && engine::decodeRecord(file.text, saved.record, reason) &&
       (saved.record.over || playable(saved.record, reason))) {
     saved.offered = !saved.record.over;
     return saved;
@@ -134,12 +135,12 @@ SavedRun readSavedRun() {
   saved.refusal = reason;
   engine::Log::warning("the run left in play cannot be continued: " + reason + " (kept as " + refusedPath() + ")");
   // Put aside, and an empty record in its place: refused once, not at every start.
-  std::string failed;
-  if (file.status == engine::PrefsFileText::Status::Read) engine::replacePrefsFile(refusedPath(), file.text, failed);
+  engine::PrefsProblem problem;
+  if (file.status == engine::FileText::Status::Read) engine::replacePrefsFile(refusedPath(), file.text, problem);
   engine::RunRecord nothing;
   nothing.over = true;
-  if (!engine::replacePrefsFile(path, engine::encodeRecord(nothing), failed))
-    engine::Log::error("cannot put the refused run aside: " + failed);
+  if (!engine::replacePrefsFile(path, engine::encodeRecord(nothing), problem))
+    engine::Log::error("cannot put the refused run aside: " + problem.text());
   return saved;
 }
 

@@ -44,9 +44,9 @@ engine::Button& SmallControl(const std::string& name, engine::Transform& parent,
       AddImage(UiSpan("Face", object.transform(), {0.0f, 0.0f}, {1.0f, 1.0f}, {3.0f, 3.0f}, {-3.0f, -3.0f}), face,
                Pointer::PassesThrough);
   engine::Transform& t = object.transform();
-  title = &AddText(UiSpan("Label", t, {0.0f, 0.45f}, {1.0f, 1.0f}, {6.0f, 0.0f}, {-6.0f, -2.0f}), size.y * 0.36f,
-                   kParchment);
-  line = &AddText(UiSpan("Line", t, {0.0f, 0.0f}, {1.0f, 0.45f}, {6.0f, 4.0f}, {-6.0f, 0.0f}), size.y * 0.25f,
+  title = &AddText(UiSpan("Label", t, {0.0f, 0.45f}, {1.0f, 1.0f}, {6.0f, 0.0f}, {-6.0f, -2.0f}),
+                   std::max(TypeScale::kBody, size.y * 0.36f), kParchment);
+  line = &AddText(UiSpan("Line", t, {0.0f, 0.0f}, {1.0f, 0.45f}, {6.0f, 4.0f}, {-6.0f, 0.0f}), TypeScale::kBody,
                   Rgb(0xc9a27a));
   auto& button = object.addComponent<engine::Button>();
   button.targetGraphic = &fill;
@@ -59,7 +59,7 @@ engine::Button& SmallControl(const std::string& name, engine::Transform& parent,
 // On a tall screen none of a small control's texts is under 24 px.
 void TallTexts(AspectLayout& layout, engine::Text& title, engine::Text& line, glm::vec2 size) {
   layout.addTallFont(title, std::max(28.0f, size.y * 0.34f));
-  layout.addTallFont(line, 24.0f);
+  layout.addTallFont(line, TypeScale::kBody);
 }
 
 // Today's challenge of a game: a tab on its control's outer top corner, or on
@@ -68,7 +68,7 @@ void DailyTab(AspectLayout& layout, engine::Button& game, const std::string& sce
               glm::vec4 face, engine::AudioSource& sounds) {
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;
-  const glm::vec2 size{250.0f, 62.0f}, tall{330.0f, 84.0f};
+  const glm::vec2 size{300.0f, 80.0f}, tall{330.0f, 84.0f};
   const float side = left ? 1.0f : -1.0f;
   engine::Button& tab = SmallControl("DailyButton", game.transform(), {left ? 0.0f : 1.0f, 1.0f},
                                      {side * (size.x / 2.0f + 8.0f), 16.0f}, size, face, title, line, sounds);
@@ -98,10 +98,10 @@ void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::But
                                        Rgb(0x5a3a12), title, detail, sounds);
   layout.addTall(Rect(again.gameObject()), {0.0f, 1.0f}, {200.0f, -270.0f}, {360.0f, 110.0f});
   TallTexts(layout, *title, *detail, {360.0f, 110.0f});
-  engine::Text& refusal = UiText("RefusedRun", root, {0.0f, 1.0f}, kCentre, {330.0f, -140.0f}, {620.0f, 64.0f}, "", 22.0f,
-                                 Rgb(0xff9a80), engine::TextAlign::MiddleLeft);
+  engine::Text& refusal = UiText("RefusedRun", root, {0.0f, 1.0f}, kCentre, {330.0f, -140.0f}, {620.0f, 64.0f}, "",
+                                 TypeScale::kBody, Rgb(0xff9a80), engine::TextAlign::MiddleLeft);
   layout.addTall(Rect(refusal.gameObject()), {0.0f, 1.0f}, {360.0f, -370.0f}, {680.0f, 72.0f});
-  layout.addTallFont(refusal, 24.0f);
+  layout.addTallFont(refusal, TypeScale::kBody);
   auto& offer = root.gameObject().addComponent<ContinueRun>();
   offer.control = again.gameObject();
   offer.title = title;

@@ -10,6 +10,9 @@ namespace services {
 namespace {
 
 std::string key(const std::string& game, const char* what) { return "daily_" + game + "_" + what; }
+// Each day's best is a key of its own: a best is merged as the higher, which a
+// new day must not inherit.
+std::string bestKey(const std::string& game, int day) { return "daily_" + game + "_best_" + std::to_string(day); }
 
 }  // namespace
 
@@ -27,7 +30,7 @@ DailyRecord DailyRecords::of(const std::string& game, int today) {
   const int last = engine::Prefs::getInt(key(game, "day"), 0);
   DailyRecord r;
   r.playedToday = last == today;
-  r.best = r.playedToday ? engine::Prefs::getInt(key(game, "best"), 0) : 0;
+  r.best = r.playedToday ? engine::Prefs::getInt(bestKey(game, today), 0) : 0;
   r.streak = r.playedToday || last == dayBefore(today) ? engine::Prefs::getInt(key(game, "streak"), 0) : 0;
   return r;
 }
@@ -36,7 +39,10 @@ void DailyRecords::played(const std::string& game, int day) {
   const int last = engine::Prefs::getInt(key(game, "day"), 0);
   if (last == day) return;
   const int streak = last == dayBefore(day) ? engine::Prefs::getInt(key(game, "streak"), 0) + 1 : 1;
-  engine::Prefs::setInts({{key(game, "day"), day}, {key(game, "best"), 0}, {key(game, "streak"), streak}});
+  using engine::PrefsMerge;
+  engine::Prefs::change({{key(game, "day"), PrefsMerge::Replace, day},
+                         {key(game, "streak"), PrefsMerge::Replace, streak},
+                         {bestKey(game, last), PrefsMerge::Remove, 0}});
 }
 
 void DailyRecords::noteResult(int value) {
@@ -46,7 +52,8 @@ void DailyRecords::noteResult(int value) {
   if (!day) return;
   const std::string& game = runs->record().game;
   played(game, static_cast<int>(*day));
-  if (value > engine::Prefs::getInt(key(game, "best"), 0)) engine::Prefs::setInt(key(game, "best"), value);
+  if (value > engine::Prefs::getInt(bestKey(game, static_cast<int>(*day)), 0))
+    engine::Prefs::raiseInt(bestKey(game, static_cast<int>(*day)), value);
 }
 
 }  // namespace services

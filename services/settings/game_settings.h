@@ -4,6 +4,8 @@
 // listeners so that it applies without a restart.
 #include <functional>
 
+#include "engine/render/quality.h"
+
 namespace services {
 
 enum class Language { Default = 0, Chinese = 1, English = 2 };
@@ -15,6 +17,9 @@ struct Settings {
   int fightSpeed = 1;      // 1, 2 or 4
   bool floatingNumbers = true;
   Language language = Language::Default;  // Default: each game's own language
+  // The board game asks before a year ends with pieces in the box or an offer untaken.
+  bool askBeforeYear = true;
+  engine::QualityChoice quality = engine::QualityChoice::Auto;  // the picture's level
 };
 
 class GameSettings {
