@@ -23,6 +23,7 @@ class CandleFlame : public engine::Component {
 
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(light)(flicker)(flame)(glow); }
 
  private:
