@@ -61,13 +61,13 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   combat.startLabel = built.startButton->getComponentInChildren<engine::Text>();
 
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
-                                {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
+                                {760.0f, 44.0f}, "", TypeScale::kBody, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
   notice.gameObject().addComponent<NoticeLine>().text = notice;
   auto& layout = *built.root->getComponent<AspectLayout>();
   // Above the controls on a tall screen, where the pause control sits under the army count.
   layout.addTall(Rect(notice.gameObject()), {0.5f, 0.0f}, {0.0f, 410.0f}, {860.0f, 44.0f});
   RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
-                                         {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
+                                         {0.0f, -42.0f}, {430.0f, 30.0f}, TypeScale::kBody);
   // 24 px on a tall phone, across the panel widened for it.
   layout.addTall(Rect(records.gameObject()), {0.0f, -42.0f}, {620.0f, 40.0f});
   layout.addTallFont(*records.getComponent<engine::Text>(), 30.0f);
@@ -82,9 +82,9 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   // Top right, clear of the synergies on the left.
   plan.wideAnchor = {1.0f, 1.0f};
   plan.wideOffset = {-64.0f, -64.0f};
-  // Between the synergies and the stats on a tall screen.
-  plan.tallAnchor = {0.5f, 1.0f};
-  plan.tallOffset = {0.0f, -124.0f};
+  // Right of the top bar and the army count on a tall screen, above the synergies.
+  plan.tallAnchor = {1.0f, 1.0f};
+  plan.tallOffset = {-64.0f, -64.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
   plan.helpWideOffset = {-196.0f, -280.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};

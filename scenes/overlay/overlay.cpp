@@ -17,17 +17,27 @@ using namespace overlay;
 const glm::vec2 kWide{400.0f, kTouchSize};
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
-  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);
+  // Four rows of 112 under the title, the help and saving the run sharing
+  // one, and a line under them for what saving did.
+  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 660.0f}, "Paused", 260.0f);
   engine::Transform& t = menu.transform();
-  float y = 110.0f;
+  float y = 140.0f;
   auto row = [&](const char* name, const char* text, std::function<void()> click) {
     Control(name, t, {0.0f, y}, kWide, text, std::move(click));
     y -= 112.0f;
   };
   row("Resume", "Resume", [&o] { o.resume(); });
   row("Settings", "Settings", [&o] { o.openSettings(); });
-  if (withHelp) row("Help", "How to play", [&o] { o.openHelp(); });
+  if (withHelp) {
+    const glm::vec2 half{(kWide.x - 12.0f) / 2.0f, kWide.y};
+    Control("Help", t, {-(half.x + 12.0f) / 2.0f, y}, half, "How to play", [&o] { o.openHelp(); });
+    Control("SaveRun", t, {(half.x + 12.0f) / 2.0f, y}, half, "Save this run", [&o] { o.exportRun(); });
+    y -= 112.0f;
+  } else {
+    row("SaveRun", "Save this run", [&o] { o.exportRun(); });
+  }
   row("Leave", "Leave to the start screen", [&o] { o.askLeave(); });
+  o.exportMessages.emplace_back(Caption("Saved", t, {0.0f, y + 24.0f}, {500.0f, 60.0f}, "", TypeScale::kBody, Rgb(0xc9a27a)));
   o.pauseMenu = menu;
 }
 
@@ -58,7 +68,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
   std::vector<engine::RectTransform*> rows;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
     engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, 0.0f}, {580.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, 30.0f);
+    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
     rows.push_back(&Rect(row.gameObject()));
     return row;
@@ -76,7 +86,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
     Control("Up", row, {240.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", 30.0f);
+    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
@@ -112,7 +122,7 @@ engine::GameObject& Question(const std::string& name, GameOverlay& o, engine::Tr
                              engine::Ref<engine::Text>& message) {
   engine::GameObject& ask = Dialog(name, canvas, {620.0f, 320.0f + room}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", 32.0f);
+  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
   Control("Yes", t, {-140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
   Control("No", t, {140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
   return ask;

@@ -102,7 +102,10 @@ Quality GlRenderer::quality() const { return highFailed_ ? Quality::Low : resolv
 void GlRenderer::chooseQuality(QualityChoice choice) {
   const Quality was = quality();
   choice_ = choice;
-  if (quality() != was) context_.qualityChanged(quality());
+  if (quality() == was) return;
+  // The high level's frames and shadow map are large on a phone: low gives them back.
+  if (quality() == Quality::Low) high_.reset();
+  context_.qualityChanged(quality());
 }
 
 bool GlRenderer::readyForHigh() {
@@ -111,13 +114,13 @@ bool GlRenderer::readyForHigh() {
   auto high = std::make_unique<HighLevel>(samples);
   std::string error;
   const std::string attributes = shaders::kMeshAttributes;
-  if (meshPrograms_[kHighLit].build(attributes + shaders::kHighMeshVertex,
-                                    std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {}, error) &&
+  GlProgram& lit = meshPrograms_[kHighLit];
+  if ((lit.built() || lit.build(attributes + shaders::kHighMeshVertex,
+                                std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {}, error)) &&
       high->shadowProgram.build(attributes + shaders::kShadowVertex, shaders::kShadowFragment, {}, error) &&
       high->target.init(error)) {
-    const GlProgram& program = meshPrograms_[kHighLit];
-    program.use();
-    gl::Uniform1i(program.uniform("u_shadowMap"), 1);
+    lit.use();
+    gl::Uniform1i(lit.uniform("u_shadowMap"), 1);
     high_ = std::move(high);
     return true;
   }
