@@ -107,6 +107,7 @@ struct Pace {
   float frameTime;
   int fightSpeed;
   glm::vec2 screen{1280.0f, 720.0f};
+  bool atOnce = false;  // caught up within one frame, without what only looks
 };
 
 class ReplayTest : public ::testing::Test {
@@ -150,9 +151,11 @@ class ReplayTest : public ::testing::Test {
   void replay(const RunRecord& record, const Pace& pace, State (*state)(), const std::vector<State>& live,
               const std::vector<RecordedMove>& liveMoves) {
     SCOPED_TRACE(::testing::Message() << "at " << 1.0f / pace.frameTime << " frames a second, fights at x"
-                                      << pace.fightSpeed << ", " << pace.screen.x << "x" << pace.screen.y);
+                                      << pace.fightSpeed << ", " << pace.screen.x << "x" << pace.screen.y
+                                      << (pace.atOnce ? ", at once" : ""));
     Ormund::runs::NextRun next;
     next.kind = Ormund::runs::NextRun::Kind::Watch;
+    next.speed = pace.atOnce ? 0 : 1;
     next.record = record;
     Ormund::runs::setNext(next);
     open(record.game, pace, state);
@@ -186,6 +189,7 @@ class ReplayTest : public ::testing::Test {
 const Pace kPaces[] = {
     {1.0f / 30.0f, 1}, {1.0f / 60.0f, 1}, {1.0f / 144.0f, 1}, {1.0f / 30.0f, 2}, {1.0f / 60.0f, 2}, {1.0f / 144.0f, 2},
     {1.0f / 60.0f, 1, {720.0f, 1280.0f}},  // a phone held upright
+    {1.0f / 60.0f, 1, {1280.0f, 720.0f}, true},  // as a run is continued
 };
 
 TEST_F(ReplayTest, WholeBoardGameRunsReplayStepByStepAtAnyPace) {
