@@ -110,6 +110,12 @@ struct Pace {
   bool atOnce = false;  // caught up within one frame, without what only looks
 };
 
+const Pace kPaces[] = {
+    {1.0f / 30.0f, 1}, {1.0f / 60.0f, 1}, {1.0f / 144.0f, 1}, {1.0f / 30.0f, 2}, {1.0f / 60.0f, 2}, {1.0f / 144.0f, 2},
+    {1.0f / 60.0f, 1, {720.0f, 1280.0f}},  // a phone held upright
+    {1.0f / 60.0f, 1, {1280.0f, 720.0f}, true},  // as a run is continued
+};
+
 class ReplayTest : public ::testing::Test {
  protected:
   ReplayTest() { engine::Log::setMinimumLevel(engine::LogLevel::Error); }
@@ -171,11 +177,14 @@ class ReplayTest : public ::testing::Test {
     EXPECT_EQ(taken_, liveMoves);
   }
 
-  // The live run's record at the end, and its states and moves.
-  RunRecord finish(std::vector<State>& live, std::vector<RecordedMove>& moves) {
-    live = states_;
-    moves = taken_;
-    return eng().runs().record();
+  // The live run just played, every move of it recorded in order, replayed at every pace.
+  void replayAtEveryPace(State (*state)(), std::size_t fewestMoves) {
+    const std::vector<State> live = states_;
+    const std::vector<RecordedMove> moves = taken_;
+    const RunRecord record = eng().runs().record();
+    ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
+    ASSERT_GT(record.moves.size(), fewestMoves);
+    for (const Pace& pace : kPaces) replay(record, pace, state, live, moves);
   }
 
   engine::Engine& eng() { return *engine_; }
@@ -186,11 +195,6 @@ class ReplayTest : public ::testing::Test {
   std::vector<RecordedMove> taken_;
 };
 
-const Pace kPaces[] = {
-    {1.0f / 30.0f, 1}, {1.0f / 60.0f, 1}, {1.0f / 144.0f, 1}, {1.0f / 30.0f, 2}, {1.0f / 60.0f, 2}, {1.0f / 144.0f, 2},
-    {1.0f / 60.0f, 1, {720.0f, 1280.0f}},  // a phone held upright
-    {1.0f / 60.0f, 1, {1280.0f, 720.0f}, true},  // as a run is continued
-};
 
 TEST_F(ReplayTest, WholeBoardGameRunsReplayStepByStepAtAnyPace) {
   engine::Random::seed(11);
@@ -198,12 +202,7 @@ TEST_F(ReplayTest, WholeBoardGameRunsReplayStepByStepAtAnyPace) {
   board_tests::BoardBot bot(eng(), 5);
   for (int action = 0; action < 20000 && bot.wins + bot.losses < 2; ++action) bot.step();
   ASSERT_EQ(bot.wins + bot.losses, 2) << "two whole runs";
-  std::vector<State> live;
-  std::vector<RecordedMove> moves;
-  const RunRecord record = finish(live, moves);
-  ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
-  ASSERT_GT(record.moves.size(), 50u);
-  for (const Pace& pace : kPaces) replay(record, pace, boardState, live, moves);
+  replayAtEveryPace(boardState, 50);
 }
 
 TEST_F(ReplayTest, AutoBattlerGamesReplayStepByStepAtAnyPaceAndFightSpeed) {
@@ -218,12 +217,7 @@ TEST_F(ReplayTest, AutoBattlerGamesReplayStepByStepAtAnyPaceAndFightSpeed) {
       eng().stepSeconds(4.5);
     }
   }
-  std::vector<State> live;
-  std::vector<RecordedMove> moves;
-  const RunRecord record = finish(live, moves);
-  ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
-  ASSERT_GT(record.moves.size(), 10u);
-  for (const Pace& pace : kPaces) replay(record, pace, battleState, live, moves);
+  replayAtEveryPace(battleState, 10);
 }
 
 }  // namespace
