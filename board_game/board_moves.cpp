@@ -41,9 +41,12 @@ bool take(int slot) {
   return true;
 }
 
+// The scene's one T does it, if there is one.
 template <class T>
-T* find() {
-  return engine::World::current().findObjectOfType<T>();
+bool call(void (T::*method)()) {
+  T* one = engine::World::current().findObjectOfType<T>();
+  if (one) (one->*method)();
+  return one;
 }
 
 }  // namespace
@@ -65,10 +68,7 @@ void takeBoardMove(const engine::Move& move) {
       fits = place(move.arg(0), move.arg(1));
       break;
     case BoardMove::Bell:
-      if (auto* bell = find<SettlementButtonCtr>())
-        bell->Ring();
-      else
-        fits = false;
+      fits = call(&SettlementButtonCtr::Ring);
       break;
     case BoardMove::Take:
       fits = take(move.arg(0));
@@ -80,10 +80,7 @@ void takeBoardMove(const engine::Move& move) {
       UIShow::Instance()->Btn_Con();
       break;
     case BoardMove::NextRun:
-      if (auto* next = find<VictoryContinue>())
-        next->NextRun();
-      else
-        fits = false;
+      fits = call(&VictoryContinue::NextRun);
       break;
     default:
       fits = false;

@@ -54,6 +54,7 @@ class CameraFraming : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
 

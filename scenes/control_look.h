@@ -20,6 +20,7 @@ class ControlLook : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(button)(caption)(edge); }
 

@@ -125,6 +125,7 @@ class Component : public Object {
   std::uint64_t order_ = 0;     // creation order, for waking and dispatch
   std::size_t dispatchIndex_ = 0;
   std::size_t updateIndex_ = 0;
+  std::size_t gameUpdateIndex_ = 0;
   std::size_t listedIndex_ = 0;
 };
 

@@ -34,6 +34,7 @@ World::World() {
   objects_.reserve(1024);
   components_.reserve(4096);
   updating_.reserve(1024);
+  gameUpdating_.reserve(512);
 }
 
 World::~World() {
@@ -83,6 +84,10 @@ void World::registerComponent(Component& c) {
   if (c.hasUpdate()) {
     c.updateIndex_ = updating_.size();
     updating_.push_back(&c);
+    if (!c.onlyLooks()) {
+      c.gameUpdateIndex_ = gameUpdating_.size();
+      gameUpdating_.push_back(&c);
+    }
   }
   if (const Listed kind = c.listedAs(); kind != Listed::None) {
     auto& list = listed_[static_cast<std::size_t>(kind)];
@@ -239,6 +244,8 @@ void World::tearDown(Component& c) {
   if (c.dispatchIndex_ < components_.size() && components_[c.dispatchIndex_] == &c) {
     components_[c.dispatchIndex_] = nullptr;
     if (c.updateIndex_ < updating_.size() && updating_[c.updateIndex_] == &c) updating_[c.updateIndex_] = nullptr;
+    if (c.gameUpdateIndex_ < gameUpdating_.size() && gameUpdating_[c.gameUpdateIndex_] == &c)
+      gameUpdating_[c.gameUpdateIndex_] = nullptr;
     if (const Listed kind = c.listedAs(); kind != Listed::None) listed_[static_cast<std::size_t>(kind)][c.listedIndex_] = nullptr;
     holes_ = true;
   }
@@ -314,11 +321,12 @@ void World::runStarts() {
 }
 
 void World::runUpdates(bool paused, bool looks) {
-  const std::size_t count = updating_.size();
+  const std::vector<Component*>& list = looks ? updating_ : gameUpdating_;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = updating_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-    if ((paused && !c->updatesWhilePaused()) || (!looks && c->onlyLooks())) continue;
+    if (paused && !c->updatesWhilePaused()) continue;
     try {
       c->update();
     } catch (const std::exception& e) {
@@ -350,6 +358,7 @@ void World::flushDestroyed() {
   if (holes_) {
     closeHoles(components_, &Component::dispatchIndex_);
     closeHoles(updating_, &Component::updateIndex_);
+    closeHoles(gameUpdating_, &Component::gameUpdateIndex_);
     for (auto& list : listed_) closeHoles(list, &Component::listedIndex_);
     holes_ = false;
   }

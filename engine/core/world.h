@@ -132,6 +132,7 @@ class World {
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; holes until compaction
   std::vector<Component*> updating_;    // those with an update, in creation order; holes until compaction
+  std::vector<Component*> gameUpdating_;  // of those, the ones that do more than look
   std::array<std::vector<Component*>, static_cast<std::size_t>(Listed::Count)> listed_;  // the same
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingWake_;

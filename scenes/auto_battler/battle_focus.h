@@ -13,6 +13,7 @@ class BattleFocus : public engine::Component {
   engine::Ref<CameraFraming> framing;
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(framing); }
 };
 

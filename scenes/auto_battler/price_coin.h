@@ -12,6 +12,7 @@ class PriceCoin : public engine::Component {
   engine::Ref<engine::Image> coin;
   engine::Ref<engine::Text> price;
 
+  bool onlyLooks() const override { return true; }
   void update() override {
     if (coin && price) coin->color.a = price->text.empty() ? 0.0f : 1.0f;
   }

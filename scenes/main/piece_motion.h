@@ -29,6 +29,7 @@ class PieceMotion : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(model)(ring)(aura); }
 
  private:

@@ -16,6 +16,7 @@ class RestingPieces : public engine::Component {
   std::vector<glm::vec3> wide, tall;
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
 
  private:

@@ -15,6 +15,7 @@ class TableFocus : public engine::Component {
   engine::Ref<engine::GameObject> enemy;
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(framing)(enemy); }
 };
 

@@ -89,8 +89,10 @@ void RunKeeper::update() {
     // Where the record ends (where the player left, where the run was shared): the game waits.
     if (GameOverlay* overlay = GameOverlay::find()) overlay->openPause();
   }
+  // A run just won or lost is written at once: it must not be offered again.
   const double since = clock() - savedAt_;
-  if ((runs.revision() != savedRevision_ && since >= kMoveDelay) || (runs.steps() != savedSteps_ && since >= kPlayDelay))
+  if ((runs.revision() != savedRevision_ && since >= kMoveDelay) || (runs.steps() != savedSteps_ && since >= kPlayDelay) ||
+      underway() != savedUnderway_)
     save(false);
 }
 
@@ -105,9 +107,9 @@ void RunKeeper::onDestroy() {
   log().taker = {};
 }
 
-bool RunKeeper::underway() const {
-  GameOverlay* overlay = GameOverlay::find();
-  return !overlay || !overlay->runUnderway || overlay->runUnderway();
+bool RunKeeper::underway() {
+  if (!overlay_) overlay_ = GameOverlay::find();
+  return !overlay_ || !overlay_->runUnderway || overlay_->runUnderway();
 }
 
 void RunKeeper::save(bool leftBehind) {
@@ -116,8 +118,9 @@ void RunKeeper::save(bool leftBehind) {
   savedRevision_ = runs.revision();
   savedSteps_ = runs.steps();
   savedAt_ = clock();
+  savedUnderway_ = underway();
   engine::RunRecord record = runs.record();
-  record.over = leftBehind || !underway();
+  record.over = leftBehind || !savedUnderway_;
   const std::string bytes = engine::encodeRecord(record);
   if (own_) write(runs::inPlayPath(), bytes);
   write(runs::recordFile(), bytes);

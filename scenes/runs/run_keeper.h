@@ -13,6 +13,8 @@
 
 namespace Ormund {
 
+class GameOverlay;
+
 class RunKeeper : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(RunKeeper)
  public:
@@ -31,14 +33,17 @@ class RunKeeper : public engine::Component, public engine::StateSource {
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
+  void visitRefs(engine::RefVisitor& v) override { v(overlay_); }
 
  private:
   // Writes the record; `leftBehind`: the player gave the run up.
   void save(bool leftBehind);
-  bool underway() const;
+  bool underway();
 
   bool own_ = true;  // the player's run, not one being watched
   bool played_ = false;  // from a record: pause where it ends
+  engine::Ref<GameOverlay> overlay_;
+  bool savedUnderway_ = false;
   std::uint64_t savedRevision_ = 0;
   std::uint64_t savedSteps_ = 0;
   double savedAt_ = -1.0e9;

@@ -107,6 +107,13 @@ struct Pace {
   float frameTime;
   int fightSpeed;
   glm::vec2 screen{1280.0f, 720.0f};
+  bool atOnce = false;  // caught up within one frame, without what only looks
+};
+
+const Pace kPaces[] = {
+    {1.0f / 30.0f, 1}, {1.0f / 60.0f, 1}, {1.0f / 144.0f, 1}, {1.0f / 30.0f, 2}, {1.0f / 60.0f, 2}, {1.0f / 144.0f, 2},
+    {1.0f / 60.0f, 1, {720.0f, 1280.0f}},  // a phone held upright
+    {1.0f / 60.0f, 1, {1280.0f, 720.0f}, true},  // as a run is continued
 };
 
 class ReplayTest : public ::testing::Test {
@@ -150,9 +157,11 @@ class ReplayTest : public ::testing::Test {
   void replay(const RunRecord& record, const Pace& pace, State (*state)(), const std::vector<State>& live,
               const std::vector<RecordedMove>& liveMoves) {
     SCOPED_TRACE(::testing::Message() << "at " << 1.0f / pace.frameTime << " frames a second, fights at x"
-                                      << pace.fightSpeed << ", " << pace.screen.x << "x" << pace.screen.y);
+                                      << pace.fightSpeed << ", " << pace.screen.x << "x" << pace.screen.y
+                                      << (pace.atOnce ? ", at once" : ""));
     Ormund::runs::NextRun next;
     next.kind = Ormund::runs::NextRun::Kind::Watch;
+    next.speed = pace.atOnce ? 0 : 1;
     next.record = record;
     Ormund::runs::setNext(next);
     open(record.game, pace, state);
@@ -168,11 +177,14 @@ class ReplayTest : public ::testing::Test {
     EXPECT_EQ(taken_, liveMoves);
   }
 
-  // The live run's record at the end, and its states and moves.
-  RunRecord finish(std::vector<State>& live, std::vector<RecordedMove>& moves) {
-    live = states_;
-    moves = taken_;
-    return eng().runs().record();
+  // The live run just played, every move of it recorded in order, replayed at every pace.
+  void replayAtEveryPace(State (*state)(), std::size_t fewestMoves) {
+    const std::vector<State> live = states_;
+    const std::vector<RecordedMove> moves = taken_;
+    const RunRecord record = eng().runs().record();
+    ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
+    ASSERT_GT(record.moves.size(), fewestMoves);
+    for (const Pace& pace : kPaces) replay(record, pace, state, live, moves);
   }
 
   engine::Engine& eng() { return *engine_; }
@@ -183,10 +195,6 @@ class ReplayTest : public ::testing::Test {
   std::vector<RecordedMove> taken_;
 };
 
-const Pace kPaces[] = {
-    {1.0f / 30.0f, 1}, {1.0f / 60.0f, 1}, {1.0f / 144.0f, 1}, {1.0f / 30.0f, 2}, {1.0f / 60.0f, 2}, {1.0f / 144.0f, 2},
-    {1.0f / 60.0f, 1, {720.0f, 1280.0f}},  // a phone held upright
-};
 
 TEST_F(ReplayTest, WholeBoardGameRunsReplayStepByStepAtAnyPace) {
   engine::Random::seed(11);
@@ -194,12 +202,7 @@ TEST_F(ReplayTest, WholeBoardGameRunsReplayStepByStepAtAnyPace) {
   board_tests::BoardBot bot(eng(), 5);
   for (int action = 0; action < 20000 && bot.wins + bot.losses < 2; ++action) bot.step();
   ASSERT_EQ(bot.wins + bot.losses, 2) << "two whole runs";
-  std::vector<State> live;
-  std::vector<RecordedMove> moves;
-  const RunRecord record = finish(live, moves);
-  ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
-  ASSERT_GT(record.moves.size(), 50u);
-  for (const Pace& pace : kPaces) replay(record, pace, boardState, live, moves);
+  replayAtEveryPace(boardState, 50);
 }
 
 TEST_F(ReplayTest, AutoBattlerGamesReplayStepByStepAtAnyPaceAndFightSpeed) {
@@ -214,12 +217,7 @@ TEST_F(ReplayTest, AutoBattlerGamesReplayStepByStepAtAnyPaceAndFightSpeed) {
       eng().stepSeconds(4.5);
     }
   }
-  std::vector<State> live;
-  std::vector<RecordedMove> moves;
-  const RunRecord record = finish(live, moves);
-  ASSERT_EQ(moves, record.moves) << "every move taken is in the record, in order";
-  ASSERT_GT(record.moves.size(), 10u);
-  for (const Pace& pace : kPaces) replay(record, pace, battleState, live, moves);
+  replayAtEveryPace(battleState, 10);
 }
 
 }  // namespace
