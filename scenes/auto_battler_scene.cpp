@@ -8,6 +8,7 @@
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
+#include "auto_battler/ladder.h"
 #include "auto_battler/pawn_database.h"
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/prefab_database.h"
@@ -19,6 +20,7 @@
 #include "scenes/auto_battler/figure_highlight.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
+#include "services/settings/game_settings.h"
 #include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
 #include "auto_battler/synergy/synergy_database.h"
 #include "auto_battler/synergy/synergy_manager.h"
@@ -67,6 +69,9 @@ void buildAutoBattlerScene() {
   managers.addComponent<PawnDragManager>();
   auto& stats = managers.addComponent<StatsPanel>();
   managers.addComponent<SynergyManager>();
+  // Before the round manager, which takes it as it wakes.
+  Ladder* ladder = nullptr;
+  if (services::GameSettings::current().battleWay == services::BattleWay::Ladder) ladder = &managers.addComponent<Ladder>();
   auto& game = managers.addComponent<GameManager>();
   managers.addComponent<BattleState>();
   managers.addComponent<FigureHighlight>();
@@ -75,6 +80,7 @@ void buildAutoBattlerScene() {
   const Interface built = BuildInterface(ui, stats);
   WireControls(built, game, ui);
   BuildScreenShapes(built, ui);
+  if (ladder) BuildLadderLook(built, *ladder, ui);
   BuildOverlayAndRecords(built, game, ui);
 }
 

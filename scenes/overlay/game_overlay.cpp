@@ -52,6 +52,7 @@ void GameOverlay::show(Dialog dialog) {
   if (settingsPanel) settingsPanel->setActive(dialog == Dialog::Settings);
   if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
   if (summary) summary->setActive(dialog == Dialog::Summary);
+  if (panel_) panel_->setActive(dialog == Dialog::Panel);
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
@@ -82,6 +83,9 @@ void GameOverlay::back(bool canQuit) {
       break;
     case Dialog::Summary:
       closeSummary();
+      break;
+    case Dialog::Panel:
+      closePanel();
       break;
   }
 }
@@ -124,16 +128,33 @@ void GameOverlay::confirmYes() {
   if (dialog_ == Dialog::ConfirmQuit) {
     show(Dialog::None);
     engine::Application::quit();
-  } else if (dialog_ == Dialog::ConfirmLeave && summary) {
-    show(Dialog::Summary);
-    if (openSummary) openSummary();
   } else if (dialog_ == Dialog::ConfirmLeave) {
-    leave();
+    showSummary();
   }
+}
+
+void GameOverlay::showSummary() {
+  if (help) help->hide();
+  if (!summary) {
+    leave();
+    return;
+  }
+  show(Dialog::Summary);
+  if (openSummary) openSummary();
 }
 
 void GameOverlay::closeSummary() {
   if (dialog_ == Dialog::Summary) leave();
+}
+
+void GameOverlay::openPanel(engine::GameObject& panel) {
+  if (panel_ && panel_.get() != &panel) panel_->setActive(false);
+  panel_ = panel;
+  show(Dialog::Panel);
+}
+
+void GameOverlay::closePanel() {
+  if (dialog_ == Dialog::Panel) show(Dialog::None);
 }
 
 void GameOverlay::confirmNo() { show(inGame ? Dialog::Pause : Dialog::None); }
@@ -169,6 +190,8 @@ const char* GameOverlay::dialogName(Dialog dialog) {
       return "help";
     case Dialog::Summary:
       return "summary";
+    case Dialog::Panel:
+      return "panel";
     case Dialog::None:
       break;
   }
@@ -180,10 +203,14 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   const char* languages[] = {"default", "zh", "en"};
   state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
                        {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
-                       {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]}};
+                       {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]},
+                       {"battleWay", s.battleWay == services::BattleWay::Ladder ? "ladder" : "endless"}};
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
-  state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+  if (dialog_ == Dialog::Panel && panel_)
+    state["dialog"] = panel_->name();
+  else
+    state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
 }
 
 }  // namespace Ormund

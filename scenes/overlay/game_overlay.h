@@ -17,7 +17,7 @@ class HelpSteps;
 class GameOverlay : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(GameOverlay)
  public:
-  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary };
+  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary, Panel };
 
   // A game has a pause menu and time to stop; the start screen has neither.
   bool inGame = false;
@@ -51,8 +51,14 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void confirmNo();
   void openHelp();
   void helpClosed();
+  // The run is over (or given up): its summary, where the game has one, else the start screen.
+  void showSummary();
   // The summary read: on to the start screen.
   void closeSummary();
+  // A screen's own dialog (the start screen's choices and history), closed
+  // by back like the others; the state names it by its object's name.
+  void openPanel(engine::GameObject& panel);
+  void closePanel();
 
   Dialog dialog() const { return dialog_; }
   static const char* dialogName(Dialog dialog);
@@ -61,7 +67,7 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
-  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help)(summary); }
+  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help)(summary)(panel_); }
 
  private:
   void show(Dialog dialog);
@@ -70,6 +76,7 @@ class GameOverlay : public engine::Component, public engine::StateSource {
 
   Dialog dialog_ = Dialog::None;
   Dialog underSettings_ = Dialog::None;  // where closing the settings returns
+  engine::Ref<engine::GameObject> panel_;
   int listener_ = 0;
 };
 

@@ -76,15 +76,6 @@ void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
   o.confirm = ask;
 }
 
-// Puts a rectangle at its wide place now and keeps its tall one.
-void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
-           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
-  rect.anchorMin = rect.anchorMax = wideAnchor;
-  rect.setAnchoredPosition(wide);
-  rect.sizeDelta = wideSize;
-  places.addTall(rect, tallAnchor, tall, tallSize);
-}
-
 // The help leaves the game in view and playable: only its two controls take presses.
 void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
   engine::Image& box =
@@ -117,10 +108,10 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
 
   // Wide: a column with the controls under the text; tall: a band with the
   // controls beside it.
-  place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
+  Place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
         plan.helpTallOffset, {700.0f, 204.0f});
   auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
-    place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
+    Place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
   };
   at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
   at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
@@ -149,7 +140,7 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
       plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
                   : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
   engine::RectTransform& cornerRect = Rect(corner.gameObject());
-  place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
+  Place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
         cornerRect.sizeDelta);
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);

@@ -9,6 +9,10 @@
 #include "scenes/colour.h"
 #include "scenes/shapes.h"
 
+namespace Ormund {
+class GameOverlay;
+}
+
 namespace Ormund::start_scene {
 
 // The candle-lit table the monster stands on, with its camera and lights.
@@ -19,5 +23,7 @@ engine::GameObject& BuildMonster(glm::vec3 position);
 void AddMonsterStates(engine::Animator& animator);
 // Title, controls and sounds; the layout follows the screen shape through `camera` too.
 void BuildInterface(engine::Camera& camera);
+// The question the auto-battler's control asks, on the overlay: Endless or Ladder.
+engine::GameObject& BuildWayChooser(GameOverlay& overlay);
 
 }  // namespace Ormund::start_scene

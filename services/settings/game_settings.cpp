@@ -25,6 +25,7 @@ constexpr const char* kMasterVolume = "settings_master_volume";
 constexpr const char* kFightSpeed = "settings_fight_speed";
 constexpr const char* kFloatingNumbers = "settings_floating_numbers";
 constexpr const char* kLanguage = "settings_language";
+constexpr const char* kBattleWay = "settings_battle_way";
 
 Settings clamped(Settings s) {
   s.musicVolume = std::clamp(s.musicVolume, 0, 100);
@@ -32,6 +33,7 @@ Settings clamped(Settings s) {
   if (s.fightSpeed != 1 && s.fightSpeed != 2 && s.fightSpeed != 4) s.fightSpeed = 1;
   int language = static_cast<int>(s.language);
   if (language < 0 || language > 2) s.language = Language::Default;
+  if (s.battleWay != BattleWay::Ladder) s.battleWay = BattleWay::Endless;
   return s;
 }
 }  // namespace
@@ -45,6 +47,7 @@ void GameSettings::reload() {
   s.fightSpeed = engine::Prefs::getInt(kFightSpeed, d.fightSpeed);
   s.floatingNumbers = engine::Prefs::getInt(kFloatingNumbers, d.floatingNumbers) != 0;
   s.language = static_cast<Language>(engine::Prefs::getInt(kLanguage, static_cast<int>(d.language)));
+  s.battleWay = static_cast<BattleWay>(engine::Prefs::getInt(kBattleWay, static_cast<int>(d.battleWay)));
   store().settings = clamped(s);
   store().loaded = true;
 }
@@ -63,7 +66,8 @@ void GameSettings::apply(const Settings& settings) {
                           {kMasterVolume, s.masterVolume},
                           {kFightSpeed, s.fightSpeed},
                           {kFloatingNumbers, s.floatingNumbers},
-                          {kLanguage, static_cast<int>(s.language)}});
+                          {kLanguage, static_cast<int>(s.language)},
+                          {kBattleWay, static_cast<int>(s.battleWay)}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

@@ -15,6 +15,9 @@ constexpr const char* kWinsPrefix = "records_board_wins_";  // + difficulty
 constexpr const char* kHighestRound = "records_battle_highest_round";
 constexpr const char* kLongestStreak = "records_battle_longest_streak";
 constexpr const char* kCurrentStreak = "records_battle_current_streak";
+constexpr const char* kLadderHighestRound = "records_ladder_highest_round";
+constexpr const char* kLadderWins = "records_ladder_wins";
+constexpr const char* kLadderBestHealth = "records_ladder_best_health";
 // Difficulties are counted up to here; higher ones are counted here too.
 constexpr int kTopDifficulty = 99;
 
@@ -57,6 +60,11 @@ BoardRecords Records::board() {
 BattleRecords Records::battle() {
   return {engine::Prefs::getInt(kHighestRound, 0), engine::Prefs::getInt(kLongestStreak, 0),
           engine::Prefs::getInt(kCurrentStreak, 0)};
+}
+
+LadderRecords Records::ladder() {
+  return {engine::Prefs::getInt(kLadderHighestRound, 0), engine::Prefs::getInt(kLadderWins, 0),
+          engine::Prefs::getInt(kLadderBestHealth, 0)};
 }
 
 void Records::boardRunStarted() {
@@ -107,6 +115,23 @@ std::string Records::boardSummary() {
 std::string Records::battleSummary() {
   BattleRecords r = battle();
   return "Best round won " + std::to_string(r.highestRoundWon) + " · longest streak " + std::to_string(r.longestStreak);
+}
+
+void Records::ladderRoundFought(int round) {
+  raise(kLadderHighestRound, round);
+  changed();
+}
+
+void Records::ladderWon(int healthLeft) {
+  engine::Prefs::setInt(kLadderWins, engine::Prefs::getInt(kLadderWins, 0) + 1);
+  raise(kLadderBestHealth, healthLeft);
+  changed();
+}
+
+std::string Records::ladderSummary() {
+  LadderRecords r = ladder();
+  return "Furthest round " + std::to_string(r.highestRound) + " · won " + std::to_string(r.wins) +
+         " · best health left " + std::to_string(r.bestHealth);
 }
 
 int Records::addListener(std::function<void()> listener) {

@@ -32,7 +32,8 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
       "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
   const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
-                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"}};
+                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"},
+                                   {"battleWay", "endless"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
