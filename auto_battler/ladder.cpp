@@ -14,11 +14,14 @@ Ladder* Ladder::Find() {
   return world ? world->findObjectOfType<Ladder>() : nullptr;
 }
 
-void Ladder::awake() {
+void Ladder::Begin() {
   if (_startingHealth <= 0) _startingHealth = kDefaultStartingHealth;
   if (_lossBase <= 0) _lossBase = kDefaultLossBase;
   if (_winsAtTop <= 0) _winsAtTop = kDefaultWinsAtTop;
   _health = _startingHealth;
+  _topStreak = 0;
+  _lastLoss = 0;
+  _outcome = Outcome::Climbing;
   ShowHealth();
 }
 

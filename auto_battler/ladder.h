@@ -25,7 +25,9 @@ class Ladder : public engine::Component {
   // The scene's Ladder, or none in the endless game.
   static Ladder* Find();
 
-  void awake() override;
+  void awake() override { Begin(); }
+  // A run's start: the numbers the scene left at 0 take their defaults, and the health is full.
+  void Begin();
   // A round's result as the round manager decided it; `round` is the round
   // just fought, `rosterCount` how many rosters there are.
   virtual void RoundDecided(bool playerWon, bool enemyWon, std::int32_t round, std::int32_t rosterCount,
