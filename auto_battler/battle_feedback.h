@@ -15,7 +15,7 @@
 namespace Ormund {
 
 enum class BattleCue : std::size_t {
-  Purchase, Sale, Placement, Swing, Shot, Hit, Death, RoundStart, RoundWon, RoundLost, Combine, SynergyLit, Gold,
+  Purchase, Sale, Placement, Swing, Shot, Hit, Death, RoundStart, RoundWon, RoundLost, RoundDrawn, Combine, SynergyLit, Gold,
   RunOver, Count
 };
 

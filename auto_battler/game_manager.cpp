@@ -123,6 +123,7 @@ engine::Routine GameManager::CountdownToDecideWinner() {
 void GameManager::DecideWinnerOfRound() {
   if (_playerArmyWon && _enemyArmyWon) {
     _UIManager->UpdateWinnerMessageText("It's a Draw!");
+    BattleFeedback::Report(BattleCue::RoundDrawn);
   } else if (_playerArmyWon) {
     _UIManager->UpdateWinnerMessageText("You Won the Round!");
     BattleFeedback::Report(BattleCue::RoundWon, nullptr, 1);

@@ -56,7 +56,10 @@ void playGame(const Options& o, unsigned seed, FILE* out) {
   engine::RecordingAudio audio;
   engine::Engine eng(engine::EngineConfig{}, nullptr, nullptr, &audio);
   eng.scenes().setBuildList(Ormund::buildList());
-  eng.scenes().loadNow(eng.scenes().indexOf("AutoBattler"));
+  if (!eng.scenes().loadNow(eng.scenes().indexOf("AutoBattler"))) {
+    std::fprintf(stderr, "roster_curve: the auto-battler cannot be built (its data?)\n");
+    std::_Exit(1);
+  }
   Ormund::Ladder* ladder = Ormund::Ladder::Find();
   if (ladder) {
     ladder->SetStartingHealth(o.health);
