@@ -36,6 +36,7 @@ void GameMgr::RaiseDifficulty() {
 }
 
 void GameMgr::Init() {
+  ++RunsStarted;
   StopPreviousRun();
   IsWin = false;
   NumberrRound = 1;

@@ -138,12 +138,15 @@ engine::SpritePtr Draw(const Picture& picture) {
     auto from = [&](std::size_t i) { return at(float(i), i < series.after.size() ? series.after[i] : series.values[i], series.range); };
     if (series.fill && n > 1) {
       const glm::vec4 faint(glm::vec3(series.colour), series.colour.a * 0.16f);
+      // Down to nothing, or to the foot when the range lies above it.
+      const float base = picture.yAt(std::clamp(0.0f, series.range.low, series.range.high), series.range) * size.y;
       for (std::size_t i = 0; i + 1 < n; ++i) {
         const glm::vec2 a = from(i);
         const glm::vec2 b = at(float(i + 1), series.values[i + 1], series.range);
         for (int x = int(a.x); x < int(b.x); ++x) {
           const float t = (float(x) + 0.5f - a.x) / std::max(b.x - a.x, 1e-3f);
-          canvas.rect({float(x), bottom}, {float(x + 1), a.y + (b.y - a.y) * std::clamp(t, 0.0f, 1.0f)}, faint);
+          const float y = a.y + (b.y - a.y) * std::clamp(t, 0.0f, 1.0f);
+          canvas.rect({float(x), std::min(base, y)}, {float(x + 1), std::max(base, y)}, faint);
         }
       }
     }

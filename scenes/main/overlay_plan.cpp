@@ -2,6 +2,8 @@
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "scenes/aspect_layout.h"
+#include "scenes/interface_kit.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/overlay/overlay.h"
@@ -29,10 +31,12 @@ void BuildOverlayAndRecords() {
   UIShow& show = *engine::findObjectOfType<UIShow>();
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
-  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords},
-                  {900.0f, 40.0f}, 26.0f);
-  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords},
-                  {900.0f, 40.0f}, 26.0f);
+  AspectLayout& layout = *show.GameOverPanel->transform().parent()->gameObject().getComponent<AspectLayout>();
+  for (engine::GameObject* card : {show.GameOverPanel.get(), show.VectoryPanel.get()}) {
+    RecordsLabel& records = AddRecordsLabel(card->transform(), RecordsLabel::Game::Board,
+                                            {0.0f, Cards::kTop - Cards::kRecordsDown}, {900.0f, 40.0f}, 24.0f);
+    layout.addTall(Rect(records.gameObject()), {0.0f, Cards::kTallTop - Cards::kTallRecordsDown}, {660.0f, 40.0f});
+  }
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;
