@@ -1,18 +1,19 @@
 // ormund: the start screen and both games, in a window or headless.
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <memory>
 
 #include "app/options.h"
 #include "app/startup.h"
 #include "engine/audio/mix_recorder.h"
+#include "engine/automation/script_lines.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
+#include "engine/platform/prefs.h"
 #include "engine/platform/quit_signals.h"
 #include "engine/platform/work_ahead.h"
 #include "scenes/builders.h"
@@ -21,6 +22,9 @@
 #endif
 
 namespace {
+
+// The exit status of a run whose progress could not all be saved.
+constexpr int kUnsavedStatus = 3;
 
 // The platform's per-user data folder for a windowed run.
 std::string defaultPrefsDir() {
@@ -32,8 +36,6 @@ std::string defaultPrefsDir() {
 // A script file stops at its first failing command; standard input is an
 // interactive driver and goes on, but either way a failure ends with status 1.
 int runScript(engine::Engine& eng, const std::string& source) {
-  std::ifstream file;
-  std::istream* in = &std::cin;
   if (source != "-") {
     std::error_code ec;
     // A folder would open and read as empty; a pipe (a shell's process substitution) is fine.
@@ -42,23 +44,28 @@ int runScript(engine::Engine& eng, const std::string& source) {
                 << "\n";
       return 1;
     }
-    file.open(source);
-    if (!file) {
-      std::cerr << "error: cannot read script \"" << source << "\"\n";
-      return 1;
-    }
-    in = &file;
+  }
+  engine::ScriptLines lines(source);
+  if (!lines.opened() && engine::quitSignal()) return 128 + engine::quitSignal();
+  if (!lines.opened()) {
+    std::cerr << "error: cannot read script \"" << source << "\": " << lines.problem() << "\n";
+    return 1;
   }
   engine::ScriptRunner runner(eng, std::cout);
   std::string line;
   int status = 0;
-  while (!runner.quitRequested() && !eng.finished() && std::getline(*in, line)) {
+  while (!runner.quitRequested() && !eng.finished()) {
+    const engine::ScriptLines::Result read = lines.next(line);
+    if (read == engine::ScriptLines::Result::End) break;
+    if (read != engine::ScriptLines::Result::Line) {
+      std::cerr << "error: script \"" << source << "\": " << lines.problem() << "\n";
+      status = 1;
+      break;
+    }
     if (runner.run(line)) continue;
     status = 1;
     if (source != "-") break;
   }
-  // Ended by a signal: the saves above ran; the status still says how it ended.
-  if (engine::quitSignal()) return 128 + engine::quitSignal();
   return status;
 }
 
@@ -110,6 +117,7 @@ int main(int argc, char** argv) {
     if (options.fps) windowOptions.fps = *options.fps;
     windowOptions.displayOpened = startPreparing;
     windowOptions.vsync = windowOptions.fps != 0;  // --fps 0 lifts every cap
+    windowOptions.displayLost = [] { return engine::Prefs::save() ? 1 : kUnsavedStatus; };
     platform = engine::createSdlGlPlatform(windowOptions, error);
     if (!platform) {
       std::cerr << "error: " << error << "\n";
@@ -143,7 +151,7 @@ int main(int argc, char** argv) {
   {
     // The worker making the first scene's sounds still reads `scenes`.
     const std::unique_ptr<engine::Engine> started =
-        Ormund::startEngine(config, window, renderer, audio, scenes, firstScene);
+        Ormund::startEngine(options, config, window, renderer, audio, scenes, firstScene);
     engine::Engine& eng = *started;
 
     if (!options.scene.empty() && eng.scenes().activeScene() != options.scene) {
@@ -165,7 +173,9 @@ int main(int argc, char** argv) {
       }
     }
   }
+  // What a failed save left unsaved is tried once more.
+  const bool saved = engine::Prefs::save();
   // Ended by a signal: the saves above ran; the status still says how it ended.
   if (engine::quitSignal()) return 128 + engine::quitSignal();
-  return status;
+  return saved ? status : kUnsavedStatus;
 }

@@ -38,7 +38,9 @@ const char* usage() {
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
          "  --audio-out FILE      also write the sound mix, as heard, to FILE (WAV)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
-         "  --msaa N              smooth edges with N samples a pixel (default 0: off)\n"
+         "  --quality auto|high|low  the picture's level: high for a hardware GPU, low for a software\n"
+         "                        renderer (default: the setting, auto unless changed)\n"
+         "  --msaa N              smooth edges with N samples a pixel (default: 4 at high, 0 at low)\n"
          "  --fps N               draw at most N frames a second (default: the display's rate, else 60;\n"
          "                        0: as fast as possible)\n"
          "  --debug               also write the log's debug lines\n"
@@ -86,6 +88,13 @@ Options parseOptions(int argc, char** argv, std::string& error) {
         return o;
       }
       o.msaa = static_cast<int>(whole);
+    } else if (arg == "--quality") {
+      if (!value(v)) return o;
+      o.quality = engine::parseQualityChoice(v);
+      if (!o.quality) {
+        error = refusal(arg, "auto, high or low", v);
+        return o;
+      }
     } else if (arg == "--fps") {
       if (!value(v)) return o;
       if (!engine::parseWholeNumber(v, 0, 1000, whole, expected)) {

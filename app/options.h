@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
+#include "engine/render/quality.h"
 
 namespace Ormund {
 
@@ -20,7 +21,10 @@ struct Options {
   std::string audioOut;
   int width = 1280;
   int height = 720;
-  int msaa = 0;
+  // Samples a pixel; unset: what the quality level takes (4 at high, none at low).
+  std::optional<int> msaa;
+  // Unset: the player's setting.
+  std::optional<engine::QualityChoice> quality;
   // Frames a second in a window; unset: the display's refresh rate, 0: no cap.
   std::optional<int> fps;
   // Shows the debug lines of the log, which a normal run leaves out.

@@ -15,9 +15,11 @@ void openProgress(const Options& options, const std::string& prefsDir) {
   if (options.debug) engine::Log::setMinimumLevel(engine::LogLevel::Debug);
 }
 
-std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
-                                            engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene, bool canQuit) {
+std::unique_ptr<engine::Engine> startEngine(const Options& options, const engine::EngineConfig& config,
+                                            engine::Window* window, engine::Renderer* renderer,
+                                            engine::AudioDevice* audio, std::vector<engine::SceneEntry> scenes,
+                                            int firstScene, bool canQuit) {
+  if (renderer) renderer->chooseQuality(options.quality.value_or(services::GameSettings::current().quality));
   auto eng = std::make_unique<engine::Engine>(config, window, renderer, audio);
   engine::Engine& e = *eng;
   e.scenes().setBuildList(std::move(scenes));

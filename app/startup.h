@@ -16,11 +16,12 @@ namespace Ormund {
 void openProgress(const Options& options, const std::string& prefsDir);
 
 // An engine on the given platform parts with the program's scenes, the back
-// gesture and focus wired to the games, and `firstScene` loaded. Without
+// gesture and focus wired to the games, and `firstScene` loaded. The renderer
+// draws at the options' quality level, else at the player's setting. Without
 // `canQuit` (a page, which its browser closes) nothing offers to quit.
-std::unique_ptr<engine::Engine> startEngine(const engine::EngineConfig& config, engine::Window* window,
-                                            engine::Renderer* renderer, engine::AudioDevice* audio,
-                                            std::vector<engine::SceneEntry> scenes, int firstScene,
-                                            bool canQuit = true);
+std::unique_ptr<engine::Engine> startEngine(const Options& options, const engine::EngineConfig& config,
+                                            engine::Window* window, engine::Renderer* renderer,
+                                            engine::AudioDevice* audio, std::vector<engine::SceneEntry> scenes,
+                                            int firstScene, bool canQuit = true);
 
 }  // namespace Ormund

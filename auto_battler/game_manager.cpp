@@ -51,6 +51,7 @@ void GameManager::IncreaseRoundCounter() {
 }
 
 void GameManager::BeginGame() {
+  services::Records::battleRunStarted();
   RerollShopAtEndofRound();
   IncreaseRoundCounter();
   _goldManagerScript->GainGold(_startingGold);

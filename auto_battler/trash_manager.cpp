@@ -2,6 +2,7 @@
 
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/scene_lookup.h"
+#include "auto_battler/units/status.h"
 
 namespace Ormund {
 
@@ -9,6 +10,13 @@ void TrashManager::awake() {
   myImage = getComponent<engine::Image>();
   _pawnDragScript = TakeSingleton<PawnDragManager>();
   normalColor = glm::vec4(1.0f);
+}
+
+void TrashManager::update() {
+  if (!label || !_pawnDragScript) return;
+  const engine::Ref<engine::GameObject> dragged = _pawnDragScript->PawnBeingDragged();
+  const Status* status = dragged ? dragged->getComponent<Status>() : nullptr;
+  label->text = status ? priceText + std::to_string(status->GoldWorth()) + priceUnit : idleText;
 }
 
 void TrashManager::onPointerEnter(const engine::PointerEvent&) {

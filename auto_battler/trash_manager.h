@@ -1,5 +1,9 @@
 #pragma once
-// The sell area: tells the drag manager while the pointer is over it.
+// The sell area: tells the drag manager while the pointer is over it, says
+// what the dragged unit sells for, and lets the unit show through while it
+// is over the area.
+#include <string>
+
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -14,6 +18,7 @@ class TrashManager : public engine::Component {
   ENGINE_COMPONENT(TrashManager)
  public:
   void awake() override;
+  void update() override;
   void onPointerEnter(const engine::PointerEvent& event) override;
   void onPointerExit(const engine::PointerEvent& event) override;
   virtual engine::Routine DelayedExitTrashPanel();
@@ -22,8 +27,13 @@ class TrashManager : public engine::Component {
   glm::vec4 hoveredColor{1.0f};
   glm::vec4 normalColor{1.0f};
   engine::Ref<engine::Image> myImage;
+  // Reads `idleText` and, during a drag, `priceText` followed by the price and `priceUnit`.
+  engine::Ref<engine::Text> label;
+  std::string idleText = "Drop here\nto sell";
+  std::string priceText = "Drop here\nto sell\nfor ";
+  std::string priceUnit = " gold";
 
-  void visitRefs(engine::RefVisitor& v) override { v(myImage)(_pawnDragScript); }
+  void visitRefs(engine::RefVisitor& v) override { v(myImage)(label)(_pawnDragScript); }
 
  protected:
   engine::Ref<PawnDragManager> _pawnDragScript;

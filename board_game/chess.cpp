@@ -7,6 +7,8 @@
 #include "services/audio_camera/camera_ctr.h"
 #include "services/audio_camera/music_ctr.h"
 #include "services/effects/effect_mgr.h"
+#include "services/settings/game_settings.h"
+#include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/press_acts.h"
 #include "engine/tween/tweens.h"
@@ -38,6 +40,7 @@ void ChessCtr::awake() {
   if (engine::Transform* tail = transform().find("Tail")) Tail = tail->gameObject();
   SetVisible(Tail, false);
   if (SelectEffect) markScale_ = SelectEffect->transform().localScale();
+  if (TMP && powerSize_ == 0.0f) powerSize_ = TMP->characterSize;
   ChessName = "【法宝】";
 }
 
@@ -89,9 +92,28 @@ void ChessCtr::ShowMark(bool selected) {
     ring->setColor(selected ? SelectMarkColor : HoverMarkColor);
 }
 
+void ChessCtr::SetPowerText(const std::string& text, glm::vec4 color) {
+  TMP->text = text;
+  TMP->color = color;
+  // Digits are about 0.55 of the size across.
+  TMP->characterSize = std::min(powerSize_, powerWidth / (0.55f * float(std::max<std::size_t>(text.size(), 1))));
+}
+
 void ChessCtr::UIshow() {
-  TMP->text = std::to_string(Hp);
-  TMP->color = Hp < 0 ? glm::vec4(0.9f, 0.15f, 0.1f, 1.0f) : glm::vec4(0.2f, 0.9f, 0.3f, 1.0f);
+  if (changeShownFor_ > 0.0f) return;  // the new power shows once the change has been read
+  SetPowerText(std::to_string(Hp), Hp < 0 ? glm::vec4(0.9f, 0.15f, 0.1f, 1.0f) : glm::vec4(0.2f, 0.9f, 0.3f, 1.0f));
+}
+
+void ChessCtr::ShowChange(int change) {
+  if (change == 0 || !TMP || !services::GameSettings::current().floatingNumbers) return;
+  changeShownFor_ = changeSeconds;
+  SetPowerText((change > 0 ? "+" : "-") + std::to_string(std::abs(change)), change > 0 ? gainColor : lossColor);
+}
+
+void ChessCtr::update() {
+  if (changeShownFor_ <= 0.0f) return;
+  changeShownFor_ -= engine::Time::deltaTime();
+  if (changeShownFor_ <= 0.0f) UIshow();
 }
 
 void ChessCtr::LeaveAllLists() {

@@ -34,6 +34,13 @@ class ChessCtr : public LifeAttributes {
   glm::vec4 HoverMarkColor{1.0f}, SelectMarkColor{1.0f};
   float selectMarkGrowth = 1.3f;
   engine::Ref<engine::TextMesh> TMP;
+  // The number keeps to this width, so it stays within its cell whatever its digits.
+  float powerWidth = 0.56f;
+  // A change of power shows on the piece's own number for this long, in these
+  // colours, then the number shows the new power: a number floating off the
+  // piece would cross its neighbours.
+  float changeSeconds = 0.9f;
+  glm::vec4 gainColor{0.55f, 1.0f, 0.65f, 1.0f}, lossColor{1.0f, 0.45f, 0.35f, 1.0f};
   engine::Ref<NodeCtr> Node;
   // Index of the preparation slot held in GameMgr's AllPrepareGrid, -1 for none.
   int PG = -1;
@@ -42,11 +49,13 @@ class ChessCtr : public LifeAttributes {
 
   void awake() override;
   void start() override;
+  void update() override;
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
 
+  void ShowChange(int change) override;
   void ChangeState(ChessState state);
   void Refresh();
   void UIshow();
@@ -76,11 +85,14 @@ class ChessCtr : public LifeAttributes {
 
  private:
   bool flying_ = false;
+  float changeShownFor_ = 0.0f;  // left of a change shown on the number
+  float powerSize_ = 0.0f;       // the number's authored size
   bool hovered_ = false;
   // The ring's authored size, read once: the selection only ever scales from it.
   glm::vec3 markScale_{1.0f};
 
   void ShowMark(bool selected);
+  void SetPowerText(const std::string& text, glm::vec4 color);
 
   void settlementMovaPath();
   void DrawChessMovaPath();

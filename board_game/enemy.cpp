@@ -1,5 +1,6 @@
 #include "board_game/enemy.h"
 
+#include "board_game/draw_machine.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
@@ -40,10 +41,32 @@ void EnemyCtr::onPointerExit(const engine::PointerEvent&) { UIShow::Instance()->
 
 // --- SettlementButtonCtr ---
 
-void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) {
+std::string SettlementButtonCtr::YearQuestion() const {
+  const std::size_t inBox = GameMgr::Instance()->AllPrepareChess.size();
+  if (inBox > 0) return "木盒中尚有" + std::to_string(inBox) + "件法器，就此度过这一年？";
+  for (const auto& slot : DrawCtr::Instance()->rewardCtrs)
+    if (slot && slot->Reward) return "抽取机送来的法器尚未选取，就此度过这一年？";
+  return "";
+}
+
+void SettlementButtonCtr::Ring() {
   GameMgr* game = GameMgr::Instance();
   game->startRoutine("Btn_Click_IE", game->Btn_Click_IE());
   audioSource->playOneShot(myAudioClip);
+}
+
+// A year passes with nothing placed or drawn, so the bell asks first when
+// that would waste pieces; each agreed ring runs its own year as before.
+void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) {
+  const std::string question = askFirst ? YearQuestion() : std::string();
+  if (question.empty()) {
+    Ring();
+  } else {
+    engine::Ref<SettlementButtonCtr> self(this);
+    askFirst(question, [self] {
+      if (self) self->Ring();
+    });
+  }
   ButtonAnimator->play("Down", 0, 0.0f);
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 // The enemy that takes a growing toll every fifth year, the cracked bell that
 // ends a year, and two decorative pieces of the table with hover texts.
+#include <functional>
+#include <string>
 #include <vector>
 
 #include "services/singleton/singleton.h"
@@ -37,8 +39,15 @@ class SettlementButtonCtr : public engine::Component {
   engine::Ref<engine::Animator> ButtonAnimator;
   engine::AudioClipPtr myAudioClip;
   engine::Ref<engine::AudioSource> audioSource;
+  // Asks the player before a year that leaves pieces in the box or an offer
+  // untaken; `ring` ends the year if they agree. None: the bell rings at once.
+  std::function<void(const std::string& question, std::function<void()> ring)> askFirst;
 
   void Settlement() {}
+  // What the bell would ask before ending the year now, or nothing.
+  std::string YearQuestion() const;
+  // Ends the year: the year routine and the bell's sound.
+  void Ring();
 
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;

@@ -7,15 +7,19 @@
 
 namespace Ormund {
 
+void LifeAttributes::ShowChange(int change) {
+  FloatingNumbers* numbers = FloatingNumbers::Find(kNumbersChannel);
+  if (!numbers) return;
+  // The player's total shows its change beside the power number.
+  if (PlayerAttributes::PA && this == &*PlayerAttributes::PA)
+    numbers->ShowChangeAtHome(change);
+  else
+    numbers->ShowChange(transform().position() + glm::vec3(0.0f, 0.45f, 0.0f), change);
+}
+
 void LifeAttributes::SetHp(int value) {
   Hp -= value;
-  // The player's total shows its change at the power number, a piece above itself.
-  if (FloatingNumbers* numbers = FloatingNumbers::Find(kNumbersChannel)) {
-    if (PlayerAttributes::PA && this == &*PlayerAttributes::PA)
-      numbers->ShowChangeAtHome(-value);
-    else
-      numbers->ShowChange(transform().position() + glm::vec3(0.0f, 0.45f, 0.0f), -value);
-  }
+  ShowChange(-value);
   if (value > 0) InjuriedEvent.invoke();
   if (value < 0) IncreaseBloodEvent.invoke();
   if (Hp <= 0) DiedEvent.invoke();

@@ -31,6 +31,8 @@ class LifeAttributes : public engine::Component {
   ChangeBlood ChangeBloodEvent;
 
   void SetHp(int value);
+  // Shows a change of power where it happened; a piece shows it on its own number.
+  virtual void ShowChange(int change);
   void died() { DiedEvent.invoke(); }
   void injuried() { InjuriedEvent.invoke(); }
   void increaseBlood() { IncreaseBloodEvent.invoke(); }

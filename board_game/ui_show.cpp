@@ -23,8 +23,10 @@ void UIShow::SetUIShow_Text() {
   Diffecult_text->text = "难度：" + std::to_string(game->difficulty);
   // Victory needs more than the threshold, so the goal names the first figure that wins.
   TaskDesc->text = "收集" + std::to_string(game->VictoryPower() + 1) + "灵力，即可通关";
-  AttackDesc->text = "需在" + std::to_string(game->AttackRound) + "年后支付" +
-                     std::to_string(EnemyCtr::Instance()->Attack_int) + "灵力";
+  // While the enemy takes its toll the countdown stands at 0 until it starts again.
+  const std::string toll = std::to_string(EnemyCtr::Instance()->Attack_int);
+  AttackDesc->text = game->AttackRound > 0 ? "需在" + std::to_string(game->AttackRound) + "年后支付" + toll + "灵力"
+                                           : "敌人正在收取" + toll + "灵力";
 }
 
 void UIShow::StartGame() {
@@ -46,7 +48,6 @@ void UIShow::Btn_Con() {
 }
 
 void UIShow::GameOver() {
-  services::Records::save();
   GameOverPanel->setActive(true);
   playMusic(true);
   CameraCtr::Instance()->PlayDied();

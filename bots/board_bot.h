@@ -82,11 +82,52 @@ class BoardBot {
     while (!board.CanGenerateNodesPositon_Map.empty()) board.GenerateNode();
   }
 
+  // The whole region grown and a piece on every cell, with the box full and
+  // `spare` pieces left in the urn: the board of a long run. Only pieces
+  // that leave the others where they are take cells, so that it ends full.
+  void takeEveryCell(int spare) {
+    using namespace Ormund;
+    fillBoard();
+    GameMgr& game = *GameMgr::Instance();
+    std::vector<engine::GameObject*> kinds;
+    for (auto& kind : game.AllChessPrefab)
+      if (keepsOthers(*kind->getComponent<ChessCtr>())) kinds.push_back(kind.get());
+    const std::size_t wanted = freeCells().size() + game.AllPrepareGrid.size() + static_cast<std::size_t>(spare);
+    for (std::size_t i = 0; game.AllDrawChessPile.size() + game.AllPrepareChess.size() < wanted; ++i)
+      engine::instantiate(*kinds.at(i % kinds.size())).getComponent<ChessCtr>()->settlement();
+    // Bounded: pieces that would take others stay in the box.
+    for (int round = 0; round < 20 && !freeCells().empty(); ++round) {
+      game.DrawChess(static_cast<int>(game.AllPrepareGrid.size()));
+      advance(60);
+      for (bool placed = true; placed && !freeCells().empty();) {
+        placed = false;
+        for (auto& piece : ChessList(game.AllPrepareChess)) {
+          if (!piece || !keepsOthers(*piece) || freeCells().empty()) continue;
+          piece->onPointerDown({});
+          advance(1);
+          if (game.state == GameState::SelectedChess) freeCells().front()->onPointerDown({});
+          advance(6);
+          placed = true;
+        }
+      }
+    }
+    if (game.FindEmptyPrepareGrid() >= 0) game.DrawChess(static_cast<int>(game.AllPrepareGrid.size()));
+    advance(60);
+  }
+
  private:
   static Ormund::RewardCtr* offeredSlot() {
     for (auto& slot : Ormund::DrawCtr::Instance()->rewardCtrs)
       if (slot && !slot->IsEmpty && slot->Reward) return slot.get();
     return nullptr;
+  }
+  // A piece whose skills neither take other pieces nor move them off the board.
+  static bool keepsOthers(const Ormund::ChessCtr& piece) {
+    using Ormund::SkillType;
+    for (SkillType taking : {SkillType::Skill1, SkillType::Skill4, SkillType::Skill5, SkillType::Skill7,
+                             SkillType::Skill8, SkillType::Skill9})
+      if (Ormund::HasSkill(piece.skillType, taking)) return false;
+    return true;
   }
   static std::vector<Ormund::NodeCtr*> freeCells() {
     std::vector<Ormund::NodeCtr*> free;

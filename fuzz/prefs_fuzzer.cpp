@@ -10,7 +10,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   engine::PrefsContents first = engine::readPrefsContents(text, "prefs.json");
   if (!first.readable) return 0;
   engine::PrefsContents again =
-      engine::readPrefsContents(engine::writePrefsContents(first.values, first.kept), "prefs.json");
+      engine::readPrefsContents(engine::writePrefsContents(first), "prefs.json");
   if (!again.readable || again.values != first.values || again.kept != first.kept) std::abort();
   return 0;
 }

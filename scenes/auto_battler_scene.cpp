@@ -32,7 +32,8 @@ void buildAutoBattlerScene() {
   // Bad data stops the scene before a single object exists.
   BattleData data = LoadBattleData();
 
-  BuildCameraAndLight();
+  BuildCamera();
+  BuildSurroundings();
   BuildFeedback();
   engine::Transform* board = nullptr;
   engine::Transform* bench = nullptr;
@@ -59,13 +60,13 @@ void buildAutoBattlerScene() {
   auto& boardManager = managers.addComponent<ChessBoardManager>();
   boardManager.SetChessBoardTransform(board);
   boardManager.SetPlayerChessBoardTilePrefab(BuildTileTemplate(
-      "Player Tile", static_cast<int>(ChessBoardTile::TileCategory::Player), {0.62f, 0.66f, 0.58f, 1.0f}));
+      "Player Tile", static_cast<int>(ChessBoardTile::TileCategory::Player)));
   boardManager.SetEnemyChessBoardTilePrefab(BuildTileTemplate(
-      "Enemy Tile", static_cast<int>(ChessBoardTile::TileCategory::Enemy), {0.6f, 0.5f, 0.5f, 1.0f}));
+      "Enemy Tile", static_cast<int>(ChessBoardTile::TileCategory::Enemy)));
   auto& benchManager = managers.addComponent<BenchManager>();
   benchManager.SetBenchStartLocation(bench);
   benchManager.SetBenchTilePrefab(BuildTileTemplate(
-      "Bench Tile", static_cast<int>(ChessBoardTile::TileCategory::Bench), {0.45f, 0.42f, 0.52f, 1.0f}));
+      "Bench Tile", static_cast<int>(ChessBoardTile::TileCategory::Bench)));
   managers.addComponent<PawnDragManager>();
   auto& stats = managers.addComponent<StatsPanel>();
   managers.addComponent<SynergyManager>();

@@ -25,6 +25,7 @@ void buildMainScene() {
   BuildBell();
   BuildInterface(camera, *power.getComponent<engine::TextMesh>(), tiers);
   BuildGame(templates);
+  BuildFraming(camera);
   BuildAutomation();
   BuildOverlayAndRecords();
 }

@@ -21,6 +21,23 @@ engine::GameObject& Shape(const std::string& name, engine::Transform* parent, en
   return object;
 }
 
+float Wobble(unsigned seed) {
+  // An integer hash: neighbouring seeds give unrelated numbers.
+  seed ^= seed >> 16;
+  seed *= 0x7feb352du;
+  seed ^= seed >> 15;
+  seed *= 0x846ca68bu;
+  seed ^= seed >> 16;
+  return float(seed & 0xffffu) / 32767.5f - 1.0f;
+}
+
+Finish VariedColor(const Finish& finish, unsigned seed, float amount) {
+  const float bright = 1.0f + amount * Wobble(seed);
+  const float warm = 0.5f * amount * Wobble(seed + 0x9e3779b9u);
+  const glm::vec3 shifted = glm::vec3(finish.color) * bright * glm::vec3(1.0f + warm, 1.0f, 1.0f - warm);
+  return {glm::vec4(glm::clamp(shifted, 0.0f, 1.0f), finish.color.a), finish.surface};
+}
+
 void MakeGlow(engine::GameObject& part) { part.getComponent<engine::MeshRenderer>()->material().unlit = true; }
 
 engine::GameObject& ModelParts::part(const char* name, engine::MeshKind mesh, glm::vec3 at, glm::vec3 scale,

@@ -29,6 +29,12 @@ inline engine::GameObject& Shape(const std::string& name, engine::Transform* par
   return Shape(name, parent, mesh, position, scale, Finish(color));
 }
 
+// A number from -1 to 1 that stands for `seed`, the same on every run: the
+// small differences between things made alike (tiles, planks, stones).
+float Wobble(unsigned seed);
+// `finish` with its brightness and warmth moved by up to `amount` either way.
+Finish VariedColor(const Finish& finish, unsigned seed, float amount);
+
 // The part ignores the light: flames, gems, auras.
 void MakeGlow(engine::GameObject& part);
 

@@ -16,7 +16,9 @@ bash scripts/setup.sh
 export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
 launcher=()
 command -v ccache >/dev/null && launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=Release "${launcher[@]}" >/dev/null
+# Optimised for size: the first visit is mostly the program's download, and a
+# fight costs well under its budget either way.
+emcmake cmake -S . -B build-web -G Ninja -DCMAKE_BUILD_TYPE=MinSizeRel "${launcher[@]}" >/dev/null
 # The home-screen icons are the program's own monster, drawn by the desktop build.
 desktop=build/app/ormund
 if [ ! -x "$desktop" ]; then

@@ -79,10 +79,10 @@
       'Please open the page in a current browser, with hardware acceleration switched on.');
     return;
   }
-  // Software WebGL draws every pixel on the processor: full pixel ratio would crawl.
-  const info = probe.getExtension('WEBGL_debug_renderer_info');
-  const renderer = info ? String(probe.getParameter(info.UNMASKED_RENDERER_WEBGL)) : '';
-  const maxRatio = /swiftshader|llvmpipe|software/i.test(renderer) ? 1 : 2;
+  // The full pixel ratio where the program draws at high, which it chooses by
+  // the GPU; software WebGL draws every pixel on the processor, so at low the
+  // canvas keeps to its CSS size (see Module.onQuality).
+  let maxRatio = 1;
   const resize = () => {
     const box = canvas.getBoundingClientRect();
     const ratio = Math.min(window.devicePixelRatio || 1, maxRatio);
@@ -130,7 +130,7 @@
   }
 
   const args = [];
-  for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt']]) {
+  for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt'], ['quality', '--quality']]) {
     if (query.has(name)) args.push(option, query.get(name));
   }
   if (query.has('debug')) args.push('--debug');
@@ -178,6 +178,10 @@
       keepOffline();
     },
     onFatal: (text) => fail(text),
+    onQuality: (level) => {
+      maxRatio = level === 'high' ? 3 : 1;
+      resize();
+    },
     ormundStore: store,
     onAbort: (what) => fail('The game stopped: ' + what),
   };

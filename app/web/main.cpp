@@ -185,7 +185,7 @@ int main(int argc, char** argv) {
   a.platform->window().onInput = [] { stepEvery(1); };
   engine::EngineConfig config;
   config.fixedDeltaTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
-  a.engine = Ormund::startEngine(config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
+  a.engine = Ormund::startEngine(options, config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
                                  std::move(scenes), std::max(firstScene, 0), false);
 
   if (!options.script.empty()) {

@@ -61,6 +61,7 @@ engine::Routine AutoAttack::AutoAttackTimer() {
   startRoutine(LaunchAttackTimer());
   _movementScript->RotatePawn(_targetingScript->Target()->transform());
   if (usingAnimations) _anim->setTrigger(_attackTriggerString);
+  BattleFeedback::Report(BattleCue::WindUp, &gameObject());
   co_await engine::wait(_pawnScript->AttackTime());
   startRoutine(AutoAttackTimer());
 }

@@ -9,6 +9,7 @@
 #include "engine/automation/state_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/input/picking.h"
 #include "engine/platform/number_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -282,6 +283,7 @@ void ScriptRunner::texts() {
 void ScriptRunner::state() {
   nlohmann::json state = nlohmann::json::object();
   state["scene"] = engine_.scenes().activeScene();
+  state["quality"] = qualityName(engine_.renderer() ? engine_.renderer()->quality() : Quality::Low);
   for (Component* c : engine_.world().findObjectsOfType<Component>())
     if (auto* source = dynamic_cast<StateSource*>(c)) source->writeState(state);
   out_ << state.dump() << "\n";
@@ -290,6 +292,11 @@ void ScriptRunner::state() {
 void ScriptRunner::list() {
   auto print = [&](GameObject& object, bool ui, glm::vec2 at) {
     nlohmann::json line{{"path", object.path()}, {"kind", ui ? "ui" : "collider"}, {"screen", {std::lround(at.x), std::lround(at.y)}}};
+    glm::vec2 min, max;
+    if (Picking::screenBounds(object, min, max)) {
+      const glm::vec2 size = max - min;
+      line["rect"] = {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)};
+    }
     if (auto* button = object.getComponent<Button>()) line["text"] = button->label();
     out_ << line.dump() << "\n";
   };

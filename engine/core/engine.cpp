@@ -2,6 +2,7 @@
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/collect.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
@@ -83,6 +84,7 @@ void Engine::step() {
   }
   scenes_.process();
   if (audio_) audio_->elapse(dt);
+  Prefs::retryWhenDue();
 
   if (Application::quitRequested()) {
     shutDown();

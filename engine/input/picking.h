@@ -27,6 +27,9 @@ class Picking {
   static void forEachTarget(const std::function<void(GameObject&, bool ui, glm::vec2 screen)>& visit);
   // The screen point at which a script aims for an object: its rectangle's or collider's centre.
   static bool aimPoint(const GameObject& object, glm::vec2& screen);
+  // The screen rectangle the object covers: its rectangle, or its collider's
+  // box as the main camera sees it. False when it has neither or is behind the camera.
+  static bool screenBounds(const GameObject& object, glm::vec2& min, glm::vec2& max);
 
   void process();
   GameObject* hovered() const { return hovered_.get(); }

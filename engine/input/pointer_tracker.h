@@ -20,6 +20,9 @@ class PointerTracker {
   void mouseButton(int button, bool down, glm::vec2 position, RawInput& input);
   void finger(long long finger, Finger event, glm::vec2 position, RawInput& input);
   void setInside(bool inside) { inside_ = inside; }
+  // Before anything is pressed: whether the screen is one a finger works
+  // (a phone), so that what is shown first speaks of tapping.
+  void startWithTouch(bool touch) { touchIsPrimary_ = touch; }
   // After the frame's events: the pointer, held buttons and touches.
   void endFrame(RawInput& input) const;
 

@@ -2,8 +2,6 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 namespace engine {
 
@@ -40,14 +38,6 @@ std::string assetPath(const std::string& relative) {
   static const std::string found = findAssets();
   const std::string& root = overridden && *overridden ? std::string(overridden) : found;
   return root + "/" + relative;
-}
-
-std::optional<std::string> readAsset(const std::string& relative) {
-  std::ifstream in(assetPath(relative), std::ios::binary);
-  if (!in) return std::nullopt;
-  std::stringstream buffer;
-  buffer << in.rdbuf();
-  return buffer.str();
 }
 
 }  // namespace engine

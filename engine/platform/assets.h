@@ -1,5 +1,4 @@
 #pragma once
-#include <optional>
 #include <string>
 
 namespace engine {
@@ -8,7 +7,5 @@ namespace engine {
 // The folder is ORMUND_ASSETS when set, else the assets folder found beside
 // the program, one folder up, or in ../share/ormund.
 std::string assetPath(const std::string& relative);
-// The whole file, or none when it cannot be read.
-std::optional<std::string> readAsset(const std::string& relative);
 
 }  // namespace engine

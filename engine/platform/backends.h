@@ -8,6 +8,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/audio_clip.h"
+#include "engine/render/quality.h"
 #include "engine/render/render_list.h"
 
 namespace engine {
@@ -63,6 +64,11 @@ class Renderer {
   virtual bool drawsFrames() const { return true; }
   // Writes the last rendered frame as PNG; false with `error` set when it cannot.
   virtual bool screenshot(const std::string& path, std::string& error) = 0;
+  // The level asked for, from the next frame on; a renderer with one level keeps it.
+  virtual void chooseQuality(QualityChoice /*choice*/) {}
+  virtual QualityChoice qualityChoice() const { return QualityChoice::Auto; }
+  // The level in force.
+  virtual Quality quality() const { return Quality::Low; }
 };
 
 class AudioDevice {

@@ -1,7 +1,9 @@
 #pragma once
 // The text of the preferences file and the values it holds. Whole numbers
-// that fit an int are values; anything else is kept as it was, so a save
-// never drops what another version of the program wrote.
+// that fit an int are values; any other readable entry is kept as it was, so
+// a save never drops what another version of the program wrote. A damaged
+// file gives up only what cannot be read: every entry that still parses is
+// used, and each one that does not is named in `problems`.
 #include <map>
 #include <string>
 #include <vector>
@@ -12,13 +14,15 @@ namespace engine {
 
 struct PrefsContents {
   std::map<std::string, int> values;
-  nlohmann::json kept = nlohmann::json::object();  // entries that are not whole numbers
-  bool readable = true;                             // false: not JSON, or not an object
-  std::vector<std::string> problems;                // one line each, naming the key and the value
+  nlohmann::json kept = nlohmann::json::object();  // readable entries that are not whole numbers
+  bool readable = true;                             // false: nothing could be read (not an object)
+  bool damaged = false;                             // something could not be read and is left out
+  std::vector<std::string> problems;                // one line each, naming the key where there is one
 };
 
 // `file` names the file in the problems.
 PrefsContents readPrefsContents(const std::string& text, const std::string& file);
-std::string writePrefsContents(const std::map<std::string, int>& values, const nlohmann::json& kept);
+// Compact, one entry a line.
+std::string writePrefsContents(const PrefsContents& contents);
 
 }  // namespace engine

@@ -58,7 +58,7 @@ unsigned facesSeen(const MeshDraw& mesh, glm::vec3 camera) {
 
 // The points that light or look at a mesh, in its own frame.
 struct Viewpoints {
-  std::array<glm::vec3, 1 + kLightsPerMesh> local;
+  std::array<glm::vec3, 1 + kMostLightsPerMesh> local;
   int count = 0;
 };
 
@@ -70,7 +70,7 @@ bool cutsAlong(int axis, glm::vec3 half, glm::vec3 scale, const Viewpoints& poin
   const float step = 2.0f * half[axis] * scale[axis] / float(kMaxCells);  // world width of the narrowest cell
   if (!(step > 0.0f)) return true;
   // Of each point, the squared distance to the mesh's box across the other two axes.
-  std::array<float, 1 + kLightsPerMesh> across{};
+  std::array<float, 1 + kMostLightsPerMesh> across{};
   for (int k = 0; k < points.count; ++k) {
     const glm::vec3 p = points.local[std::size_t(k)];
     const glm::vec3 off = scale * (p - glm::clamp(p, -half, half));
@@ -102,8 +102,7 @@ bool cutsAlong(int axis, glm::vec3 half, glm::vec3 scale, const Viewpoints& poin
 
 }  // namespace
 
-MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
-                  const std::vector<LightDraw>& lights, const LightsReaching& reach) {
+MeshView outlineView(const MeshDraw& mesh, const CameraView& camera, float viewportHeight) {
   const glm::mat3 linear(mesh.model);
   const glm::vec3 axes(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
   const float scale = std::max({axes.x, axes.y, axes.z});
@@ -128,8 +127,15 @@ MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewport
   if (isClosed(mesh.mesh) && inFront && std::isfinite(orientation) && orientation != 0.0f) {
     view.front = orientation < 0.0f ? FrontFaces::CounterClockwise : FrontFaces::Clockwise;
   }
+  return view;
+}
 
+MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
+                  const std::vector<LightDraw>& lights, const LightsReaching& reach) {
+  MeshView view = outlineView(mesh, camera, viewportHeight);
   if (mesh.unlit) return view;
+  const glm::mat3 linear(mesh.model);
+  const glm::vec3 axes(glm::length(linear[0]), glm::length(linear[1]), glm::length(linear[2]));
   if (isFlat(mesh.mesh)) {
     const glm::mat4 toLocal = glm::inverse(mesh.model);
     Viewpoints points;

@@ -40,4 +40,8 @@ struct MeshView {
 MeshView viewMesh(const MeshDraw& mesh, const CameraView& camera, float viewportHeight,
                   const std::vector<LightDraw>& lights = {}, const LightsReaching& reach = {});
 
+// Only the segments and the faces in front, for a mesh lit pixel by pixel
+// whatever its size: it is never cut.
+MeshView outlineView(const MeshDraw& mesh, const CameraView& camera, float viewportHeight);
+
 }  // namespace engine

@@ -12,13 +12,14 @@ void RedrawLimiter::draw(const RenderList& list, double now) {
   inner_.render(list);
   shown_.set(list);
   holding_ = false;
+  restyled_ = false;
   lastDraw_ = now;
   ++drawn_;
 }
 
 void RedrawLimiter::render(const RenderList& list) {
   const double now = clock_();
-  const FrameChange change = drawn_ == 0 ? FrameChange::Changed : compareFrames(shown_, list);
+  const FrameChange change = drawn_ == 0 || restyled_ ? FrameChange::Changed : compareFrames(shown_, list);
   if (change == FrameChange::Changed) lastChange_ = now;
   const bool settled = now - std::max(lastChange_, lastInput_()) >= rates_.settleSeconds;
   settled_ = settled;
@@ -35,6 +36,11 @@ void RedrawLimiter::render(const RenderList& list) {
   }
   holding_ = change != FrameChange::None;
   if (holding_) heldBack_ = list;
+}
+
+void RedrawLimiter::chooseQuality(QualityChoice choice) {
+  inner_.chooseQuality(choice);
+  restyled_ = true;
 }
 
 bool RedrawLimiter::screenshot(const std::string& path, std::string& error) {

@@ -26,6 +26,10 @@ class RedrawLimiter final : public Renderer {
   void render(const RenderList& list) override;
   // Draws the latest frame first when it was held back.
   bool screenshot(const std::string& path, std::string& error) override;
+  // The next frame is drawn whatever it shows: the same list looks different.
+  void chooseQuality(QualityChoice choice) override;
+  QualityChoice qualityChoice() const override { return inner_.qualityChoice(); }
+  Quality quality() const override { return inner_.quality(); }
   long framesDrawn() const { return drawn_; }
   // The last frame found the picture settled: nothing came or went and no
   // input for a while, so at most idle motion and slow changes are drawn.
@@ -42,6 +46,7 @@ class RedrawLimiter final : public Renderer {
   ShownFrame shown_;
   RenderList heldBack_;
   bool holding_ = false;
+  bool restyled_ = false;  // the quality changed since the last draw
   bool settled_ = false;
   double lastDraw_ = 0.0;
   double lastChange_ = 0.0;

@@ -61,6 +61,7 @@ struct MeshDraw {
   bool unlit = false;   // emissive look: flames, glows
   float rim = 0.0f;     // how much of the camera's rim light it takes
   Surface surface = Surface::Plain;
+  float seed = 0.0f;    // 0 to 1: sets this mesh's detail apart from its neighbours'
 };
 
 struct LightDraw {
@@ -119,21 +120,13 @@ struct RenderList {
   std::vector<MeshDraw> transparent;  // sorted back to front by the engine
   std::vector<LightDraw> lights;
   std::vector<ParticleDraw> particles;
+  // The system each run of particles comes from, one entry per system with
+  // live particles, in list order: tells a stream that flows on from a burst.
+  std::vector<std::uint64_t> particleSources;
   std::vector<glm::vec3> trailPoints;
   std::vector<TrailDraw> trails;
   std::vector<Text3DDraw> texts3d;
   std::vector<UIDraw> ui;
-
-  void clear() {
-    opaque.clear();
-    transparent.clear();
-    lights.clear();
-    particles.clear();
-    trailPoints.clear();
-    trails.clear();
-    texts3d.clear();
-    ui.clear();
-  }
 };
 
 }  // namespace engine

@@ -5,6 +5,14 @@
 
 namespace engine {
 
+float MeshSeed::next() {
+  // Steps of the golden ratio's fraction: each new value falls in the widest gap.
+  static double at = 0.0;
+  at += 0.6180339887498949;
+  at -= double(int(at));
+  return float(at);
+}
+
 void TrailRenderer::update() {
   double now = Time::time();
   while (!points_.empty() && now - points_.front().time > time) points_.pop_front();

@@ -12,6 +12,20 @@
 
 namespace engine {
 
+// Sets a mesh's surface detail apart from its neighbours'. Every new one,
+// and every copy, takes the next of a well spread sequence in 0 to 1.
+class MeshSeed {
+ public:
+  MeshSeed() : value_(next()) {}
+  MeshSeed(const MeshSeed&) : value_(next()) {}
+  MeshSeed& operator=(const MeshSeed&) { return *this; }
+  float value() const { return value_; }
+
+ private:
+  static float next();
+  float value_;
+};
+
 class MeshRenderer : public Component {
   ENGINE_COMPONENT(MeshRenderer)
  public:
@@ -22,9 +36,11 @@ class MeshRenderer : public Component {
   const Material& material() const { return material_; }
   void setColor(glm::vec4 color) { material_.color = color; }
   glm::vec4 color() const { return material_.color; }
+  float seed() const { return seed_.value(); }
 
  private:
   Material material_;
+  MeshSeed seed_;
 };
 
 class Light : public Component {

@@ -23,6 +23,9 @@ class Button : public Component {
 
   // The label of the button: the first text below it, if any.
   std::string label() const;
+  // Under the pointer, and held down by it: what a look may show besides the tint.
+  bool hovered() const { return hovered_; }
+  bool held() const { return pressed_ && hovered_; }
 
   bool handlesPointer() const override { return true; }
   bool updatesWhilePaused() const override { return true; }

@@ -11,6 +11,7 @@
 #include "services/effects/floating_numbers.h"
 #include "services/pools/object_pool.h"
 #include "scenes/auto_battler/bubble_pulse.h"
+#include "scenes/auto_battler/fallen_figure.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/run_tally.h"
 #include "scenes/shared_sounds.h"
@@ -87,10 +88,23 @@ void show(BattleFeedback& owner, const Effects& effects, BattleCue cue, engine::
   const glm::vec3 boardCentre = Layout::kBoardOrigin + glm::vec3(3.5f, 0.5f, 3.5f) * Layout::kTileSize;
   switch (cue) {
     case BattleCue::Death:
-      if (unit) effects.fall.at(owner, unit->transform().position() + glm::vec3(0.0f, 2.0f, 0.0f));
+      // The burst comes as the falling figure strikes the board.
+      if (unit) {
+        engine::Ref<BattleFeedback> hub(&owner);
+        FallenFigure::Leave(*unit, [hub, burst = effects.fall](glm::vec3 at) {
+          if (hub) burst.at(*hub, at);
+        });
+      }
       break;
     case BattleCue::Combine:
       if (unit) effects.combine.at(owner, unit->transform().position() + glm::vec3(0.0f, 1.0f, 0.0f));
+      if (figure) figure->flourish();
+      break;
+    case BattleCue::Placement:
+      if (figure) figure->drop();
+      break;
+    case BattleCue::WindUp:
+      if (figure) figure->windUp();
       break;
     case BattleCue::RoundWon:
       effects.won.at(owner, boardCentre);
@@ -105,15 +119,10 @@ void show(BattleFeedback& owner, const Effects& effects, BattleCue cue, engine::
       }
       effects.synergy.at(owner, boardCentre);
       break;
-    case BattleCue::Swing:
-    case BattleCue::Shot:
-      if (figure) figure->attack();
-      break;
     case BattleCue::Hit:
       if (figure) figure->hit();
       if (FloatingNumbers* numbers = FloatingNumbers::Find(kDamageNumbers); numbers && unit && amount > 0)
-        numbers->Show(unit->transform().position() + glm::vec3(0.0f, 7.5f, 0.0f), std::to_string(amount),
-                      numbers->lossColor);
+        numbers->ShowTotal(*unit, unit->transform().position() + glm::vec3(0.0f, 7.5f, 0.0f), amount, numbers->lossColor);
       break;
     case BattleCue::Gold:
       if (FloatingNumbers* numbers = FloatingNumbers::Find(kGoldNumbers)) numbers->ShowChange(glm::vec3(0.0f), amount);
@@ -171,7 +180,7 @@ BattleFeedback& BuildFeedback() {
 
   // Damage floats up from the unit that took it, turned to the camera.
   engine::GameObject& number = engine::World::current().createTemplate("Damage Number");
-  number.transform().lookAt(number.transform().position() + (Layout::kCameraTarget - Layout::kCameraPosition));
+  number.transform().setRotation(glm::angleAxis(glm::radians(Layout::kPitch), glm::vec3(1.0f, 0.0f, 0.0f)));
   auto& text = number.addComponent<engine::TextMesh>();
   text.characterSize = 3.6f;
   auto& damage = holder.addComponent<FloatingNumbers>();

@@ -57,7 +57,6 @@ void buildTool(Builder hand, Builder offHand, Builder back, Tool tool, UnitFigur
       break;
     }
     case Tool::Bow:
-      figure.swingDegrees = 35.0f;
       hand.part("Grip", MeshKind::Box, {0.0f, -1.0f, 0.3f}, {0.12f, 0.12f, 0.12f}, kLeather);
       for (float side : {-1.0f, 1.0f}) {
         hand.part("Limb", MeshKind::Box, {0.0f, -1.0f + 0.55f * side, 0.15f}, {0.09f, 1.0f, 0.09f}, kWood,
@@ -68,7 +67,6 @@ void buildTool(Builder hand, Builder offHand, Builder back, Tool tool, UnitFigur
       back.part("Fletching", MeshKind::Cone, {0.35f, 2.85f, -0.7f}, {0.3f, 0.3f, 0.3f}, Rgb(0xd04030));
       break;
     case Tool::Crossbow:
-      figure.swingDegrees = 25.0f;
       hand.part("Stock", MeshKind::Box, {0.0f, -1.0f, 0.5f}, {0.2f, 0.2f, 1.2f}, kWood);
       hand.part("Prod", MeshKind::Box, {0.0f, -0.95f, 1.05f}, {1.3f, 0.1f, 0.12f}, kDarkSteel);
       hand.part("Bolt", MeshKind::Box, {0.0f, -0.85f, 0.8f}, {0.05f, 0.05f, 0.9f}, kBone);
@@ -114,6 +112,17 @@ void buildDummy(Builder body) {
   body.part("Head", MeshKind::Sphere, {0.0f, 3.2f, 0.0f}, glm::vec3(0.8f), kStraw);
 }
 
+AttackStyle StyleOf(Tool tool) {
+  switch (tool) {
+    case Tool::ThrowingAxes: return AttackStyle::Throw;
+    case Tool::Lance: return AttackStyle::Thrust;
+    case Tool::Bow:
+    case Tool::Crossbow: return AttackStyle::Shoot;
+    case Tool::None: return AttackStyle::Lurch;
+    default: return AttackStyle::Swing;
+  }
+}
+
 }  // namespace
 
 FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
@@ -146,6 +155,7 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   Builder body{&bodyRoot.transform()};
   constexpr float kHeadTop = 3.75f;  // in the rider's own space
   constexpr float kWornTop = 4.15f;  // a helm, a hood, a plume or a crown
+  figure.style = StyleOf(look.tool);
   if (look.dummy) {
     buildDummy(body);
     return {2.1f * scale, kFeet + 3.6f * scale};
@@ -160,16 +170,23 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
     body.part("Snout", MeshKind::Sphere, {0.0f, 0.95f, 1.35f}, {0.8f, 0.7f, 0.8f}, Rgb(0x7a5a40));
     for (float side : {-1.0f, 1.0f}) {
       body.part("Tusk", MeshKind::Cone, {0.28f * side, 0.95f, 1.75f}, {0.12f, 0.4f, 0.12f}, kBone, {-60.0f, 0.0f, 0.0f});
-      for (float end : {-0.6f, 0.7f})
-        body.part("Leg", MeshKind::Cylinder, {0.45f * side, 0.35f, end}, {0.3f, 0.35f, 0.3f}, Rgb(0x4a3222));
+      for (float end : {-0.6f, 0.7f}) {
+        // A boar trots: each front leg steps with the hind leg on the other side.
+        engine::Transform& hip = body.pivot("Boar Hip", {0.45f * side, 0.7f, end});
+        Builder{&hip}.part("Leg", MeshKind::Cylinder, {0.0f, -0.35f, 0.0f}, {0.3f, 0.35f, 0.3f}, Rgb(0x4a3222));
+        (side * end > 0.0f ? figure.legs : figure.otherLegs).emplace_back(hip);
+      }
     }
     body.part("Saddle", MeshKind::Box, {0.0f, 1.55f, 0.0f}, {1.1f, 0.2f, 0.9f}, kLeather);
     seat = &body.pivot("Seat", {0.0f, 1.3f, -0.1f});
   }
   Builder rider{seat};
   if (!look.mounted) {
-    for (float side : {-1.0f, 1.0f})
-      rider.part("Leg", MeshKind::Capsule, {0.33f * side, 0.75f, 0.0f}, {0.48f, 0.55f, 0.48f}, kCloth);
+    for (float side : {-1.0f, 1.0f}) {
+      engine::Transform& hip = rider.pivot("Hip", {0.33f * side, 1.25f, 0.0f});
+      Builder{&hip}.part("Leg", MeshKind::Capsule, {0.0f, -0.5f, 0.0f}, {0.48f, 0.55f, 0.48f}, kCloth);
+      (side > 0.0f ? figure.legs : figure.otherLegs).emplace_back(hip);
+    }
   }
   const float girth = look.tool == Tool::TwinAxes ? 1.5f : 1.25f;
   rider.part("Torso", MeshKind::Capsule, {0.0f, 2.05f, 0.0f}, {girth, 0.75f, 0.95f}, look.tool == Tool::TwinAxes ? skin : tunic);
@@ -215,6 +232,7 @@ FigureHeights BuildFigure(engine::GameObject& unit, const UnitKind& kind) {
   Builder hand{&weaponArm};
   hand.part("Arm", MeshKind::Capsule, {0.0f, -0.5f, 0.0f}, {0.36f, 0.45f, 0.36f}, skin);
   engine::Transform& shieldArm = rider.pivot("Shield Arm", {-0.78f * girth / 1.25f, 2.6f, 0.0f});
+  figure.offArm = shieldArm;
   Builder offHand{&shieldArm};
   offHand.part("Arm", MeshKind::Capsule, {0.0f, -0.5f, 0.0f}, {0.36f, 0.45f, 0.36f}, skin);
   buildTool(hand, offHand, rider, look.tool, figure);

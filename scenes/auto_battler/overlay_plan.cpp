@@ -1,6 +1,7 @@
 #include "auto_battler/army_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/ladder.h"
+#include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
 #include "scenes/aspect_layout.h"
@@ -20,14 +21,33 @@ namespace Ormund::battle_scene {
 namespace {
 
 std::vector<HelpSteps::Step> helpSteps() {
+  auto bought = [] {
+    const std::size_t owned = ArmyManager::Instance()->PlayerTotalRoster().size();
+    return [owned] { return ArmyManager::Instance()->PlayerTotalRoster().size() > owned; };
+  };
+  auto fielded = [] { return [] { return !ArmyManager::Instance()->ActivePlayerPawns().empty(); }; };
+  auto started = [] { return [] { return GameManager::Instance()->InCombat(); }; };
+  // The tooltip open on a synergy, not on a shop card.
+  auto read = [] {
+    return [] {
+      UserInterfaceManager& ui = *UserInterfaceManager::Instance();
+      if (!ui.TooltipPanelDesktop().isActive || !ui.TooltipName()) return false;
+      for (const auto& object : SynergyManager::Instance()->synergies)
+        if (object.synergy && object.synergy->name == ui.TooltipName()->text) return true;
+      return false;
+    };
+  };
   return {
-      {"Tap a unit in the shop to buy it onto your bench.", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0"},
-      {"Drag a unit from the bench onto your half of the board: the four rows nearest you.", "Bench/Bench Tile 0"},
+      {"Tap a unit in the shop to buy it onto your bench.",
+       HelpSteps::childrenOf("Canvas/Shop Menu/Shop Slot Grid", "Shop Slot"), bought},
+      {"Drag a unit from the bench onto your half of the board: the four rows nearest you.",
+       HelpSteps::childrenOf("Chess Board", "Player Tile"), fielded},
       {"Press Start Round: your units and the enemy's fight on their own until one side is wiped out.",
-       "Canvas/Start Round Button"},
-      {"Three copies of a unit on the bench combine into one stronger unit.", "Bench/Bench Tile 3"},
+       HelpSteps::at({"Canvas/Start Round Button"}), started},
+      {"Three copies of a unit on the bench combine into one stronger unit.", HelpSteps::childrenOf("Bench", "Bench Tile"),
+       nullptr},
       {"Units of the same origin or class unlock the bonuses shown on the left; point at one to read it.",
-       "Canvas/Synergy Panel"},
+       HelpSteps::childrenOf("Canvas/Synergy Panel", ""), read},
   };
 }
 
@@ -43,7 +63,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   combat.startLabel = built.startButton->getComponentInChildren<engine::Text>();
 
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
-                                {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
+                                {760.0f, 44.0f}, "", TypeScale::kBody, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
   notice.gameObject().addComponent<NoticeLine>().text = notice;
   auto& layout = *built.root->getComponent<AspectLayout>();
   // Above the controls on a tall screen, where the pause control sits under the army count.
@@ -54,7 +74,7 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   const float recordsY = ladder ? -62.0f : -42.0f;
   RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform,
                                          ladder ? RecordsLabel::Game::Ladder : RecordsLabel::Game::Battle,
-                                         {0.0f, recordsY}, {430.0f, 30.0f}, 18.0f);
+                                         {0.0f, recordsY}, {430.0f, 30.0f}, TypeScale::kBody);
   // 24 px on a tall phone, across the panel widened for it.
   layout.addTall(Rect(records.gameObject()), {0.0f, recordsY}, {620.0f, 40.0f});
   layout.addTallFont(*records.getComponent<engine::Text>(), 30.0f);
@@ -70,9 +90,9 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   // Top right, clear of the synergies on the left.
   plan.wideAnchor = {1.0f, 1.0f};
   plan.wideOffset = {-64.0f, -64.0f};
-  // Between the synergies and the stats on a tall screen.
-  plan.tallAnchor = {0.5f, 1.0f};
-  plan.tallOffset = {0.0f, -124.0f};
+  // Right of the top bar and the army count on a tall screen, above the synergies.
+  plan.tallAnchor = {1.0f, 1.0f};
+  plan.tallOffset = {-64.0f, -64.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
   plan.helpWideOffset = {-196.0f, -280.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};

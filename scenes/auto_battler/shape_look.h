@@ -28,6 +28,8 @@ class ShapeLook : public engine::Component {
     float wide = 0.0f, tall = 0.0f;
     bool fitted = false;
     int wideLines = 1, tallLines = 1;
+    // Never set smaller on a wide screen; a tall one keeps its size.
+    float wideMinimum = 0.0f;
     // What the fitted size was worked out for, so it is only worked out again on a change.
     std::string fittedText;
     glm::vec2 fittedBox{0.0f};
@@ -45,8 +47,10 @@ class ShapeLook : public engine::Component {
   void place(engine::RectTransform& rect, glm::vec2 tallPosition, glm::vec2 tallSize);
   // Keeps the current size of the letters for a wide screen and gives them another on a tall one.
   void letter(engine::Text& text, float tallSize);
-  // The same for a text kept to one line on a wide screen and `tallLines` on a tall one.
-  void fit(engine::Text& text, float tallSize, int tallLines);
+  // The same for a text set as large as fits on one line on a wide screen
+  // and `tallLines` on a tall one, but never below `wideMinimum` on a wide
+  // screen nor below `tallSize` on a tall one: there it wraps instead.
+  void fit(engine::Text& text, float tallSize, int tallLines, float wideMinimum);
   // Keeps a grid's cells for a wide screen and gives them another size on a tall one.
   void cell(engine::GridLayout& grid, glm::vec2 tallCell);
 
@@ -59,9 +63,11 @@ class ShapeLook : public engine::Component {
   int shape_ = -1;  // 1 tall, 0 wide, -1 not placed yet
 };
 
-// The largest size up to `preferred` at which the text, broken at its spaces
-// onto at most `lines` lines, fits the box (an estimate from the font's
-// average letter width).
-float FittingFontSize(const std::string& text, glm::vec2 box, float preferred, int lines);
+// The largest size up to `preferred` at which the text, broken at
+// its spaces and beside Chinese characters onto at most `lines` lines, fits
+// the box (an estimate from the font's average letter width). Where that is
+// below `minimum`, the largest from `minimum` up at which it fits on as many
+// lines as the box has room for.
+float FittingFontSize(const std::string& text, glm::vec2 box, float preferred, int lines, float minimum);
 
 }  // namespace Ormund::battle_scene

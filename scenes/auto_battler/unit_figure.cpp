@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -11,11 +12,23 @@
 namespace Ormund::battle_scene {
 
 namespace {
-constexpr float kSwingSeconds = 0.32f;
+constexpr float kPi = 3.14159265f;
 constexpr float kFlashSeconds = 0.14f;
 constexpr glm::vec4 kFlashColor{1.0f, 0.96f, 0.85f, 1.0f};
+// A flash whitens a figure most of the way, not to a flat white.
+constexpr float kFlashStrength = 0.75f;
 constexpr float kLitRingGrowth = 1.18f;
 constexpr float kLitRingWhite = 0.55f;
+constexpr float kBreathsPerSecond = 0.38f;
+// A walk this fast (world units a second) is a full stride.
+constexpr float kStridingSpeed = 6.0f;
+
+// Seconds into a motion that lasts `length`, advanced by `dt`; < 0 once over.
+void advance(float& clock, float dt, float length) {
+  if (clock < 0.0f) return;
+  clock += dt;
+  if (clock > length) clock = -1.0f;
+}
 }  // namespace
 
 void UnitFigure::start() {
@@ -23,7 +36,10 @@ void UnitFigure::start() {
     renderers_.emplace_back(*renderer);
     colors_.push_back(renderer->color());
   }
-  if (body) rest_ = body->localPosition();
+  if (body) {
+    rest_ = body->localPosition();
+    restScale_ = body->localScale();
+  }
   if (ring) ringScale_ = ring->transform().localScale();
   // Team parts go back to the army colour after a flash, not to the template's.
   team_ = -1;
@@ -31,9 +47,9 @@ void UnitFigure::start() {
 
 void UnitFigure::onEnable() {
   lastPosition_ = transform().position();
-  swing_ = -1.0f;
-  flash_ = 0.0f;
-  phase_ = std::fmod(lastPosition_.x * 0.37f + lastPosition_.z * 0.61f, 6.2832f);
+  attack_ = hit_ = flourish_ = drop_ = -1.0f;
+  walk_ = 0.0f;
+  breath_ = std::fmod(lastPosition_.x * 0.37f + lastPosition_.z * 0.61f, 2.0f * kPi);
   if (!colors_.empty()) setFlash(0.0f);
 }
 
@@ -46,16 +62,33 @@ void UnitFigure::applyTeam(bool player) {
   setFlash(0.0f);
 }
 
-void UnitFigure::attack() { swing_ = 0.0f; }
+void UnitFigure::windUp() {
+  const auto* pawn = getComponent<Pawn>();
+  point_ = pawn ? pawn->AttackPoint() : 0.3f;
+  follow_ = pawn ? FollowFor(point_, pawn->AttackTime()) : kFollowSeconds;
+  attack_ = 0.0f;
+}
 
-void UnitFigure::hit() { flash_ = kFlashSeconds; }
+void UnitFigure::hit() {
+  hit_ = 0.0f;
+  if (!colors_.empty()) setFlash(1.0f);
+}
+
+void UnitFigure::flourish() { flourish_ = 0.0f; }
+
+void UnitFigure::drop() { drop_ = 0.0f; }
+
+void UnitFigure::settle() {
+  hit_ = -1.0f;
+  if (!colors_.empty()) setFlash(0.0f);
+}
 
 void UnitFigure::highlight(bool on) {
   // Before its start the figure has not read its parts: it is asked again next frame.
   if (on == highlighted_ || renderers_.empty()) return;
   highlighted_ = on;
   if (ring) ring->transform().setLocalScale(on ? ringScale_ * glm::vec3(kLitRingGrowth, 1.0f, kLitRingGrowth) : ringScale_);
-  setFlash(flash_ / kFlashSeconds);
+  setFlash(hit_ >= 0.0f ? std::max(0.0f, 1.0f - hit_ / kFlashSeconds) : 0.0f);
 }
 
 void UnitFigure::setFlash(float amount) {
@@ -63,7 +96,7 @@ void UnitFigure::setFlash(float amount) {
     if (!renderers_[i]) continue;
     glm::vec4 color = colors_[i];
     if (highlighted_ && renderers_[i] == ring) color = glm::mix(color, glm::vec4(1.0f), kLitRingWhite);
-    renderers_[i]->setColor(glm::mix(color, kFlashColor, amount));
+    renderers_[i]->setColor(glm::mix(color, kFlashColor, kFlashStrength * amount));
   }
 }
 
@@ -71,39 +104,64 @@ void UnitFigure::update() {
   const auto* status = getComponent<Status>();
   if (status && team_ != int(status->IsPlayer())) applyTeam(status->IsPlayer());
   const float dt = engine::Time::deltaTime();
+  if (dt <= 0.0f) return;
   const glm::vec3 position = transform().position();
-  const float speed = dt > 0.0f ? glm::length(position - lastPosition_) / dt : 0.0f;
+  const float covered = glm::length(position - lastPosition_);
   lastPosition_ = position;
-  walk_ = glm::mix(walk_, std::clamp(speed / 6.0f, 0.0f, 1.0f), std::min(1.0f, dt * 10.0f));
-  stride_ += dt * (4.0f + 8.0f * walk_);
-  phase_ += dt * 2.2f;
+  // Steps follow the ground covered, so the feet never slide whatever the speed.
+  walk_ = glm::mix(walk_, std::clamp(covered / dt / kStridingSpeed, 0.0f, 1.0f), std::min(1.0f, dt * 10.0f));
+  stride_ = std::fmod(stride_ + covered / kStepLength * kPi, 2.0f * kPi);
+  breath_ = std::fmod(breath_ + dt * 2.0f * kPi * kBreathsPerSecond, 4.0f * kPi);
+
+  const bool flashing = hit_ >= 0.0f && hit_ < kFlashSeconds;
+  advance(attack_, dt, point_ + follow_);
+  advance(hit_, dt, kHitSeconds);
+  advance(flourish_, dt, kFlourishSeconds);
+  advance(drop_, dt, kDropSeconds);
+  if (flashing) setFlash(hit_ >= 0.0f ? std::max(0.0f, 1.0f - hit_ / kFlashSeconds) : 0.0f);
+  pose();
+}
+
+void UnitFigure::pose() {
+  const float still = 1.0f - walk_;
+  Pose sum = BreathPose(breath_);
+  sum.arm *= still;
+  sum.offArm *= still;
+  sum.euler.z *= still;
+  const float step = std::sin(stride_);
+  const float swing = 14.0f * step * walk_;
+  sum.arm += swing;
+  sum.offArm -= swing;
+  sum.offset.y += 0.3f * std::fabs(step) * walk_;
+  sum.euler.x += 8.0f * walk_;
+
+  auto add = [&sum](const Pose& p) {
+    sum.offset += p.offset;
+    sum.euler += p.euler;
+    sum.scale *= p.scale;
+    if (p.armsHeld) {
+      sum.arm = p.arm;
+      sum.offArm = p.offArm;
+      sum.armsHeld = true;
+    }
+  };
+  if (attack_ >= 0.0f) add(AttackPose(style, attack_, point_, follow_));
+  if (hit_ >= 0.0f) add(HitPose(hit_));
+  if (flourish_ >= 0.0f) add(FlourishPose(flourish_));
+  if (drop_ >= 0.0f) add(DropPose(drop_));
 
   if (body) {
-    const float bob = 0.06f * std::sin(phase_) * (1.0f - walk_) + 0.25f * std::fabs(std::sin(stride_)) * walk_;
-    float lean = 8.0f * walk_;
-    float recoil = 0.0f;
-    if (flash_ > 0.0f) recoil = -10.0f * (flash_ / kFlashSeconds);
-    float lunge = 0.0f;
-    if (swing_ >= 0.0f) lunge = 0.5f * std::sin(3.14159f * std::min(swing_ / kSwingSeconds, 1.0f));
-    body->setLocalPosition(rest_ + glm::vec3(0.0f, bob, lunge));
-    body->setLocalEulerAngles({lean + recoil + 12.0f * lunge, 0.0f, 2.0f * std::sin(phase_ * 0.5f) * (1.0f - walk_)});
+    body->setLocalPosition(rest_ + sum.offset);
+    body->setLocalEulerAngles(sum.euler);
+    body->setLocalScale(restScale_ * sum.scale);
   }
-  if (arm) {
-    float angle = 10.0f * std::sin(stride_) * walk_;
-    if (swing_ >= 0.0f) {
-      const float t = swing_ / kSwingSeconds;
-      // Wind up fast, strike, then settle back.
-      angle = t < 0.3f ? -swingDegrees * (t / 0.3f) : -swingDegrees + 1.4f * swingDegrees * std::min(1.0f, (t - 0.3f) / 0.25f);
-      if (t > 0.55f) angle = 0.4f * swingDegrees * (1.0f - (t - 0.55f) / 0.45f);
-      swing_ += dt;
-      if (swing_ > kSwingSeconds) swing_ = -1.0f;
-    }
-    arm->setLocalEulerAngles({angle, 0.0f, 0.0f});
-  }
-  if (flash_ > 0.0f) {
-    flash_ = std::max(0.0f, flash_ - dt);
-    setFlash(flash_ / kFlashSeconds);
-  }
+  if (arm) arm->setLocalEulerAngles({sum.arm, 0.0f, 0.0f});
+  if (offArm) offArm->setLocalEulerAngles({sum.offArm, 0.0f, 0.0f});
+  const float legSwing = 28.0f * step * walk_;
+  for (const auto& leg : legs)
+    if (leg) leg->setLocalEulerAngles({legSwing, 0.0f, 0.0f});
+  for (const auto& leg : otherLegs)
+    if (leg) leg->setLocalEulerAngles({-legSwing, 0.0f, 0.0f});
 }
 
 }  // namespace Ormund::battle_scene

@@ -10,7 +10,11 @@
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/figures.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/shot_look.h"
+#include "scenes/auto_battler/unit_look.h"
+#include "scenes/auto_battler/tile_look.h"
 #include "scenes/auto_battler/unit_icon.h"
+#include "scenes/colour.h"
 #include "scenes/interface_kit.h"
 #include "scenes/shapes.h"
 #include "auto_battler/units/auto_attack.h"
@@ -28,37 +32,65 @@ namespace {
 
 engine::World& world() { return engine::World::current(); }
 
+// The player's half is laid in sandstone, the enemy's in grey granite.
+const glm::vec4 kSandstoneLight = Rgb(0xbca98a);
+const glm::vec4 kSandstoneDark = Rgb(0x8a765c);
+const glm::vec4 kGraniteLight = Rgb(0xa4a29c);
+const glm::vec4 kGraniteDark = Rgb(0x6e6c68);
+const glm::vec4 kBenchWood = Rgb(0x93643a);
+
+// What a kind shoots: an arrow, a crossbow bolt or a throwing axe, in its
+// own space pointing along +z; its fletching or edge in the kind's shot colour.
+void buildShotModel(ModelParts m, Tool tool, glm::vec4 mark) {
+  switch (tool) {
+    case Tool::ThrowingAxes:
+      m.part("Haft", engine::MeshKind::Box, {0.0f, -0.2f, 0.0f}, {0.16f, 1.3f, 0.16f}, kWood);
+      m.part("Blade", engine::MeshKind::Box, {0.0f, 0.3f, 0.25f}, {0.1f, 0.6f, 0.55f}, mark);
+      break;
+    case Tool::Crossbow:
+      m.part("Shaft", engine::MeshKind::Box, {0.0f, 0.0f, 0.0f}, {0.13f, 0.13f, 1.5f}, kWood);
+      m.part("Head", engine::MeshKind::Cone, {0.0f, 0.0f, 0.95f}, {0.3f, 0.45f, 0.3f}, kDarkSteel, {90.0f, 0.0f, 0.0f});
+      m.part("Vane", engine::MeshKind::Box, {0.0f, 0.0f, -0.6f}, {0.4f, 0.04f, 0.35f}, mark);
+      break;
+    default:
+      m.part("Shaft", engine::MeshKind::Box, {0.0f, 0.0f, 0.0f}, {0.08f, 0.08f, 2.4f}, kWood);
+      m.part("Head", engine::MeshKind::Cone, {0.0f, 0.0f, 1.35f}, {0.22f, 0.4f, 0.22f}, kSteel, {90.0f, 0.0f, 0.0f});
+      m.part("Fletching", engine::MeshKind::Box, {0.0f, 0.0f, -1.0f}, {0.03f, 0.32f, 0.5f}, mark);
+      m.part("Fletching", engine::MeshKind::Box, {0.0f, 0.0f, -1.0f}, {0.32f, 0.03f, 0.5f}, mark);
+      break;
+  }
+}
+
 engine::Ref<engine::GameObject> ProjectileTemplate(const UnitKind& kind) {
   engine::GameObject& shot = world().createTemplate("Projectile " + kind.id);
-  auto& renderer = shot.addComponent<engine::MeshRenderer>();
-  renderer.mesh = engine::MeshKind::Sphere;
-  renderer.setColor(kind.projectileColor);
-  shot.transform().setLocalScale(glm::vec3(1.1f));
-  auto& trail = shot.addComponent<engine::TrailRenderer>();
-  trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.7f);
-  trail.width = 0.6f;
-  trail.time = 0.25f;
   shot.addComponent<Projectile>();
+  engine::GameObject& model = world().createObject("Model", &shot.transform());
+  const Tool tool = LookOf(kind.id).tool;
+  buildShotModel(ModelParts{&model.transform()}, tool, kind.projectileColor);
+  auto& look = shot.addComponent<ShotLook>();
+  look.model = model.transform();
+  look.arc = tool == Tool::Bow ? 0.12f : tool == Tool::ThrowingAxes ? 0.08f : 0.04f;
+  look.spin = tool == Tool::ThrowingAxes ? 900.0f : 0.0f;
+  // The trail follows the model's path, not the straight one under it.
+  auto& trail = model.addComponent<engine::TrailRenderer>();
+  trail.color = glm::vec4(glm::vec3(kind.projectileColor), 0.6f);
+  trail.width = tool == Tool::ThrowingAxes ? 0.5f : 0.3f;
+  trail.time = 0.22f;
   return shot;
 }
 
 }  // namespace
 
-void BuildCameraAndLight() {
+void BuildCamera() {
   engine::GameObject& camera = world().createObject("Main Camera");
   camera.transform().setPosition(Layout::kCameraPosition);
   camera.transform().lookAt(Layout::kCameraTarget);
   auto& cam = camera.addComponent<engine::Camera>();
   cam.fieldOfView = 50.0f;
-  cam.clearColor = {0.09f, 0.11f, 0.14f, 1.0f};
-  cam.ambient = glm::vec3(0.45f);
-  cam.rimLight = glm::vec3(0.55f, 0.6f, 0.7f);
-  engine::GameObject& sun = world().createObject("Sun");
-  sun.transform().setEulerAngles({55.0f, 30.0f, 0.0f});
-  auto& light = sun.addComponent<engine::Light>();
-  light.directional = true;
-  light.color = {1.0f, 0.95f, 0.85f};
-  light.castsShadows = true;
+  // The room beyond the candles' reach.
+  cam.clearColor = {0.035f, 0.025f, 0.02f, 1.0f};
+  cam.ambient = {0.26f, 0.24f, 0.25f};
+  cam.rimLight = {0.5f, 0.55f, 0.75f};
 }
 
 void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
@@ -68,11 +100,9 @@ void BuildBoardRoots(engine::Transform*& board, engine::Transform*& bench) {
   engine::GameObject& benchRoot = world().createObject("Bench");
   benchRoot.transform().setPosition(Layout::kBenchOrigin);
   bench = &benchRoot.transform();
-  Shape("Table", nullptr, engine::MeshKind::Box, {0.0f, -0.6f, 13.0f}, {44.0f, 0.6f, 52.0f},
-        {{0.2f, 0.17f, 0.14f, 1.0f}, engine::Surface::Wood});
 }
 
-engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind, glm::vec4 color) {
+engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int kind) {
   engine::GameObject& tile = world().createTemplate(name);
   auto& collider = tile.addComponent<engine::BoxCollider>();
   // The whole pitch, gaps included, so a finger between two tiles still lands on
@@ -80,8 +110,19 @@ engine::Ref<engine::GameObject> BuildTileTemplate(const std::string& name, int k
   const float pitch = ChessBoardManager::TileSpacing - 0.02f;
   const bool bench = static_cast<ChessBoardTile::TileCategory>(kind) == ChessBoardTile::TileCategory::Bench;
   collider.size = {pitch, 0.4f, bench ? Layout::kBenchTouchDepth : pitch};
-  Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.0f, 0.0f},
-        {Layout::kTileSize, 0.4f, Layout::kTileSize}, {color, engine::Surface::Stone});
+  // A slab with a narrower top: its darker rim round the face reads as a bevel.
+  const float depth = bench ? Layout::kBenchSlotDepth : Layout::kTileSize;
+  const Finish material(kSandstoneLight, bench ? engine::Surface::Wood : engine::Surface::Stone);
+  auto& look = tile.addComponent<TileLook>();
+  look.slab = Shape("Base", &tile.transform(), engine::MeshKind::Box, {0.0f, -0.05f, 0.0f},
+                    {Layout::kTileSize, 0.3f, depth}, material)
+                  .getComponent<engine::MeshRenderer>();
+  look.top = Shape("Top", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.15f, 0.0f},
+                   {Layout::kTileSize - 0.4f, 0.1f, depth - 0.4f}, material)
+                 .getComponent<engine::MeshRenderer>();
+  const bool enemy = static_cast<ChessBoardTile::TileCategory>(kind) == ChessBoardTile::TileCategory::Enemy;
+  look.light = bench ? kBenchWood : enemy ? kGraniteLight : kSandstoneLight;
+  look.dark = enemy ? kGraniteDark : kSandstoneDark;
   engine::GameObject& highlight = Shape("Highlight", &tile.transform(), engine::MeshKind::Box, {0.0f, 0.22f, 0.0f},
                                         {Layout::kTileSize * 0.9f, 0.05f, Layout::kTileSize * 0.9f},
                                         {1.0f, 0.92f, 0.45f, 1.0f});

@@ -6,7 +6,6 @@
 #include "engine/core/world.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
-#include "services/settings/records.h"
 #include "services/settings/translation.h"
 
 namespace Ormund {
@@ -36,7 +35,6 @@ void GameOverlay::awake() {
 
 void GameOverlay::onDestroy() {
   services::GameSettings::removeListener(listener_);
-  services::Records::save();
   if (inGame) engine::Engine::current().setPaused(false);
 }
 
@@ -53,6 +51,7 @@ void GameOverlay::show(Dialog dialog) {
   if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
   if (summary) summary->setActive(dialog == Dialog::Summary);
   if (panel_) panel_->setActive(dialog == Dialog::Panel);
+  if (question) question->setActive(dialog == Dialog::Question);
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
@@ -86,6 +85,9 @@ void GameOverlay::back(bool canQuit) {
       break;
     case Dialog::Panel:
       closePanel();
+      break;
+    case Dialog::Question:
+      confirmNo();
       break;
   }
 }
@@ -124,8 +126,35 @@ void GameOverlay::askLeave() {
 
 void GameOverlay::askQuit() { show(Dialog::ConfirmQuit); }
 
+void GameOverlay::ask(const std::string& message, std::function<void()> yes, std::function<void()> stopAsking) {
+  // A help step showing stays, and goes on once the question is answered.
+  underQuestion_ = dialog_ == Dialog::Help ? Dialog::Help : Dialog::None;
+  yes_ = std::move(yes);
+  stopAsking_ = std::move(stopAsking);
+  dontAsk_ = false;
+  if (questionMessage) questionMessage->text = message;
+  if (dontAskLabel) dontAskLabel->text = "Don't ask again: Off";
+  show(Dialog::Question);
+}
+
+void GameOverlay::toggleDontAsk() {
+  dontAsk_ = !dontAsk_;
+  if (dontAskLabel) dontAskLabel->text = dontAsk_ ? "Don't ask again: On" : "Don't ask again: Off";
+}
+
+void GameOverlay::answer(bool yes) {
+  std::function<void()> agreed = yes ? std::move(yes_) : nullptr;
+  std::function<void()> stop = dontAsk_ ? std::move(stopAsking_) : nullptr;
+  yes_ = stopAsking_ = nullptr;
+  show(underQuestion_);
+  if (stop) stop();
+  if (agreed) agreed();
+}
+
 void GameOverlay::confirmYes() {
-  if (dialog_ == Dialog::ConfirmQuit) {
+  if (dialog_ == Dialog::Question) {
+    answer(true);
+  } else if (dialog_ == Dialog::ConfirmQuit) {
     show(Dialog::None);
     engine::Application::quit();
   } else if (dialog_ == Dialog::ConfirmLeave) {
@@ -157,7 +186,12 @@ void GameOverlay::closePanel() {
   if (dialog_ == Dialog::Panel) show(Dialog::None);
 }
 
-void GameOverlay::confirmNo() { show(inGame ? Dialog::Pause : Dialog::None); }
+void GameOverlay::confirmNo() {
+  if (dialog_ == Dialog::Question)
+    answer(false);
+  else
+    show(inGame ? Dialog::Pause : Dialog::None);
+}
 
 void GameOverlay::leave() {
   show(Dialog::None);
@@ -192,6 +226,8 @@ const char* GameOverlay::dialogName(Dialog dialog) {
       return "summary";
     case Dialog::Panel:
       return "panel";
+    case Dialog::Question:
+      return "question";
     case Dialog::None:
       break;
   }
@@ -204,6 +240,7 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
                        {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
                        {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]},
+                       {"askBeforeYear", s.askBeforeYear}, {"quality", engine::qualityChoiceName(s.quality)},
                        {"battleWay", s.battleWay == services::BattleWay::Ladder ? "ladder" : "endless"}};
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);

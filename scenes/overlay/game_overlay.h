@@ -17,7 +17,7 @@ class HelpSteps;
 class GameOverlay : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(GameOverlay)
  public:
-  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary, Panel };
+  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary, Question, Panel };
 
   // A game has a pause menu and time to stop; the start screen has neither.
   bool inGame = false;
@@ -25,8 +25,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   services::Language ownLanguage = services::Language::English;
   // Leaving asks first while this says a run is under way.
   std::function<bool()> runUnderway;
-  engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton;
-  engine::Ref<engine::Text> confirmMessage;
+  engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton, question;
+  engine::Ref<engine::Text> confirmMessage, questionMessage, dontAskLabel;
   engine::Ref<HelpSteps> help;
   // Where a game has one: what the run came to, shown once the player has
   // agreed to leave it, and filled by `openSummary` as it opens.
@@ -49,6 +49,10 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void askQuit();
   void confirmYes();
   void confirmNo();
+  // A game's own question over the paused game: `yes` runs once the player
+  // agrees; `stopAsking` runs when they also ask not to be asked again.
+  void ask(const std::string& message, std::function<void()> yes, std::function<void()> stopAsking);
+  void toggleDontAsk();
   void openHelp();
   void helpClosed();
   // The run is over (or given up): its summary, where the game has one, else the start screen.
@@ -67,17 +71,24 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void onDestroy() override;
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
-  void visitRefs(engine::RefVisitor& v) override { v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(confirmMessage)(help)(summary)(panel_); }
+  void visitRefs(engine::RefVisitor& v) override {
+    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(panel_);
+  }
 
  private:
   void show(Dialog dialog);
   void leave();
   void apply(const services::Settings& settings);
+  // Closes the question; the answer runs once the game plays again.
+  void answer(bool yes);
 
   Dialog dialog_ = Dialog::None;
   Dialog underSettings_ = Dialog::None;  // where closing the settings returns
   engine::Ref<engine::GameObject> panel_;
+  Dialog underQuestion_ = Dialog::None;  // where answering a question returns
   int listener_ = 0;
+  std::function<void()> yes_, stopAsking_;
+  bool dontAsk_ = false;
 };
 
 }  // namespace Ormund

@@ -5,6 +5,7 @@
 #include "scenes/aspect_layout.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay_kit.h"
+#include "scenes/overlay/save_notice.h"
 #include "scenes/overlay/settings_panel.h"
 
 namespace Ormund {
@@ -30,50 +31,92 @@ void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   o.pauseMenu = menu;
 }
 
-void BuildSettings(GameOverlay& o, engine::Transform& canvas) {
-  engine::GameObject& panel = Dialog("Settings", canvas, {700.0f, 716.0f}, "Settings", 300.0f);
+// The rows stand in one column on a tall screen; a wide one is not tall enough
+// for them, so there they stand in two.
+void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
+  constexpr float kPitch = 100.0f;
+  constexpr float kWidth = 700.0f, kWideWidth = 1200.0f;
+  constexpr int kWideColumn = 4;  // rows in the first of the two columns
+  // A panel of `rows` rows: its height, and where its title and first row go.
+  const auto height = [](int rows) { return kPitch * float(rows) + 116.0f; };
+  const auto titleY = [&](int rows) { return height(rows) * 0.5f - 58.0f; };
+  const auto firstY = [&](int rows) { return height(rows) * 0.5f - 158.0f; };
+
+  engine::GameObject& panel = Dialog("Settings", canvas, {kWideWidth, height(kWideColumn)}, "Settings", titleY(kWideColumn));
   engine::Transform& t = panel.transform();
-  Control("Close", t, {290.0f, 300.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
+  engine::Button& close = Control("Close", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "×", [&o] { o.closeSettings(); });
   auto& settings = panel.addComponent<SettingsPanel>();
-  float y = 200.0f;
+  std::vector<engine::RectTransform*> rows;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
-    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, y}, {680.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-165.0f, 0.0f}, {330.0f, 60.0f}, title, 30.0f);
+    engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, 0.0f}, {580.0f, kTouchSize}).transform();
+    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
-    y -= 100.0f;
+    rows.push_back(&Rect(row.gameObject()));
     return row;
   };
   auto toggle = [&](const char* name, const char* title, void (SettingsPanel::*change)()) -> engine::Text& {
     engine::Transform& row = rowFor(name, title);
-    engine::Button& b = Control("Toggle", row, {175.0f, 0.0f}, {300.0f, kTouchSize}, "", [&settings, change] {
+    engine::Button& b = Control("Toggle", row, {155.0f, 0.0f}, {260.0f, kTouchSize}, "", [&settings, change] {
       (settings.*change)();
     });
     return *b.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
   };
   auto volume = [&](const char* name, const char* title, void (SettingsPanel::*change)(int)) -> engine::Text& {
     engine::Transform& row = rowFor(name, title);
-    Control("Down", row, {75.0f, 0.0f}, {kTouchSize, kTouchSize}, "−",
+    Control("Down", row, {70.0f, 0.0f}, {kTouchSize, kTouchSize}, "−",
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
-    Control("Up", row, {275.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
+    Control("Up", row, {240.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {175.0f, 0.0f}, {104.0f, 60.0f}, "", 30.0f);
+    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
   settings.masterVolume = volume("MasterVolume", "Master volume", &SettingsPanel::changeMasterVolume);
-  settings.fightSpeed = toggle("FightSpeed", "Fight speed", &SettingsPanel::nextFightSpeed);
+  if (plan.fightSpeedRow) settings.fightSpeed = toggle("FightSpeed", "Fight speed", &SettingsPanel::nextFightSpeed);
   settings.floatingNumbers = toggle("FloatingNumbers", "Floating numbers", &SettingsPanel::toggleFloatingNumbers);
   settings.language = toggle("Language", "Language", &SettingsPanel::nextLanguage);
+  if (plan.askBeforeYearRow)
+    settings.askBeforeYear = toggle("AskBeforeYear", "Ask at the bell", &SettingsPanel::toggleAskBeforeYear);
+  settings.quality = toggle("Quality", "Quality", &SettingsPanel::nextQuality);
+
+  const int count = int(rows.size());
+  const glm::vec2 wideSize{kWideWidth, height(kWideColumn)}, tallSize{kWidth, height(count)};
+  Place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
+  engine::RectTransform& title = Rect(t.find("Title")->gameObject());
+  Place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
+        title.sizeDelta);
+  engine::RectTransform& closeRect = Rect(close.gameObject());
+  Place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
+        {tallSize.x * 0.5f - 60.0f, titleY(count)}, closeRect.sizeDelta);
+  for (int i = 0; i < count; ++i) {
+    const bool second = i >= kWideColumn;
+    const glm::vec2 wide{second ? 295.0f : -295.0f, firstY(kWideColumn) - kPitch * float(second ? i - kWideColumn : i)};
+    const glm::vec2 tall{0.0f, firstY(count) - kPitch * float(i)};
+    Place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
+          rows[std::size_t(i)]->sizeDelta);
+  }
   o.settingsPanel = panel;
 }
 
-void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
-  engine::GameObject& ask = Dialog("Confirm", canvas, {620.0f, 320.0f}, "", 0.0f);
+// A question with Yes and No under it; `room` more units of height above them.
+engine::GameObject& Question(const std::string& name, GameOverlay& o, engine::Transform& canvas, float room,
+                             engine::Ref<engine::Text>& message) {
+  engine::GameObject& ask = Dialog(name, canvas, {620.0f, 320.0f + room}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  o.confirmMessage = Caption("Message", t, {0.0f, 60.0f}, {580.0f, 120.0f}, "", 32.0f);
-  Control("Yes", t, {-140.0f, -80.0f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
-  Control("No", t, {140.0f, -80.0f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
-  o.confirm = ask;
+  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
+  Control("Yes", t, {-140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
+  Control("No", t, {140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
+  return ask;
+}
+
+void BuildConfirm(GameOverlay& o, engine::Transform& canvas) {
+  o.confirm = Question("Confirm", o, canvas, 0.0f, o.confirmMessage);
+  // A game's own question, which may be told not to come again.
+  engine::GameObject& question = Question("Question", o, canvas, 110.0f, o.questionMessage);
+  engine::Button& stop =
+      Control("DontAsk", question.transform(), {0.0f, -25.0f}, {480.0f, kTouchSize}, "", [&o] { o.toggleDontAsk(); });
+  o.dontAskLabel = stop.gameObject().transform().find("Label")->gameObject().getComponent<engine::Text>();
+  o.question = question;
 }
 
 // The help leaves the game in view and playable: only its two controls take presses.
@@ -120,6 +163,15 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   at(skip.transform(), {-85.0f, -98.0f}, control, {260.0f, -50.0f}, control);
 }
 
+// Across the top, over everything else, taking no presses.
+void BuildSaveNotice(engine::Transform& canvas) {
+  engine::Image& panel = UiFramedPanel("SaveNotice", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f},
+                                       {660.0f, 84.0f}, Pointer::PassesThrough);
+  auto& notice = canvas.gameObject().addComponent<SaveNotice>();
+  notice.panel = panel.gameObject();
+  notice.text = Caption("Text", panel.transform(), {0.0f, 0.0f}, {620.0f, 70.0f}, "", 24.0f, Rgb(0xffd27a));
+}
+
 }  // namespace
 
 GameOverlay& BuildOverlay(const OverlayPlan& plan) {
@@ -145,8 +197,9 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   if (plan.inGame) o.pauseButton = corner.gameObject();
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
-  BuildSettings(o, t);
+  BuildSettings(o, t, plan, places);
   BuildConfirm(o, t);
+  BuildSaveNotice(t);
   return o;
 }
 

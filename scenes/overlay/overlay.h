@@ -25,6 +25,9 @@ struct OverlayPlan {
   // across a tall one.
   glm::vec2 helpWideAnchor{0.0f, 0.5f}, helpWideOffset{200.0f, 0.0f};
   glm::vec2 helpTallAnchor{0.5f, 0.0f}, helpTallOffset{0.0f, 140.0f};
+  // Rows of the settings that concern this scene; the others are left out.
+  bool fightSpeedRow = true;
+  bool askBeforeYearRow = false;
   std::vector<HelpSteps::Step> help;
   std::string helpSeenKey;
   std::function<bool()> helpReady;

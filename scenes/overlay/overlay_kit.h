@@ -1,6 +1,6 @@
 #pragma once
-// The overlay's pressable control: framed, and at least 96 canvas units
-// (48 dp on a 2x phone) across, so that a finger finds it.
+// The overlay's pressable control: the framed control of every screen, at
+// least 96 canvas units (48 dp on a 2x phone) across, so that a finger finds it.
 #include <functional>
 #include <string>
 

@@ -14,6 +14,10 @@
 namespace Ormund {
 
 namespace {
+// A number taking in another amount grows by this much and shrinks back.
+constexpr float kSwell = 0.3f;
+constexpr float kSwellSeconds = 0.15f;
+
 std::vector<FloatingNumbers*>& enabledSets() {
   static std::vector<FloatingNumbers*> sets;
   return sets;
@@ -35,7 +39,10 @@ void FloatingNumbers::start() {
   for (int i = 0; i < capacity; ++i) {
     engine::GameObject& copy = engine::instantiate(*prefab, &transform());
     copy.setActive(false);
-    numbers_.push_back({copy, glm::vec3(0.0f), glm::vec4(1.0f), 0.0f});
+    Number number;
+    number.object = copy;
+    number.size = copy.transform().localScale();
+    numbers_.push_back(number);
   }
 }
 
@@ -48,20 +55,51 @@ void FloatingNumbers::ShowChangeAtHome(int change) {
   if (home) ShowChange(home->position(), change);
 }
 
-void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 color) {
-  if (numbers_.empty() || !services::GameSettings::current().floatingNumbers) return;
+FloatingNumbers::Number& FloatingNumbers::reuseOldest() {
   Number& number = numbers_[next_];
   next_ = (next_ + 1) % numbers_.size();
-  if (!number.object) return;
-  number.object->setActive(false);  // the oldest, reused, is no longer in the way
-  number.from = clearOf(at);
-  number.color = color;
+  if (number.object) number.object->setActive(false);  // the oldest, reused, is no longer in the way
+  number.live = false;
+  number.owner = {};
+  number.total = 0;
+  number.swell = 0.0f;
   number.age = 0.0f;
-  number.live = true;
+  return number;
+}
+
+void FloatingNumbers::setText(Number& number, const std::string& text) {
   if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->text = text;
   if (auto* label = number.object->getComponent<engine::Text>()) label->text = text;
+}
+
+void FloatingNumbers::Show(glm::vec3 at, const std::string& text, glm::vec4 color) {
+  if (numbers_.empty() || !services::GameSettings::current().floatingNumbers) return;
+  Number& number = reuseOldest();
+  if (!number.object) return;
+  number.from = clearOf(at);
+  number.color = color;
+  number.live = true;
+  setText(number, text);
   number.object->setActive(true);
   place(number);
+}
+
+void FloatingNumbers::ShowTotal(const engine::GameObject& owner, glm::vec3 at, int amount, glm::vec4 color) {
+  if (numbers_.empty() || !services::GameSettings::current().floatingNumbers) return;
+  for (Number& number : numbers_) {
+    if (!number.object || !number.live || !(number.owner == owner.handle()) || number.age >= combineSeconds) continue;
+    number.total += amount;
+    number.swell = 1.0f;
+    setText(number, std::to_string(number.total));
+    place(number);
+    return;
+  }
+  Show(at, std::to_string(amount), color);
+  // Show used the slot just before the next one to be reused.
+  Number& shown = numbers_[(next_ + numbers_.size() - 1) % numbers_.size()];
+  if (!shown.live) return;
+  shown.owner = owner.handle();
+  shown.total = amount;
 }
 
 float FloatingNumbers::along(const Number& number) const { return std::min(number.age / seconds, 1.0f); }
@@ -104,6 +142,7 @@ void FloatingNumbers::place(Number& number) {
     rect->setAnchoredPosition(glm::vec2(at));
   else
     number.object->transform().setPosition(at);
+  number.object->transform().setLocalScale(number.size * (1.0f + kSwell * number.swell));
   if (auto* mesh = number.object->getComponent<engine::TextMesh>()) mesh->color = color;
   if (auto* label = number.object->getComponent<engine::Text>()) label->color = color;
 }
@@ -114,6 +153,7 @@ void FloatingNumbers::update() {
   for (Number& number : numbers_) {
     if (!number.object || !number.live) continue;
     number.age += dt;
+    number.swell = std::max(0.0f, number.swell - dt / kSwellSeconds);
     number.live = number.age < seconds;
     number.object->setActive(number.live && !paused);
     if (number.live) place(number);

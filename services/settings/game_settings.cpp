@@ -26,6 +26,8 @@ constexpr const char* kFightSpeed = "settings_fight_speed";
 constexpr const char* kFloatingNumbers = "settings_floating_numbers";
 constexpr const char* kLanguage = "settings_language";
 constexpr const char* kBattleWay = "settings_battle_way";
+constexpr const char* kAskBeforeYear = "settings_ask_before_year";
+constexpr const char* kQuality = "settings_quality";
 
 Settings clamped(Settings s) {
   s.musicVolume = std::clamp(s.musicVolume, 0, 100);
@@ -34,6 +36,8 @@ Settings clamped(Settings s) {
   int language = static_cast<int>(s.language);
   if (language < 0 || language > 2) s.language = Language::Default;
   if (s.battleWay != BattleWay::Ladder) s.battleWay = BattleWay::Endless;
+  const int quality = static_cast<int>(s.quality);
+  if (quality < 0 || quality > 2) s.quality = engine::QualityChoice::Auto;
   return s;
 }
 }  // namespace
@@ -48,6 +52,8 @@ void GameSettings::reload() {
   s.floatingNumbers = engine::Prefs::getInt(kFloatingNumbers, d.floatingNumbers) != 0;
   s.language = static_cast<Language>(engine::Prefs::getInt(kLanguage, static_cast<int>(d.language)));
   s.battleWay = static_cast<BattleWay>(engine::Prefs::getInt(kBattleWay, static_cast<int>(d.battleWay)));
+  s.askBeforeYear = engine::Prefs::getInt(kAskBeforeYear, d.askBeforeYear) != 0;
+  s.quality = static_cast<engine::QualityChoice>(engine::Prefs::getInt(kQuality, static_cast<int>(d.quality)));
   store().settings = clamped(s);
   store().loaded = true;
 }
@@ -61,13 +67,16 @@ void GameSettings::apply(const Settings& settings) {
   Settings s = clamped(settings);
   store().settings = s;
   store().loaded = true;
-  engine::Prefs::setInts({{kSoundEffects, s.soundEffects},
-                          {kMusicVolume, s.musicVolume},
-                          {kMasterVolume, s.masterVolume},
-                          {kFightSpeed, s.fightSpeed},
-                          {kFloatingNumbers, s.floatingNumbers},
-                          {kLanguage, static_cast<int>(s.language)},
-                          {kBattleWay, static_cast<int>(s.battleWay)}});
+  using engine::PrefsMerge;
+  engine::Prefs::change({{kSoundEffects, PrefsMerge::Replace, s.soundEffects},
+                         {kMusicVolume, PrefsMerge::Replace, s.musicVolume},
+                         {kMasterVolume, PrefsMerge::Replace, s.masterVolume},
+                         {kFightSpeed, PrefsMerge::Replace, s.fightSpeed},
+                         {kFloatingNumbers, PrefsMerge::Replace, s.floatingNumbers},
+                         {kLanguage, PrefsMerge::Replace, static_cast<int>(s.language)},
+                         {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear},
+                         {kQuality, PrefsMerge::Replace, static_cast<int>(s.quality)},
+                         {kBattleWay, PrefsMerge::Replace, static_cast<int>(s.battleWay)}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

@@ -4,6 +4,8 @@
 // listeners so that it applies without a restart.
 #include <functional>
 
+#include "engine/render/quality.h"
+
 namespace services {
 
 enum class Language { Default = 0, Chinese = 1, English = 2 };
@@ -19,6 +21,9 @@ struct Settings {
   bool floatingNumbers = true;
   Language language = Language::Default;  // Default: each game's own language
   BattleWay battleWay = BattleWay::Endless;  // the last one chosen
+  // The board game asks before a year ends with pieces in the box or an offer untaken.
+  bool askBeforeYear = true;
+  engine::QualityChoice quality = engine::QualityChoice::Auto;  // the picture's level
 };
 
 class GameSettings {

@@ -1,7 +1,8 @@
 #include "services/settings/records.h"
 
 #include <algorithm>
-#include <map>
+#include <charconv>
+#include <limits>
 
 #include "engine/platform/prefs.h"
 
@@ -9,12 +10,14 @@ namespace services {
 
 namespace {
 
+using engine::Prefs;
+using engine::PrefsMerge;
+
 constexpr const char* kBestPower = "records_board_best_power";
 constexpr const char* kRunsPlayed = "records_board_runs_played";
 constexpr const char* kWinsPrefix = "records_board_wins_";  // + difficulty
 constexpr const char* kHighestRound = "records_battle_highest_round";
 constexpr const char* kLongestStreak = "records_battle_longest_streak";
-constexpr const char* kCurrentStreak = "records_battle_current_streak";
 constexpr const char* kLadderHighestRound = "records_ladder_highest_round";
 constexpr const char* kLadderWins = "records_ladder_wins";
 constexpr const char* kLadderBestHealth = "records_ladder_best_health";
@@ -31,84 +34,80 @@ void changed() {
   for (auto& [id, listener] : copy) listener();
 }
 
-// The best power reached since the last save; written once, not on every gain.
-int& unsavedBestPower() {
-  static int best = 0;
-  return best;
-}
-
 std::string winsKey(int difficulty) { return kWinsPrefix + std::to_string(std::clamp(difficulty, 0, kTopDifficulty)); }
 
-void raise(const char* key, int value) {
-  if (value > engine::Prefs::getInt(key, 0)) engine::Prefs::setInt(key, value);
-}
+// The rounds won in a row so far in this instance's run.
+int currentStreak = 0;
 
 }  // namespace
 
-int BoardRecords::winsAt(int difficulty) const { return engine::Prefs::getInt(winsKey(difficulty), 0); }
+int BoardRecords::winsAt(int difficulty) const {
+  auto it = wins.find(difficulty);
+  return it == wins.end() ? 0 : it->second;
+}
 
 int BoardRecords::totalWins() const {
-  int total = 0;
-  for (int d = 0; d <= kTopDifficulty; ++d) total += winsAt(d);
-  return total;
+  long long total = 0;
+  for (auto& [difficulty, count] : wins) total += count;
+  return static_cast<int>(std::min<long long>(total, std::numeric_limits<int>::max()));
 }
 
 BoardRecords Records::board() {
-  return {std::max(engine::Prefs::getInt(kBestPower, 0), unsavedBestPower()), engine::Prefs::getInt(kRunsPlayed, 0)};
+  BoardRecords records{Prefs::getInt(kBestPower, 0), Prefs::getInt(kRunsPlayed, 0), {}};
+  for (const std::string& key : Prefs::keys(kWinsPrefix)) {
+    const char* digits = key.c_str() + std::char_traits<char>::length(kWinsPrefix);
+    int difficulty = -1;
+    const auto [end, error] = std::from_chars(digits, key.c_str() + key.size(), difficulty);
+    if (error == std::errc() && *end == '\0' && difficulty >= 0 && difficulty <= kTopDifficulty)
+      records.wins[difficulty] = Prefs::getInt(key, 0);
+  }
+  return records;
 }
 
 BattleRecords Records::battle() {
-  return {engine::Prefs::getInt(kHighestRound, 0), engine::Prefs::getInt(kLongestStreak, 0),
-          engine::Prefs::getInt(kCurrentStreak, 0)};
+  return {Prefs::getInt(kHighestRound, 0), Prefs::getInt(kLongestStreak, 0)};
 }
 
 LadderRecords Records::ladder() {
-  return {engine::Prefs::getInt(kLadderHighestRound, 0), engine::Prefs::getInt(kLadderWins, 0),
-          engine::Prefs::getInt(kLadderBestHealth, 0)};
+  return {Prefs::getInt(kLadderHighestRound, 0), Prefs::getInt(kLadderWins, 0), Prefs::getInt(kLadderBestHealth, 0)};
 }
 
 void Records::boardRunStarted() {
-  save();
-  engine::Prefs::setInt(kRunsPlayed, engine::Prefs::getInt(kRunsPlayed, 0) + 1);
+  Prefs::addInt(kRunsPlayed, 1);
   changed();
 }
 
 void Records::boardPower(int power) {
-  if (power <= board().bestPower) return;
-  unsavedBestPower() = power;
+  if (power <= Prefs::getInt(kBestPower, 0)) return;
+  Prefs::raiseInt(kBestPower, power);
   changed();
-}
-
-void Records::save() {
-  raise(kBestPower, unsavedBestPower());
-  unsavedBestPower() = 0;
 }
 
 void Records::boardWon(int difficulty) {
-  save();
-  engine::Prefs::setInt(winsKey(difficulty), engine::Prefs::getInt(winsKey(difficulty), 0) + 1);
+  Prefs::addInt(winsKey(difficulty), 1);
   changed();
 }
 
+void Records::battleRunStarted() { currentStreak = 0; }
+
 void Records::battleRoundWon(int round) {
-  int streak = engine::Prefs::getInt(kCurrentStreak, 0) + 1;
-  engine::Prefs::setInt(kCurrentStreak, streak);
-  raise(kLongestStreak, streak);
-  raise(kHighestRound, round);
+  currentStreak = std::min(currentStreak, std::numeric_limits<int>::max() - 1) + 1;
+  Prefs::change({{kLongestStreak, PrefsMerge::Highest, currentStreak}, {kHighestRound, PrefsMerge::Highest, round}});
   changed();
 }
 
 void Records::battleRoundLost() {
-  engine::Prefs::setInt(kCurrentStreak, 0);
+  currentStreak = 0;
   changed();
 }
 
 std::string Records::boardSummary() {
   BoardRecords r = board();
+  // Difficulty:wins for each difficulty won, under a name that says so.
   std::string wins;
-  for (int d = 0; d <= kTopDifficulty; ++d)
-    if (int n = r.winsAt(d)) wins += (wins.empty() ? "" : "、") + ("难度" + std::to_string(d) + "胜" + std::to_string(n) + "场");
-  return "最高灵力 " + std::to_string(r.bestPower) + " · 胜场：" + (wins.empty() ? "0" : wins) + " · 局数 " +
+  for (auto& [difficulty, count] : r.wins)
+    if (count) wins += " " + std::to_string(difficulty) + ":" + std::to_string(count);
+  return "最高灵力 " + std::to_string(r.bestPower) + (wins.empty() ? " · 胜场 0" : " · 各难度胜场" + wins) + " · 局数 " +
          std::to_string(r.runsPlayed);
 }
 
@@ -118,13 +117,12 @@ std::string Records::battleSummary() {
 }
 
 void Records::ladderRoundFought(int round) {
-  raise(kLadderHighestRound, round);
+  Prefs::raiseInt(kLadderHighestRound, round);
   changed();
 }
 
 void Records::ladderWon(int healthLeft) {
-  engine::Prefs::setInt(kLadderWins, engine::Prefs::getInt(kLadderWins, 0) + 1);
-  raise(kLadderBestHealth, healthLeft);
+  Prefs::change({{kLadderWins, PrefsMerge::Add, 1}, {kLadderBestHealth, PrefsMerge::Highest, healthLeft}});
   changed();
 }
 

@@ -1,6 +1,10 @@
 #pragma once
 // The player's records, kept in the preference store beside the settings.
+// Each is saved the moment it is earned and merged by what it means, so a
+// second instance on the same folder neither loses nor lowers any of them:
+// counts add up, bests keep the higher, wins are counted per difficulty.
 #include <functional>
+#include <map>
 #include <string>
 
 namespace services {
@@ -8,14 +12,14 @@ namespace services {
 struct BoardRecords {
   int bestPower = 0;
   int runsPlayed = 0;
-  int winsAt(int difficulty) const;  // wins of runs played at that difficulty
+  std::map<int, int> wins;           // by the difficulty the run was played at
+  int winsAt(int difficulty) const;
   int totalWins() const;
 };
 
 struct BattleRecords {
   int highestRoundWon = 0;
-  int longestStreak = 0;
-  int currentStreak = 0;
+  int longestStreak = 0;  // rounds won one after another within a run
 };
 
 // The auto-battler's Ladder, kept apart from the endless game's.
@@ -32,11 +36,10 @@ class Records {
   static LadderRecords ladder();
 
   static void boardRunStarted();
-  // Power changes often: the best is kept in memory and stored by save().
   static void boardPower(int power);
-  // Stores what is only in memory (at the end of a run and when a scene goes).
-  static void save();
   static void boardWon(int difficulty);
+  // A streak is this instance's run's own: another instance's rounds neither extend nor break it.
+  static void battleRunStarted();
   static void battleRoundWon(int round);
   static void battleRoundLost();
   static void ladderRoundFought(int round);

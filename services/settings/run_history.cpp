@@ -1,6 +1,7 @@
 #include "services/settings/run_history.h"
 
 #include <algorithm>
+#include <chrono>
 #include <ctime>
 #include <filesystem>
 #include <optional>
@@ -79,35 +80,43 @@ json readable(const json& doc, const char* game, const std::string& file, bool& 
 
 struct Stored {
   json doc = json::object();
+  std::string text;      // what the file held
   bool damaged = false;  // something was left out: keep a copy before writing over it
+  bool unusable = false;  // not a regular file: set it aside first
+  bool refused = false;  // the system will not read it: leave it alone
 };
 
 Stored load(const std::string& file) {
   Stored stored;
   json doc = memory();
   if (!file.empty()) {
-    engine::PrefsFileText disk = engine::readPrefsFile(file);
-    if (disk.status == engine::PrefsFileText::Status::Absent) return stored;
-    if (disk.status == engine::PrefsFileText::Status::Unreadable) {
-      warnOnce(file + " cannot be read (" + disk.reason + ")");
-      stored.damaged = true;
+    engine::FileText disk = engine::readPrefsFile(file);
+    using Status = engine::FileText::Status;
+    if (disk.status != Status::Read) {
+      if (disk.status != Status::Absent) warnOnce(file + " cannot be read (" + disk.reason + ")");
+      stored.unusable = disk.status == Status::Unusable;
+      stored.refused = disk.status == Status::Unreadable;
+      for (const char* game : {kBoard, kBattle}) stored.doc[game] = json::array();
       return stored;
     }
+    stored.text = disk.text;
     try {
       doc = engine::parseDataText(disk.text, file);
+      if (!doc.is_object()) throw engine::DataError(file + ": expected an object of runs by game");
     } catch (const engine::DataError& e) {
       warnOnce(e.what());
       stored.damaged = true;
-      return stored;
-    }
-    if (!doc.is_object()) {
-      warnOnce(file + ": expected an object of runs by game");
-      stored.damaged = true;
-      return stored;
+      doc = json::object();
     }
   }
   for (const char* game : {kBoard, kBattle}) stored.doc[game] = readable(doc, game, file, stored.damaged);
   return stored;
+}
+
+// Runs not yet written (the folder was locked or full), tried again with the next.
+std::vector<std::pair<const char*, json>>& unsaved() {
+  static std::vector<std::pair<const char*, json>> runs;
+  return runs;
 }
 
 // Oldest first, then by id, so that every instance keeps the same ones.
@@ -117,36 +126,55 @@ void keepNewest(json& list) {
     const auto ta = a["ended"].get<std::int64_t>(), tb = b["ended"].get<std::int64_t>();
     return ta != tb ? ta < tb : a["id"].get<std::string>() < b["id"].get<std::string>();
   });
+  // The same run written twice (tried again after a failed save) counts once.
+  runs.erase(std::unique(runs.begin(), runs.end(), [](const json& a, const json& b) { return a["id"] == b["id"]; }),
+             runs.end());
   if (runs.size() > RunHistory::kKept) runs.erase(runs.begin(), runs.end() - std::ptrdiff_t(RunHistory::kKept));
   list = json(runs);
 }
 
-bool keep(const char* game, json story) {
+bool fail(const std::string& why) {
+  static std::string told;
+  if (why != told) engine::Log::error("Run history not saved: " + why + "; it is tried again with the next run");
+  told = why;
+  return false;
+}
+
+// Writes every run not yet written over what the file holds now.
+bool writeUnsaved() {
   const std::string file = RunHistory::path();
-  json run = {{"id", newId()}, {"ended", clock()()}, {"story", std::move(story)}};
-  std::string reason;
   std::optional<engine::PrefsLock> lock;
   if (!file.empty()) {
-    std::error_code ec;
-    std::filesystem::create_directories(std::filesystem::path(file).parent_path(), ec);
-    lock.emplace(file + ".lock");
+    engine::PrefsProblem problem;
+    if (!engine::makePrefsFolder(std::filesystem::path(file).parent_path().string(), problem))
+      return fail(problem.text());
+    lock.emplace(file + ".lock", std::chrono::seconds(2));
+    if (lock->busy()) return fail("another program holds " + file + ".lock");
   }
   Stored stored = load(file);
-  if (stored.damaged && !file.empty() && !engine::keepPrefsCopy(file, file + ".corrupt", reason)) {
-    engine::Log::error("Run history not saved: cannot keep a copy of " + file + ": " + reason);
-    return false;
-  }
-  stored.doc[game].push_back(std::move(run));
+  if (stored.refused) return fail(file + " cannot be read, and is not written over");
+  for (auto& [game, run] : unsaved()) stored.doc[game].push_back(run);
   for (const char* each : {kBoard, kBattle}) keepNewest(stored.doc[each]);
   if (file.empty()) {
     memory() = std::move(stored.doc);
+    unsaved().clear();
     return true;
   }
-  if (!engine::replacePrefsFile(file, stored.doc.dump(), reason)) {
-    engine::Log::error("Run history not saved: " + reason);
-    return false;
-  }
+  engine::PrefsProblem problem;
+  std::string copy;
+  if (stored.unusable && !engine::setAsideDamaged(file, copy, problem)) return fail(problem.text());
+  if (stored.damaged && !engine::keepDamagedCopy(file, stored.text, copy, problem)) return fail(problem.text());
+  if (!copy.empty()) engine::Log::warning("Run history: kept what could not be read as " + copy);
+  const std::string text = stored.doc.dump();
+  if (text.size() > engine::kMaxPrefsWriteBytes) return fail(file + " would grow past its size limit");
+  if (!engine::replacePrefsFile(file, text, problem)) return fail(problem.text());
+  unsaved().clear();
   return true;
+}
+
+bool keep(const char* game, json story) {
+  unsaved().push_back({game, {{"id", newId()}, {"ended", clock()()}, {"story", std::move(story)}}});
+  return writeUnsaved();
 }
 
 template <class Story>
@@ -155,6 +183,8 @@ std::vector<KeptRun<Story>> runs(const char* game, Story (*read)(const json&, co
   Stored stored = load(file);
   std::vector<KeptRun<Story>> out;
   json list = stored.doc[game];
+  for (const auto& [other, run] : unsaved())
+    if (other == std::string(game)) list.push_back(run);
   keepNewest(list);
   for (auto it = list.rbegin(); it != list.rend(); ++it)
     out.push_back({(*it)["id"].get<std::string>(), (*it)["ended"].get<std::int64_t>(), read((*it)["story"], file, game)});

@@ -1,12 +1,11 @@
 #include "services/settings/translation.h"
 
 #include <algorithm>
-#include <stdexcept>
 #include <unordered_map>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/platform/assets.h"
+#include "engine/platform/data_reader.h"
 #include "engine/platform/log.h"
 #include "engine/ui/shown_text.h"
 
@@ -19,13 +18,10 @@ bool parsePattern(const std::string& from, std::vector<std::string>& literals, s
   literals.assign(1, {});
   for (std::size_t i = 0; i < from.size(); ++i) {
     if (from[i] == '{') {
-      std::size_t end = from.find('}', i);
-      if (end == std::string::npos || end == i + 1 || end - i > 3) return false;
-      std::string digits = from.substr(i + 1, end - i - 1);
-      if (digits.find_first_not_of("0123456789") != std::string::npos) return false;
-      holes.push_back(std::stoi(digits));
+      if (i + 2 >= from.size() || from[i + 2] != '}' || from[i + 1] < '0' || from[i + 1] > '9') return false;
+      holes.push_back(from[i + 1] - '0');
       literals.emplace_back();
-      i = end;
+      i += 2;
     } else {
       literals.back() += from[i];
     }
@@ -33,32 +29,60 @@ bool parsePattern(const std::string& from, std::vector<std::string>& literals, s
   return true;
 }
 
+std::string shownText(const std::string& text) { return text.size() > 60 ? text.substr(0, 57) + "..." : text; }
+
+std::string placeholders(int count) {
+  return count == 0 ? std::string("none") : "{0} to {" + std::to_string(count - 1) + "}";
+}
+
+// Fails unless `text` is 1 to kMaxDataTextLength bytes.
+void checkLength(const engine::DataEntry& entry, const char* field, const std::string& text) {
+  if (text.empty() || text.size() > engine::kMaxDataTextLength)
+    entry.fail(field, "expected a text of 1 to " + std::to_string(engine::kMaxDataTextLength) + " bytes, found " +
+                          std::to_string(text.size()) + " bytes");
+}
+
 }  // namespace
 
 TextTable TextTable::fromJson(const std::string& json, const std::string& fileName) {
-  nlohmann::json doc = nlohmann::json::parse(json, nullptr, false);
-  if (doc.is_discarded() || !doc.is_object() || !doc.contains("texts") || !doc["texts"].is_object())
-    throw std::runtime_error(fileName + ": expected an object with a \"texts\" object");
+  const nlohmann::json doc = engine::parseDataText(json, fileName);
+  const engine::DataEntry root(fileName, "", doc);
+  const nlohmann::json& texts = root.field("texts");
+  if (!texts.is_object()) root.fail("texts", "expected an object of texts and their translations");
+  if (texts.size() > kMaxTexts)
+    root.fail("texts", "expected at most " + std::to_string(kMaxTexts) + " entries, found " + std::to_string(texts.size()));
   TextTable table;
-  for (auto& [from, to] : doc["texts"].items()) {
-    if (!to.is_string()) throw std::runtime_error(fileName + ": entry \"" + from + "\": the translation must be a text");
+  for (auto& [from, to] : texts.items()) {
+    const engine::DataEntry entry(fileName, shownText(from), texts);
+    checkLength(entry, "text", from);
+    if (!to.is_string()) entry.fail("translation", "expected a text, found " + std::string(to.type_name()));
+    const std::string& translation = to.get_ref<const std::string&>();
+    checkLength(entry, "translation", translation);
     Pattern p;
     if (!parsePattern(from, p.literals, p.holes))
-      throw std::runtime_error(fileName + ": entry \"" + from + "\": a placeholder is written {0}, {1}…");
-    std::vector<std::string> toLiterals;
-    std::vector<int> toHoles;
-    if (!parsePattern(to.get<std::string>(), toLiterals, toHoles))
-      throw std::runtime_error(fileName + ": entry \"" + from + "\": bad placeholder in the translation");
-    for (int hole : toHoles)
-      if (hole >= static_cast<int>(p.holes.size()))
-        throw std::runtime_error(fileName + ": entry \"" + from + "\": the translation names {" +
-                                 std::to_string(hole) + "}, which the text does not have");
-    if (p.holes.empty()) {
-      table.exact_[from] = to.get<std::string>();
-    } else {
-      p.to = to.get<std::string>();
-      table.patterns_.push_back(std::move(p));
+      entry.fail("text", "expected placeholders written {0} to {" + std::to_string(kMaxPlaceholders - 1) + "}");
+    // Each of {0}…{n-1} once, so that a hole always has its place among the captured parts.
+    const int count = static_cast<int>(p.holes.size());
+    if (count > kMaxPlaceholders)
+      entry.fail("text", "expected at most " + std::to_string(kMaxPlaceholders) + " placeholders, found " +
+                             std::to_string(count));
+    std::vector<bool> seen(std::size_t(kMaxPlaceholders), false);
+    for (int hole : p.holes) {
+      if (hole >= count || seen[std::size_t(hole)])
+        entry.fail("text", "expected the placeholders " + placeholders(count) + ", each once, found {" +
+                               std::to_string(hole) + "}");
+      seen[std::size_t(hole)] = true;
     }
+    if (!parsePattern(translation, p.toLiterals, p.toHoles))
+      entry.fail("translation", "expected placeholders written {0} to {" + std::to_string(kMaxPlaceholders - 1) + "}");
+    for (int hole : p.toHoles)
+      if (hole >= count)
+        entry.fail("translation", "expected only the text's placeholders (" + placeholders(count) + "), found {" +
+                                      std::to_string(hole) + "}");
+    if (p.holes.empty())
+      table.exact_[from] = translation;
+    else
+      table.patterns_.push_back(std::move(p));
   }
   // The pattern with the most fixed text is the most particular: it is tried
   // first, so that a short one such as a list's "{0}、{1}" never takes a line
@@ -73,60 +97,56 @@ TextTable TextTable::fromJson(const std::string& json, const std::string& fileNa
   return table;
 }
 
-bool TextTable::match(const Pattern& p, const std::string& line, std::size_t literal, std::size_t at,
-                      std::vector<std::string>& captured) {
-  const std::string& lit = p.literals[literal];
-  if (line.compare(at, lit.size(), lit) != 0) return false;
-  at += lit.size();
-  if (literal + 1 == p.literals.size()) return at == line.size();
-  // The hole takes at least one character, never a line break and never the
-  // text that follows it, so that in a list "难度{0}胜{1}场" takes one item,
-  // not all of them; the shortest is tried first.
-  const int hole = p.holes[literal];
-  const std::string& next = p.literals[literal + 1];
-  for (std::size_t end = at + 1; end <= line.size() && line[end - 1] != '\n'; ++end) {
-    std::string& part = captured[static_cast<std::size_t>(hole)];
-    part = line.substr(at, end - at);
-    if (!next.empty() && part.find(next) != std::string::npos) break;
-    if (match(p, line, literal + 1, end, captured)) return true;
+// Each hole takes at least one character, never a line break and never the
+// text that follows it (so that in a list "难度{0}胜{1}场" takes one item, not
+// all of them): each literal is taken at its first place after the hole
+// before it, and the last one at the end, so a line is matched in one pass
+// whatever the number of holes.
+bool TextTable::match(const Pattern& p, const std::string& line, std::vector<std::string>& captured) {
+  const std::string& first = p.literals.front();
+  const std::string& last = p.literals.back();
+  if (line.size() < first.size() + last.size() + p.holes.size()) return false;
+  if (line.compare(0, first.size(), first) != 0) return false;
+  const std::size_t lastAt = line.size() - last.size();
+  if (line.compare(lastAt, last.size(), last) != 0) return false;
+  std::size_t at = first.size();
+  for (std::size_t i = 0; i < p.holes.size(); ++i) {
+    const std::string& next = p.literals[i + 1];
+    const bool lastHole = i + 1 == p.holes.size();
+    const std::size_t end = lastHole ? lastAt : line.find(next, at + 1);
+    if (end == std::string::npos || end <= at || (!lastHole && end + next.size() > lastAt)) return false;
+    if (std::find(line.begin() + std::ptrdiff_t(at), line.begin() + std::ptrdiff_t(end), '\n') !=
+        line.begin() + std::ptrdiff_t(end))
+      return false;
+    const std::size_t inside = next.empty() ? std::string::npos : line.find(next, at);
+    if (inside != std::string::npos && inside + next.size() <= end) return false;
+    captured[std::size_t(p.holes[i])].assign(line, at, end - at);
+    at = end + next.size();
   }
-  return false;
+  return true;
 }
 
-bool TextTable::translateLine(const std::string& line, std::string& out) const {
+bool TextTable::translateLine(const std::string& line, std::string& out, int depth) const {
   if (auto it = exact_.find(line); it != exact_.end()) {
     out = it->second;
     return true;
   }
+  std::vector<std::string> captured(kMaxPlaceholders);
   for (const Pattern& p : patterns_) {
-    std::vector<std::string> captured(p.holes.size());
-    if (match(p, line, 0, 0, captured)) {
-      out = fill(p.to, captured, line.size());
-      return true;
+    if (!match(p, line, captured)) continue;
+    // A varying part that is itself a text of the table (a unit's name, a
+    // tooltip, an item of a list) is translated too, up to a depth, so that
+    // the work stays a few passes over the line.
+    out = p.toLiterals.front();
+    for (std::size_t i = 0; i < p.toHoles.size(); ++i) {
+      const std::string& part = captured[std::size_t(p.toHoles[i])];
+      std::string translated;
+      const bool known = depth < kMaxNesting && translateLine(part, translated, depth + 1);
+      out += (known ? translated : part) + p.toLiterals[i + 1];
     }
+    return true;
   }
   return false;
-}
-
-// A varying part that is itself a text of the table (a unit's name, a
-// tooltip, an item of a list) is translated too. A part is always shorter
-// than its line, so this ends.
-std::string TextTable::fill(const std::string& to, const std::vector<std::string>& captured, std::size_t lineSize) const {
-  std::string out;
-  for (std::size_t i = 0; i < to.size(); ++i) {
-    std::size_t end = to[i] == '{' ? to.find('}', i) : std::string::npos;
-    if (end != std::string::npos) {
-      std::size_t n = std::stoul(to.substr(i + 1, end - i - 1));
-      if (n < captured.size()) {
-        std::string part;
-        out += captured[n].size() < lineSize && translateLine(captured[n], part) ? part : captured[n];
-      }
-      i = end;
-    } else {
-      out += to[i];
-    }
-  }
-  return out;
 }
 
 bool TextTable::has(const std::string& text) const {
@@ -169,10 +189,8 @@ const TextTable& tableFor(Language language) {
   const std::string file = language == Language::English ? "data/texts_en.json" : "data/texts_zh.json";
   TextTable table;
   try {
-    std::optional<std::string> text = engine::readAsset(file);
-    if (!text) throw std::runtime_error(file + ": cannot be read");
-    table = TextTable::fromJson(*text, file);
-  } catch (const std::exception& e) {
+    table = TextTable::fromJson(engine::readDataFile(file), file);
+  } catch (const engine::DataError& e) {
     engine::Log::error(std::string("texts stay in each game's own language: ") + e.what());
   }
   return loaded.emplace(language, std::move(table)).first->second;

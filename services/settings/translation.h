@@ -4,7 +4,8 @@
 // "texts_zh.json": English to Chinese). An entry is a whole text or one line
 // of it; "{0}", "{1}"… stand for any part that varies, such as a number, and
 // a part that is itself an entry is translated as well (so a list is one
-// entry for an item and one for "{0}、{1}").
+// entry for an item and one for "{0}、{1}"). The tables are read as the
+// games' data are, with the same bounds and messages.
 #include <map>
 #include <string>
 #include <vector>
@@ -15,7 +16,13 @@ namespace services {
 
 class TextTable {
  public:
-  // Throws std::runtime_error naming the file and the entry when it is bad.
+  // A text holds at most this many varying parts, numbered {0}, {1}… in any order.
+  static constexpr int kMaxPlaceholders = 9;
+  static constexpr std::size_t kMaxTexts = 4000;
+  // Parts within parts are translated this deep (a list of this many items).
+  static constexpr int kMaxNesting = 16;
+
+  // Throws engine::DataError naming the file, the entry and what is wrong.
   static TextTable fromJson(const std::string& json, const std::string& fileName);
 
   // The translation, or the text itself when the table has none.
@@ -26,12 +33,12 @@ class TextTable {
   struct Pattern {
     std::vector<std::string> literals;  // one more than the holes
     std::vector<int> holes;             // placeholder number of each hole
-    std::string to;
+    std::vector<std::string> toLiterals;
+    std::vector<int> toHoles;
   };
-  bool translateLine(const std::string& line, std::string& out) const;
-  std::string fill(const std::string& to, const std::vector<std::string>& captured, std::size_t lineSize) const;
-  static bool match(const Pattern& p, const std::string& line, std::size_t literal, std::size_t at,
-                    std::vector<std::string>& captured);
+  // `depth`: how many varying parts this line lies within.
+  bool translateLine(const std::string& line, std::string& out, int depth = 0) const;
+  static bool match(const Pattern& p, const std::string& line, std::vector<std::string>& captured);
 
   std::map<std::string, std::string> exact_;
   std::vector<Pattern> patterns_;

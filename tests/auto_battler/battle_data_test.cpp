@@ -14,7 +14,7 @@ namespace {
 using nlohmann::json;
 using namespace Ormund::battle_scene;
 
-json readJson(const char* file) { return json::parse(*engine::readAsset(file)); }
+json readJson(const char* file) { return json::parse(engine::readDataFile(file)); }
 
 // Parses the shipped files with one change applied, and returns the error or "".
 std::string errorAfter(const std::function<void(json&, json&, json&)>& change) {

@@ -6,6 +6,7 @@
 #include "tests/auto_battler/battle_fixture.h"
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
+#include "auto_battler/units/status.h"
 #include "engine/input/picking.h"
 #include "scenes/auto_battler/unit_figure.h"
 
@@ -198,6 +199,33 @@ TEST_F(DragAndPanelsTest, ACopySwappedOffTheBoardCompletesTheBenchTrio) {
   for (const auto& unit : armies().PlayerTotalRoster())
     twoStars += unit->getComponent<Ormund::Pawn>()->Stats()->starRating == Ormund::PawnStats::StarRating::Two;
   EXPECT_EQ(twoStars, 1);
+}
+
+// The sell panel says what the dragged unit sells for, and the unit, under the
+// pointer, shows through the panel instead of vanishing behind it.
+TEST_F(DragAndPanelsTest, TheSellPanelShowsThePriceAndTheUnitOverIt) {
+  const auto knight = buy("Crossbow Knight");
+  const int worth = knight->getComponent<Ormund::Status>()->GoldWorth();
+  auto& panel = *ui().TrashPanel().menuTransform->gameObject().getComponent<engine::Image>();
+  const std::string label = "Trash Panel/Sell Label";
+  pressAndMove(tileOf(knight), {0.0f, -40.0f});
+  for (int i = 1; i <= 10; ++i) {
+    movePointer(glm::mix(screenOf(benchTile(0)), trashPoint(), float(i) / 10.0f));
+    frames(1);
+  }
+  seconds(0.5);
+  ASSERT_TRUE(drag().HoveredOnTrash());
+  EXPECT_EQ(text("Canvas/" + label), "Drop here\nto sell\nfor " + std::to_string(worth) + " gold");
+  glm::vec2 min, max;
+  static_cast<engine::RectTransform&>(panel.transform()).screenRect(min, max);
+  const glm::vec2 unitAt(engine::Camera::main()->worldToScreenPoint(knight->transform().position()));
+  EXPECT_TRUE(glm::all(glm::greaterThan(unitAt, min)) && glm::all(glm::lessThan(unitAt, max)));
+  EXPECT_LE(panel.color.a, 0.5f) << "the unit under the panel shows through it";
+  const int gold = this->gold().CurrentGold();
+  release();
+  frames(2);
+  EXPECT_EQ(this->gold().CurrentGold(), gold + worth);
+  EXPECT_EQ(text("Canvas/" + label), "Drop here\nto sell");
 }
 
 TEST_F(DragAndPanelsTest, ARoundStartedMidDragClosesTheTrashPanel) {

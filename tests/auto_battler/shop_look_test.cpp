@@ -2,6 +2,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/auto_battler/parts.h"
+#include "services/settings/translation.h"
 #include "tests/auto_battler/battle_fixture.h"
 
 namespace battle_testing {
@@ -55,6 +57,30 @@ TEST_F(BattleSceneTest, QualityColoursAreTheDesignedOnesWhereverTheyReadOnTheCar
       EXPECT_GT(luminance(shown), luminance(c.designed));
     }
   }
+}
+
+// A name is fitted by its width in the language shown: in Chinese 弩骑士 is no
+// smaller than 狂战士, however long "Crossbow Knight" is; in English the long
+// name wraps rather than shrink below the card's smallest letters.
+TEST_F(BattleSceneTest, ShopNamesAreFittedInTheLanguageShown) {
+  auto kind = [](const std::string& name) {
+    for (const auto& k : Ormund::PawnDatabase::Instance()->Pawns())
+      if (k->name == name) return k;
+    throw std::runtime_error("no unit " + name);
+  };
+  auto nameSize = [&](int slot) {
+    return ui().ShopSlots().at(std::size_t(slot))->transform().find("Name")->gameObject().getComponent<engine::Text>()->fontSize;
+  };
+  ui().ShopSlots().at(0)->Setup(kind("Crossbow Knight"));
+  ui().ShopSlots().at(1)->Setup(kind("Berserker"));
+  services::useLanguage(services::Language::Chinese);
+  frames(1);
+  EXPECT_FLOAT_EQ(nameSize(0), nameSize(1));
+  services::useLanguage(services::Language::Default);
+  frames(1);
+  // A wide card sets names at its smallest letters already: the long one may only wrap.
+  EXPECT_LE(nameSize(0), nameSize(1));
+  EXPECT_GE(nameSize(0), Ormund::battle_scene::kCardTextMinimum);
 }
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "board_game/ui_show.h"
 #include "engine/platform/prefs.h"
 #include "scenes/builders.h"
+#include "scenes/overlay/game_overlay.h"
 #include "tests/support/headless.h"
 
 namespace board_tests {
@@ -39,6 +40,12 @@ class MainSceneTest : public testing_support::HeadlessTest {
   }
 
   Ormund::GameMgr& game() { return *Ormund::GameMgr::Instance(); }
+  // Rings the bell as a player who agrees when it asks first.
+  void ringBell() {
+    eng().world().findByPath("Bell")->getComponent<Ormund::SettlementButtonCtr>()->onPointerDown({});
+    Ormund::GameOverlay* overlay = Ormund::GameOverlay::find();
+    if (overlay && overlay->dialog() == Ormund::GameOverlay::Dialog::Question) overlay->confirmYes();
+  }
   Ormund::CheckerboardCTR& board() { return *Ormund::CheckerboardCTR::Instance(); }
   Ormund::UIShow& display() { return *Ormund::UIShow::Instance(); }
   int power() { return Ormund::PlayerAttributes::PA->Hp; }

@@ -35,15 +35,14 @@ TEST_F(MainSceneTest, AFreshSceneStartsYearOneAndDrawsTheThreeStartingPieces) {
 TEST_F(MainSceneTest, TheFifthBellTakesTheFirstTollAndTheNextDemandGrows) {
   loadMain();
   PlayerAttributes::PA->Hp = 500;
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
   for (int year = 2; year <= 5; ++year) {
-    bell.onPointerDown({});
+    ringBell();
     seconds(1.5);
     EXPECT_EQ(game().NumberrRound, year);
   }
   EXPECT_EQ(game().AttackRound, 1);
   EXPECT_EQ(power(), 500);
-  bell.onPointerDown({});
+  ringBell();
   seconds(0.3);
   EXPECT_TRUE(eng().world().findByPath("Enemy/Body")->activeSelf()) << "shown while it attacks";
   EXPECT_EQ(power(), 475);
@@ -136,6 +135,18 @@ TEST_F(MainSceneTest, LosingAllPowerShowsTheGameOverPanelAndResetGameStartsAFres
   EXPECT_FALSE(display().GameOverPanel->activeSelf());
   EXPECT_EQ(power(), 0);
   EXPECT_EQ(game().NumberrRound, 1);
+}
+
+// During the blow the demand line never reads 0 years.
+TEST_F(MainSceneTest, TheDemandNeverReadsZeroYears) {
+  loadMain();
+  game().AttackRound = 1;
+  eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>()->Ring();
+  for (int frame = 0; frame < 90; ++frame) {
+    frames(1);
+    EXPECT_EQ(display().AttackDesc->text.find("需在0年"), std::string::npos) << "frame " << frame << ": " << display().AttackDesc->text;
+  }
+  EXPECT_EQ(display().AttackDesc->text, "需在5年后支付100灵力");
 }
 
 }  // namespace board_tests

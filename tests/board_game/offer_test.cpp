@@ -58,7 +58,7 @@ TEST_F(OfferTest, ABellDuringAnUntakenOfferReplacesItWithANewOne) {
   std::vector<engine::Ref<engine::GameObject>> old;
   for (auto& slot : machine().rewardCtrs) old.push_back(slot->Reward);
   std::size_t pile = game().AllDrawChessPile.size();
-  eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>()->onPointerDown({});
+  ringBell();
   seconds(1.5);
   for (auto& piece : old) EXPECT_FALSE(piece) << "an unchosen piece outlived its offer";
   for (auto& slot : machine().rewardCtrs) {

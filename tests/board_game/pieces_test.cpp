@@ -135,8 +135,7 @@ TEST_F(PiecesTest, OffersAreUpgradedAllOrNothingAboutAQuarterOfTheTime) {
 }
 
 TEST_F(PiecesTest, ARestartedRunStartsFiveYearsFromTheFirstVisit) {
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
-  for (int year = 0; year < 4; ++year) bell.onPointerDown({});
+  for (int year = 0; year < 4; ++year) ringBell();
   seconds(2.0);
   ASSERT_EQ(game().AttackRound, 1);
   PlayerAttributes::PA->SetHp(1);
@@ -147,9 +146,8 @@ TEST_F(PiecesTest, ARestartedRunStartsFiveYearsFromTheFirstVisit) {
 }
 
 TEST_F(PiecesTest, ARunStartedDuringTheEnemysBlowIsUntouchedByIt) {
-  auto& bell = *eng().world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
   game().AttackRound = 1;
-  bell.onPointerDown({});
+  ringBell();
   seconds(0.1);  // the blow is on its way
   display().ResetGame();
   seconds(2.0);

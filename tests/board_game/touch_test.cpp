@@ -1,4 +1,6 @@
 #include "engine/render/camera.h"
+#include "engine/ui/shown_text.h"
+#include "services/settings/translation.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {
@@ -82,6 +84,24 @@ TEST_F(TouchTest, AFingerPlacesOnACellOnlyOnAQuickLift) {
   EXPECT_EQ(target.State, NodeState::Empty);  // held: only read
   pressFor(screenOf(target), 0.0, screenOf(target));
   EXPECT_EQ(target.State, NodeState::NotEmpty);
+}
+
+// The help says "tap" to a finger and "click" to a mouse, in the language shown.
+TEST_F(TouchTest, TheHelpNamesThePressThePlayerMakes) {
+  loadMain();
+  services::useLanguage(services::Language::English);
+  display().StartGame();
+  frames(2);
+  const engine::Text& help = *eng().world().findByPath("Overlay/Help/Text")->getComponent<engine::Text>();
+  for (bool touch : {true, false, true}) {
+    pointer_.primaryIsTouch = touch;
+    frames(1);
+    EXPECT_EQ(engine::shownText(help.text), touch ? "Tap a piece in the wooden box." : "Click a piece in the wooden box.");
+  }
+  services::useLanguage(services::Language::Chinese);
+  frames(1);
+  EXPECT_EQ(engine::shownText(help.text), "点选木盒里的一个法器。");
+  services::useLanguage(services::Language::Default);
 }
 
 }  // namespace

@@ -42,6 +42,9 @@ TEST(LightReachTest, ListsReachingPointLightsStrongestFirstUpToTheCap) {
        {1, 4, 2, 5}},
   };
   for (const Case& c : cases) EXPECT_EQ(reached(box, c.lights), c.expected) << c.what;
+  // Light for every pixel takes all six, still strongest first.
+  const engine::LightsReaching all = engine::lightsReaching(box, cases[6].lights, engine::kMostLightsPerMesh);
+  EXPECT_EQ(std::vector<int>(all.index.begin(), all.index.begin() + all.count), (std::vector<int>{1, 4, 2, 5, 3, 0}));
 }
 
 TEST(LightReachTest, ALargeMeshIsReachedFromBeyondItsCentre) {

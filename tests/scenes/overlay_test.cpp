@@ -1,4 +1,5 @@
 #include <cmath>
+#include <fstream>
 #include <regex>
 
 #include "auto_battler/game_manager.h"
@@ -30,10 +31,11 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/MasterVolume/Down\nclick Overlay/Settings/MasterVolume/Down\n"
       "click Overlay/Settings/FightSpeed/Toggle\nclick Overlay/Settings/FightSpeed/Toggle\n"
-      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle");
-  const nlohmann::json expected = {{"soundEffects", false}, {"musicVolume", 70},    {"masterVolume", 60},
-                                   {"fightSpeed", 4},       {"floatingNumbers", false}, {"language", "zh"},
-                                   {"battleWay", "endless"}};
+      "click Overlay/Settings/FloatingNumbers/Toggle\nclick Overlay/Settings/Language/Toggle\n"
+      "click Overlay/Settings/Quality/Toggle\nclick Overlay/Settings/Quality/Toggle");
+  const nlohmann::json expected = {{"soundEffects", false},    {"musicVolume", 70}, {"masterVolume", 60},
+                                   {"fightSpeed", 4},          {"language", "zh"},  {"askBeforeYear", true},
+                                   {"floatingNumbers", false}, {"quality", "low"},       {"battleWay", "endless"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
@@ -150,6 +152,29 @@ TEST_F(OverlayTest, WhereTheProgramCannotQuitBackOnTheStartScreenDoesNothing) {
   EXPECT_EQ(dialog(), "pause");
 }
 
+// Back always answers: over a help step it closes the help, and then it opens
+// the pause menu; the help stays closed until asked for again.
+TEST_F(OverlayTest, BackClosesAHelpStepThenOpensThePauseMenu) {
+  struct Case {
+    const char* scene;
+    const char* toPlay;
+    const char* key;
+  };
+  for (const Case& c : {Case{"AutoBattler", "", "Escape"}, Case{"Main", "click Canvas/MainPanel/StartButton\nframes 2", "Back"}}) {
+    SCOPED_TRACE(c.scene);
+    restart();
+    open(c.scene);
+    if (*c.toPlay) run(c.toPlay);
+    ASSERT_EQ(dialog(), "help");
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "none");
+    run("frames 30");
+    EXPECT_EQ(dialog(), "none") << "the help does not come back by itself";
+    run(std::string("key ") + c.key);
+    EXPECT_EQ(dialog(), "pause");
+  }
+}
+
 TEST_F(OverlayTest, FirstRunHelpWaitsForTheGameIsSkippableRememberedAndReopenable) {
   open("Main");
   EXPECT_EQ(dialog(), "none");  // not over the title
@@ -234,7 +259,8 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "texts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\n"
        "click Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\ntexts\nclick Overlay/Help/Next\n"
        "hover {piece}\ntexts\nclick {piece}\nclick \"Board/Cell 0,0\"\nhover Bell\ntexts\nhover Urn\ntexts\n"
-       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\nwait 4\n"
+       "hover WoodenBox\ntexts\nhover Canvas/Level\ntexts\nhover Enemy\ntexts\nclick Bell\ntexts\n"
+       "click Overlay/Question/DontAsk\ntexts\nclick Overlay/Question/Yes\nwait 4\n"
        "hover \"DrawMachine/Body/RewardSlot 1\"\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Settings\ntexts\nclick Overlay/Settings/Close\nclick Overlay/PauseMenu/Leave\ntexts\n"
        "click Overlay/Confirm/No\nclick Overlay/PauseMenu/Resume\n"
@@ -383,15 +409,19 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
   struct Target {
     std::string scene, prefix;
     glm::vec2 upright{96.0f};
+    // A wide screen looks at the auto-battler's board from lower, so that a
+    // figure stands tall on its tile: the bench's touch area shows shallower.
+    glm::vec2 sideways{96.0f};
   };
   const std::vector<Target> targets = {
       {"AutoBattler", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot "},
-      {"AutoBattler", "Bench/Bench Tile ", {86.0f, 96.0f}},
+      {"AutoBattler", "Bench/Bench Tile ", {82.0f, 96.0f}, {96.0f, 72.0f}},
       {"AutoBattler", "Canvas/Start Round Button"},
       {"AutoBattler", "Canvas/Reroll Button"},
       {"AutoBattler", "Canvas/Buy Experience Button"},
       {"AutoBattler", "Canvas/Shop Button"},
-      {"AutoBattler", "Chess Board/Player Tile ", {84.0f, 80.0f}},
+      // Upright, the rows under the synergies and the pause control are the board's alone.
+      {"AutoBattler", "Chess Board/Player Tile ", {82.0f, 74.0f}},
       {"Main", "Bell"},
       {"Main", "Board/Cell ", {66.0f, 58.0f}},
       {"Main", "Piece "},
@@ -410,8 +440,9 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
           // The largest board a run can grow: every cell of the region.
           while (!Ormund::CheckerboardCTR::Instance()->CanGenerateNodesPositon_Map.empty())
             Ormund::CheckerboardCTR::Instance()->GenerateNode();
-          frames(1);
         }
+        // The camera eases to what the scene frames: the grown board, the open shop.
+        seconds(0.5);
         eng().layoutInterface();
       }
       SCOPED_TRACE(target.prefix);
@@ -422,7 +453,7 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
       glm::vec2 closest(1e9f);
       for (engine::GameObject* object : objects) closest = glm::min(closest, spacing(*object, objects));
       // Perspective narrows a far row below the closest spacing.
-      const glm::vec2 least = upright ? target.upright : glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
+      const glm::vec2 least = upright ? target.upright : glm::min(target.sideways, closest * 0.9f - 1.0f);
       for (engine::GameObject* object : objects) {
         glm::vec2 r = reach(*object);
         EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
@@ -437,13 +468,16 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window.
-TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
+// upright, 12 px on a 1x wide window, and 12 CSS px on the page's phones and
+// tablet at their device pixel ratios.
+TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnEveryShape) {
   struct Shape {
     glm::vec2 screen;
     float least;
   };
-  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f}}) {
+  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f},
+                      Shape{{1170.0f, 2532.0f}, 36.0f}, Shape{{2532.0f, 1170.0f}, 36.0f},
+                      Shape{{1536.0f, 2048.0f}, 24.0f}}) {
     for (const char* scene : {"Start", "Main", "AutoBattler"}) {
       restart(shape.screen);
       open(scene);
@@ -467,6 +501,32 @@ TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
       }
     }
   }
+}
+
+}  // namespace overlay_tests
+
+namespace overlay_tests {
+
+// A save that fails is shown once, in the player's language, and goes after a
+// few seconds; saves failing again for the same reason show nothing more.
+TEST_F(OverlayTest, AFailingSaveIsShownOnceInThePlayersLanguage) {
+  std::ofstream(prefsDir_ / "file") << "not a folder";
+  engine::Prefs::open((prefsDir_ / "file" / "ormund").string());
+  open("Main");
+  engine::GameObject* notice = eng().world().findByPath("Overlay/SaveNotice");
+  ASSERT_NE(notice, nullptr);
+  EXPECT_FALSE(notice->activeSelf());
+  run("click Canvas/MainPanel/StartButton\nframes 2");  // the run is counted, and that save fails
+  ASSERT_TRUE(notice->activeSelf());
+  const std::string& text = eng().world().findByPath("Overlay/SaveNotice/Text")->getComponent<engine::Text>()->text;
+  EXPECT_EQ(text, "progress cannot be saved: Not a directory");
+  EXPECT_EQ(engine::shownText(text), "进度无法保存：存档路径不是文件夹");
+  run("frames 500");
+  EXPECT_FALSE(notice->activeSelf());
+  skipHelp();
+  run("click Overlay/PauseButton\nclick Overlay/PauseMenu/Settings\nclick Overlay/Settings/SoundEffects/Toggle\nframes 2");
+  EXPECT_FALSE(notice->activeSelf());
+  EXPECT_EQ(log_.count(engine::LogLevel::Error), 1);
 }
 
 }  // namespace overlay_tests

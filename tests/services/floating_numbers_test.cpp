@@ -92,6 +92,33 @@ TEST_F(FloatingNumbersTest, NumbersShownTogetherKeepClearOfEachOther) {
   EXPECT_EQ(placeOf(0), glm::vec3(0, 0, 0));
 }
 
+// A dozen blows on two units in quick succession show one running total a
+// unit, and the totals are the blows' sum; once a total has risen a while, the
+// next blow starts a number of its own.
+TEST_F(FloatingNumbersTest, QuickAmountsOnOneOwnerAddUpInOneNumber) {
+  numbers->seconds = 1.0f;
+  numbers->combineSeconds = 0.3f;
+  numbers->spacing = {1.0f, 0.5f};
+  engine::GameObject& left = eng().world().createObject("Left");
+  engine::GameObject& right = eng().world().createObject("Right");
+  int sumLeft = 0, sumRight = 0;
+  for (int blow = 0; blow < 12; ++blow) {
+    const int amount = 10 + blow;
+    (blow % 2 ? sumRight : sumLeft) += amount;
+    numbers->ShowTotal(blow % 2 ? right : left, blow % 2 ? glm::vec3(4, 0, 0) : glm::vec3(0, 0, 0), amount, {1, 1, 1, 1});
+    frames(1);
+  }
+  EXPECT_EQ(numbers->Showing(), 2);
+  EXPECT_EQ(textOf(0), std::to_string(sumLeft));
+  EXPECT_EQ(textOf(1), std::to_string(sumRight));
+  seconds(0.3);
+  numbers->ShowTotal(left, {0, 0, 0}, 5, {1, 1, 1, 1});
+  EXPECT_EQ(numbers->Showing(), 3);
+  EXPECT_EQ(textOf(2), "5");
+  EXPECT_EQ(textOf(0), std::to_string(sumLeft)) << "the old total keeps what it counted";
+  EXPECT_NE(placeOf(2), placeOf(0)) << "the new number keeps clear of the old one";
+}
+
 TEST_F(FloatingNumbersTest, SwitchedOffShowsNothing) {
   services::Settings off = services::GameSettings::current();
   off.floatingNumbers = false;

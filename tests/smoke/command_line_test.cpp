@@ -1,4 +1,7 @@
 // The program's own answers to its command line, headless.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <chrono>
@@ -6,11 +9,15 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <string>
 #include <thread>
 
 #include <gtest/gtest.h>
+#include <nlohmann/json.hpp>
 #include <sys/wait.h>
+
+#include "tests/smoke/driven.h"
 
 namespace {
 
@@ -41,6 +48,9 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless --frames 1 --fps -1", 2},
       {"--headless --frames 1 --fps 2.5", 2},
       {"--headless --frames 1 --fps", 2},
+      {"--headless --frames 1 --quality high", 0},
+      {"--headless --frames 1 --quality medium", 2},
+      {"--headless --frames 1 --quality", 2},
       {"--headless --frames 5 --scene AutoBattler", 0},
       {"--headless --script /nonexistent/script.txt", 1},
       {"--headless --script /tmp", 1},
@@ -60,8 +70,41 @@ TEST(CommandLine, ExitStatusesTellSuccessUsageErrorsAndFailedScripts) {
       {"--headless --frames 1 --size 100x100junk", 2},
       {"--headless --frames 1 --size 100000x100", 2},
       {"--headless --frames 1 --scene ''", 2},
+      // An endless script line is refused at its length limit.
+      {"--headless --script /dev/zero", 1},
+      // Progress that cannot be saved (the folder's place holds a file) is told by the status.
+      {"--headless --frames 2 --scene Main --prefs-dir /dev/null/ormund", 3},
   };
   for (const Case& c : cases) EXPECT_EQ(exitStatus(c.arguments, c.input), c.status) << c.arguments;
+}
+
+// `state`'s "quality" of a headless start: the option's level, else the
+// player's setting, which the settings panel changes and keeps.
+TEST(CommandLine, TheQualityLevelComesFromTheOptionElseFromTheSetting) {
+  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-quality-" + std::to_string(::getpid()));
+  const auto quality = [&](const std::string& options, const std::string& commands = "") {
+    const std::string command = "printf '" + commands + "state\\n' | " ORMUND_BINARY " --headless --scene Start --prefs-dir " +
+                                prefs.string() + " --script - " + options + " 2>&1";
+    std::string output;
+    if (FILE* pipe = popen(command.c_str(), "r")) {
+      char buffer[4096];
+      while (std::size_t n = std::fread(buffer, 1, sizeof buffer, pipe)) output.append(buffer, n);
+      pclose(pipe);
+    }
+    std::istringstream lines(output);
+    std::string state = "{}";
+    for (std::string line; std::getline(lines, line);)
+      if (line.starts_with('{')) state = line;
+    return nlohmann::json::parse(state).value("quality", output);
+  };
+  // Auto finds no GPU without a window.
+  EXPECT_EQ(quality(""), "low");
+  EXPECT_EQ(quality("--quality high"), "high");
+  // Auto, then High: in force at once, and kept.
+  EXPECT_EQ(quality("", "click Overlay/SettingsButton\\nclick Overlay/Settings/Quality/Toggle\\n"), "high");
+  EXPECT_EQ(quality(""), "high");
+  EXPECT_EQ(quality("--quality auto"), "low");
+  std::filesystem::remove_all(prefs);
 }
 
 TEST(CommandLine, ASceneWhoseDataFailsEndsTheRunWithStatusOne) {
@@ -94,6 +137,11 @@ TEST(CommandLine, DebugLinesAreWrittenOnlyWhenAskedFor) {
   EXPECT_NE(errorsOf(run + " --debug").find("debug: 供品"), std::string::npos);
 }
 
+std::string fileText(const std::filesystem::path& path) {
+  std::ifstream in(path);
+  return std::string(std::istreambuf_iterator<char>(in), {});
+}
+
 // A run ended by a signal stops within a second and saves what a normal quit
 // saves, whether it waits for the next command or is in the middle of one.
 TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
@@ -106,46 +154,71 @@ TEST(CommandLine, QuitSignalsEndTheRunAndTheDifficultyIsSaved) {
     SCOPED_TRACE(c.signal);
     const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-signal-" + std::to_string(::getpid()));
     std::filesystem::remove_all(prefs);
-    int input[2], output[2];
-    ASSERT_EQ(::pipe(input), 0);
-    ASSERT_EQ(::pipe(output), 0);
-    pid_t child = ::fork();
-    ASSERT_GE(child, 0);
-    if (child == 0) {
-      ::dup2(input[0], STDIN_FILENO);
-      ::dup2(output[1], STDOUT_FILENO);
-      ::close(input[1]);
-      ::close(output[0]);
-      const std::string dir = prefs.string();
-      ::execl(ORMUND_BINARY, ORMUND_BINARY, "--prefs-dir", dir.c_str(), "--headless", "--scene", "Main", "--script", "-",
-              static_cast<char*>(nullptr));
-      ::_exit(127);
-    }
-    ::close(input[0]);
-    ::close(output[1]);
-    ASSERT_EQ(::write(input[1], "frames 5\n", 9), 9);
-    char answer[3] = {};
-    ASSERT_EQ(::read(output[0], answer, 3), 3);  // "ok\n": the scene has started
-    const std::string busy = c.busyWith;
-    ASSERT_EQ(::write(input[1], busy.data(), busy.size()), static_cast<ssize_t>(busy.size()));
+    smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main", "--script", "-"});
+    ASSERT_TRUE(game.started());
+    ASSERT_TRUE(game.command("frames 5"));  // the scene has started
+    game.send(c.busyWith);
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
-    ::kill(child, c.signal);
-    const auto sent = std::chrono::steady_clock::now();
-    int status = 0;
-    while (::waitpid(child, &status, WNOHANG) == 0 && std::chrono::steady_clock::now() - sent < std::chrono::seconds(5))
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    const auto took = std::chrono::steady_clock::now() - sent;
-    ::close(input[1]);
-    ::close(output[0]);
+    std::chrono::steady_clock::duration took{};
+    const int status = game.end(c.signal, took);
     ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
     EXPECT_EQ(WEXITSTATUS(status), 128 + c.signal);
     // Well under a second on an idle machine; the margin is for sanitizer builds on a busy one.
     EXPECT_LT(took, std::chrono::seconds(3));
-    std::ifstream saved(prefs / "prefs.json");
-    std::string text((std::istreambuf_iterator<char>(saved)), {});
-    EXPECT_NE(text.find("difficulty_key"), std::string::npos) << text;
+    EXPECT_NE(fileText(prefs / "prefs.json").find("difficulty_key"), std::string::npos);
     std::filesystem::remove_all(prefs);
   }
+}
+
+// A script read from a pipe that nobody writes to ends at a quit signal.
+TEST(CommandLine, AScriptThatNeverComesEndsAtAQuitSignal) {
+  const std::filesystem::path fifo = std::filesystem::temp_directory_path() / ("ormund-fifo-" + std::to_string(::getpid()));
+  std::filesystem::remove(fifo);
+  ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  for (const bool opened : {false, true}) {  // waiting for a writer, then for a line
+    SCOPED_TRACE(opened);
+    smoke::Driven game({"--headless", "--script", fifo.string()});
+    int writer = -1;
+    if (opened) {
+      writer = ::open(fifo.c_str(), O_WRONLY);
+      ASSERT_EQ(::write(writer, "frames 1\n", 9), 9);
+      ASSERT_NE(game.printed().find("ok"), std::string::npos);
+    } else {
+      // Until the system says it waits for the pipe's other end.
+      const std::string wchan = "/proc/" + std::to_string(game.pid()) + "/wchan";
+      for (int i = 0; i < 1000 && fileText(wchan) != "wait_for_partner"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+    std::chrono::steady_clock::duration took{};
+    const int status = game.end(SIGTERM, took);
+    if (writer >= 0) ::close(writer);
+    ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
+    EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  }
+  std::filesystem::remove(fifo);
+}
+
+// Another program holding the save folder's lock delays a save once, by a
+// bounded wait; play goes on, and a quit signal still ends the run with its
+// saves once the lock is free.
+TEST(CommandLine, AHeldLockNeitherFreezesTheGameNorKeepsItFromEnding) {
+  const std::filesystem::path prefs = std::filesystem::temp_directory_path() / ("ormund-lock-" + std::to_string(::getpid()));
+  std::filesystem::remove_all(prefs);
+  std::filesystem::create_directories(prefs);
+  const int lock = ::open((prefs / "prefs.json.lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  ASSERT_EQ(::flock(lock, LOCK_EX), 0);
+  smoke::Driven game({"--prefs-dir", prefs.string(), "--headless", "--scene", "Main", "--script", "-"});
+  ASSERT_TRUE(game.started());
+  ASSERT_TRUE(game.command("frames 5"));
+  EXPECT_TRUE(game.command("click Canvas/MainPanel/StartButton")) << "a run starts and counts itself, lock or not";
+  EXPECT_TRUE(game.command("frames 5"));
+  ::close(lock);
+  std::chrono::steady_clock::duration took{};
+  const int status = game.end(SIGTERM, took);
+  ASSERT_TRUE(WIFEXITED(status)) << "killed, not ended";
+  EXPECT_EQ(WEXITSTATUS(status), 128 + SIGTERM);
+  EXPECT_NE(fileText(prefs / "prefs.json").find("\"records_board_runs_played\":1"), std::string::npos);
+  std::filesystem::remove_all(prefs);
 }
 
 }  // namespace

@@ -2,12 +2,13 @@
 // with closing punctuation and none ends with opening punctuation.
 #include <filesystem>
 #include <map>
+#include <memory>
 
 #include <gtest/gtest.h>
 
 #include "engine/backends/gl/stb_fonts.h"
 #include "engine/backends/gl/text_rasterizer.h"
-#include "engine/backends/gl/utf8.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 namespace {
@@ -15,17 +16,21 @@ namespace {
 constexpr const char* kFont = "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc";
 constexpr int kSize = 24;
 
-// The text's characters line by line, read back from the placed glyphs.
-std::vector<std::u32string> linesOf(const std::string& text, int width) {
+// The font is read once for every layout.
+struct Fonts {
   std::string error;
-  TextRasterizer rasterizer(StbFonts::load(kFont, error));
+  TextRasterizer rasterizer{StbFonts::load(kFont, error)};
+  std::unique_ptr<FontFace> face = StbFonts::load(kFont, error)->open(kSize, error);
   GlyphAtlas atlas;
-  const TextLayout layout = rasterizer.layout(text, kSize, glm::vec4(1.0f), width, 0, atlas);
-  auto face = StbFonts::load(kFont, error)->open(kSize, error);
+};
+
+// The text's characters line by line, read back from the placed glyphs.
+std::vector<std::u32string> linesOf(Fonts& fonts, const std::string& text, int width) {
+  const TextLayout layout = fonts.rasterizer.layout(text, kSize, glm::vec4(1.0f), width, 0, fonts.atlas);
   std::map<const AtlasGlyph*, char32_t> which;
   for (std::size_t i = 0; i < text.size();) {
     const char32_t c = decodeUtf8(text, i);
-    which[&atlas.glyph(*face, kSize, c)] = c;
+    which[&fonts.atlas.glyph(*fonts.face, kSize, c)] = c;
   }
   std::map<int, std::u32string> rows;
   for (const PlacedGlyph& placed : layout.glyphs) rows[placed.topLeft.y] += which.at(placed.glyph);
@@ -36,6 +41,7 @@ std::vector<std::u32string> linesOf(const std::string& text, int width) {
 
 TEST(LineBreaks, ChineseLinesNeverStartWithClosingOrEndWithOpeningPunctuation) {
   if (!std::filesystem::exists(kFont)) GTEST_SKIP() << kFont << " is not installed";
+  Fonts fonts;
   const std::u32string closing = U"，。、；：？！）」』》】";
   const std::u32string opening = U"（「『《【";
   const char* texts[] = {
@@ -48,7 +54,7 @@ TEST(LineBreaks, ChineseLinesNeverStartWithClosingOrEndWithOpeningPunctuation) {
   for (const char* text : texts) {
     for (int width = 3 * kSize; width <= 20 * kSize; width += 5) {
       SCOPED_TRACE(std::string(text) + " at " + std::to_string(width));
-      const std::vector<std::u32string> lines = linesOf(text, width);
+      const std::vector<std::u32string> lines = linesOf(fonts, text, width);
       ASSERT_FALSE(lines.empty());
       for (std::size_t i = 0; i < lines.size(); ++i) {
         if (i > 0) {

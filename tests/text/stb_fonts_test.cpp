@@ -68,5 +68,24 @@ TEST(StbFonts, SpacesAdvanceWithoutInkAndUnknownCharactersAreRefused) {
   EXPECT_EQ(face->textWidth(""), 0);
 }
 
+// Numbers that change in place (power, gold, rounds) keep their width: every
+// figure has one advance and no pair of figures is kerned.
+TEST(StbFonts, FiguresAreTabular) {
+  if (!std::filesystem::exists(kFont)) GTEST_SKIP() << kFont << " is not installed";
+  auto fonts = loadFont();
+  std::string error;
+  auto face = fonts->open(24, error);
+  ASSERT_TRUE(face) << error;
+  GlyphBitmap zero;
+  ASSERT_TRUE(face->glyph(U'0', zero));
+  for (char32_t a = U'0'; a <= U'9'; ++a) {
+    GlyphBitmap glyph;
+    ASSERT_TRUE(face->glyph(a, glyph));
+    EXPECT_EQ(glyph.advance, zero.advance) << char(a);
+    for (char32_t b = U'0'; b <= U'9'; ++b) EXPECT_EQ(face->kerning(a, b), 0) << char(a) << char(b);
+  }
+  EXPECT_EQ(face->textWidth("1111"), face->textWidth("8888"));
+}
+
 }  // namespace
 }  // namespace engine

@@ -105,6 +105,24 @@ test('the start screen draws a picture, not one flat colour, and back offers no 
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
+// The headless browser's WebGL is software: it gets low, and a canvas of the
+// page's CSS size; high, forced as a phone's GPU would choose it, draws
+// smoothed at the full pixel ratio.
+test('the quality level follows the renderer, and the canvas its pixel ratio', async () => {
+  for (const [query, level, ratio] of [['', 'low', 1], ['&quality=high', 'high', 3]]) {
+    await open('&fresh' + query);
+    await startScreenReady();
+    assert.equal((await state()).quality, level);
+    const [width, height, cssWidth, cssHeight] = await browser.evaluate(`(() => {
+      const c = document.getElementById('canvas'), r = c.getBoundingClientRect();
+      return [c.width, c.height, r.width, r.height];
+    })()`);
+    assert.equal(width, Math.round(cssWidth * ratio));
+    assert.equal(height, Math.round(cssHeight * ratio));
+    await keep('start-' + level);
+  }
+});
+
 test('after the first touch the sound plays and keeps playing, with no warning before it', async () => {
   browser.console.length = 0;
   await open('&fresh');
@@ -410,6 +428,17 @@ test('a normal run of the board game leaves the console free of debug lines and 
   browser.console.length = 0;
   await open('&fresh&scene=Main&debug');
   await until(async () => browser.console.includes('log: 供品'), 'the debug line when asked for');
+});
+
+test('on a phone the first help speaks of tapping, and the back gesture closes it, then pauses', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(async () => (await state()).dialog === 'help', 'the first help step');
+  const help = (await answers('texts')).find((t) => t.path === 'Overlay/Help/Text');
+  assert.match(help.text, /^Tap /);
+  await browser.evaluate('history.back()');
+  await until(async () => (await state()).dialog === null, 'the help closed by the back gesture');
+  await browser.evaluate('history.back()');
+  await until(async () => (await state()).dialog === 'pause', 'the pause menu');
 });
 
 test('without WebGL 2 the page says so instead of showing a blank canvas', async () => {

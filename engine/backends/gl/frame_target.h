@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Makes `renderbuffer` `samples` a pixel (none: a plain one) of `format` and
+// `size`, and attaches it to the bound framebuffer at `attachment`.
+void attachRenderbuffer(GLuint renderbuffer, int samples, GLenum format, glm::ivec2 size, GLenum attachment);
+
 class FrameTarget {
  public:
   explicit FrameTarget(int samples) : samples_(samples) {}
@@ -27,6 +31,8 @@ class FrameTarget {
   // RGBA8 pixels of the resolved frame, rows from the top.
   std::vector<std::uint8_t> read() const;
   glm::ivec2 size() const { return size_; }
+  // The framebuffer begin() binds.
+  GLuint framebuffer() const { return drawFramebuffer_; }
 
  private:
   void release();

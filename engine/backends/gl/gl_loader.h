@@ -41,6 +41,7 @@ namespace engine::gl {
   X(PFNGLDELETEVERTEXARRAYSPROC, DeleteVertexArrays)                  \
   X(PFNGLDEPTHFUNCPROC, DepthFunc)                                    \
   X(PFNGLDEPTHMASKPROC, DepthMask)                                    \
+  X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                                \
   X(PFNGLDISABLEPROC, Disable)                                        \
   X(PFNGLDRAWARRAYSPROC, DrawArrays)                                  \
   X(PFNGLDRAWELEMENTSINSTANCEDPROC, DrawElementsInstanced)            \
@@ -61,12 +62,15 @@ namespace engine::gl {
   X(PFNGLGETINTEGERVPROC, GetIntegerv)                                \
   X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                    \
   X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                              \
+  X(PFNGLGETSTRINGPROC, GetString)                                    \
   X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                      \
   X(PFNGLGETSHADERIVPROC, GetShaderiv)                                \
   X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)                  \
   X(PFNGLLINKPROGRAMPROC, LinkProgram)                                \
   X(PFNGLPIXELSTOREIPROC, PixelStorei)                                \
+  X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                            \
   X(PFNGLREADPIXELSPROC, ReadPixels)                                  \
+  X(PFNGLREADBUFFERPROC, ReadBuffer)                                  \
   X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)                \
   X(PFNGLRENDERBUFFERSTORAGEMULTISAMPLEPROC, RenderbufferStorageMultisample) \
   X(PFNGLSAMPLERPARAMETERIPROC, SamplerParameteri)                    \
@@ -77,6 +81,7 @@ namespace engine::gl {
   X(PFNGLTEXSUBIMAGE2DPROC, TexSubImage2D)                            \
   X(PFNGLUNIFORM1FPROC, Uniform1f)                                    \
   X(PFNGLUNIFORM1IPROC, Uniform1i)                                    \
+  X(PFNGLUNIFORM2FPROC, Uniform2f)                                    \
   X(PFNGLUNIFORM3FVPROC, Uniform3fv)                                  \
   X(PFNGLUNIFORM4FVPROC, Uniform4fv)                                  \
   X(PFNGLUNIFORMMATRIX3FVPROC, UniformMatrix3fv)                      \

@@ -20,7 +20,7 @@ void pointInstances(GLsizei first) {
     instanceAttribute(kModelRows + row, 4, at + offsetof(MeshInstance, modelRows) + row * sizeof(glm::vec4));
   }
   instanceAttribute(kColor, 4, at + offsetof(MeshInstance, color));
-  instanceAttribute(kMaterial, 2, at + offsetof(MeshInstance, material));
+  instanceAttribute(kMaterial, 4, at + offsetof(MeshInstance, material));
 }
 
 }  // namespace

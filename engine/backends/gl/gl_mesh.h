@@ -11,7 +11,9 @@ namespace engine {
 struct MeshInstance {
   glm::vec4 modelRows[3];
   glm::vec4 color;
-  glm::vec2 material;  // x: 1 for the emissive look, y: how much rim light it takes
+  // x: 1 for the emissive look, y: how much rim light it takes, z: the
+  // surface (engine::Surface), w: the seed of its detail
+  glm::vec4 material;
 };
 
 // Attribute locations of the mesh program; the instance ones follow the vertex ones.

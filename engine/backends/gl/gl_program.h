@@ -20,6 +20,7 @@ class GlProgram {
   bool build(std::string_view vertexBody, std::string_view fragmentBody,
              std::initializer_list<const char*> attributes, std::string& error);
   void use() const { gl::UseProgram(id_); }
+  bool built() const { return id_ != 0; }
   // Location of an active uniform (an array by its bare name), -1 for any
   // other name. Looked up once at link time: in WebGL each query makes an object.
   GLint uniform(std::string_view name) const;

@@ -8,10 +8,12 @@
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
 
+#include "engine/backends/gl/high_shaders.h"
 #include "engine/backends/gl/png_writer.h"
 #include "engine/backends/gl/shaders.h"
 #include "engine/platform/log.h"
 #include "engine/render/light_reach.h"
+#include "engine/render/shadow_view.h"
 
 namespace engine {
 
@@ -24,6 +26,9 @@ constexpr std::uint64_t kKeepFrames = 60;
 constexpr float kLargeMeshPixels = 80.0f;
 // 3D texts are rasterised at this size and scaled in the world.
 constexpr int kText3dPixels = 64;
+// The high level's samples a pixel, and its shadow map's texels a side.
+constexpr int kHighSamples = 4;
+constexpr int kShadowTexels = 2048;
 
 enum SpriteMode { kFlat = 0, kParticle = 1, kTextured = 2, kGlyph = 3 };
 
@@ -48,27 +53,33 @@ int vertical(TextAlign align) { return int(align) / 3; }    // 0 upper, 1 middle
 
 }  // namespace
 
-std::unique_ptr<GlRenderer> GlRenderer::create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
-                                               std::string& error) {
+std::unique_ptr<GlRenderer> GlRenderer::create(GlContext& context, std::unique_ptr<FontSource> fonts,
+                                               std::optional<int> samples, std::string& error) {
   std::unique_ptr<GlRenderer> renderer(new GlRenderer(context, std::move(fonts), samples));
   if (!renderer->init(error)) return nullptr;
+  context.qualityChanged(renderer->quality());
   return renderer;
 }
 
-GlRenderer::GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples)
-    : context_(context), rasterizer_(std::move(fonts)), target_(samples) {}
+GlRenderer::GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, std::optional<int> samples)
+    : context_(context), rasterizer_(std::move(fonts)), samples_(samples), target_(samples.value_or(0)) {}
 
 bool GlRenderer::init(std::string& error) {
   if (!rasterizer_.check(error)) return false;
   gl::reportDriverMessages();
-  GLint maxSamples = 0;
-  gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples);
-  target_.limitSamples(maxSamples);
+  gl::GetIntegerv(GL_MAX_SAMPLES, &maxSamples_);
+  target_.limitSamples(maxSamples_);
+  std::string name = context_.rendererName();
+  if (name.empty()) {
+    const GLubyte* driver = gl::GetString(GL_RENDERER);
+    name = driver ? reinterpret_cast<const char*>(driver) : "";
+  }
+  suited_ = qualityForRenderer(name);
   // The mesh shaders place their attributes themselves; see mesh_attributes.
   const std::string vertexLit = std::string(shaders::kMeshAttributes) + shaders::kLighting + shaders::kMeshVertexLit;
   const std::string pixelLit = std::string(shaders::kLighting) + shaders::kMeshFragmentPixelLit;
-  if (!meshPrograms_[0].build(vertexLit, shaders::kMeshFragmentVertexLit, {}, error) ||
-      !meshPrograms_[1].build(std::string(shaders::kMeshAttributes) + shaders::kMeshPixelLit, pixelLit, {}, error)) {
+  if (!meshPrograms_[kVertexLit].build(vertexLit, shaders::kMeshFragmentVertexLit, {}, error) ||
+      !meshPrograms_[kPixelLit].build(std::string(shaders::kMeshAttributes) + shaders::kMeshPixelLit, pixelLit, {}, error)) {
     return false;
   }
   for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
@@ -86,10 +97,43 @@ bool GlRenderer::init(std::string& error) {
 
 GlRenderer::~GlRenderer() = default;
 
+Quality GlRenderer::quality() const { return highFailed_ ? Quality::Low : resolveQuality(choice_, suited_); }
+
+void GlRenderer::chooseQuality(QualityChoice choice) {
+  const Quality was = quality();
+  choice_ = choice;
+  if (quality() == was) return;
+  // The high level's frames and shadow map are large on a phone: low gives them back.
+  if (quality() == Quality::Low) high_.reset();
+  context_.qualityChanged(quality());
+}
+
+bool GlRenderer::readyForHigh() {
+  if (high_ || highFailed_) return !highFailed_;
+  const int samples = std::min(samples_.value_or(kHighSamples), maxSamples_);
+  auto high = std::make_unique<HighLevel>(samples);
+  std::string error;
+  const std::string attributes = shaders::kMeshAttributes;
+  GlProgram& lit = meshPrograms_[kHighLit];
+  if ((lit.built() || lit.build(attributes + shaders::kHighMeshVertex,
+                                std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {}, error)) &&
+      high->shadowProgram.build(attributes + shaders::kShadowVertex, shaders::kShadowFragment, {}, error) &&
+      high->target.init(error)) {
+    lit.use();
+    gl::Uniform1i(lit.uniform("u_shadowMap"), 1);
+    high_ = std::move(high);
+    return true;
+  }
+  Log::warning("This driver cannot draw the high quality level (" + error + "); drawing low instead");
+  highFailed_ = true;
+  context_.qualityChanged(quality());
+  return false;
+}
+
 void GlRenderer::render(const RenderList& list) {
   const glm::ivec2 drawable = context_.drawableSize();
   if (drawable.x <= 0 || drawable.y <= 0) return;
-  draw(list, drawable);
+  draw(list, drawable, 0);
   context_.present();
   last_ = list;
   lastSize_ = drawable;
@@ -99,13 +143,9 @@ void GlRenderer::render(const RenderList& list) {
   meshes_.endFrame(kKeepFrames);
 }
 
-void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
-  gl::Viewport(0, 0, drawable.x, drawable.y);
+void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable, GLuint framebuffer) {
+  const bool high = quality() == Quality::High && readyForHigh();
   gl::Disable(GL_SCISSOR_TEST);
-  const glm::vec4& clear = list.camera.clearColor;
-  gl::ClearColor(clear.r, clear.g, clear.b, 1.0f);
-  gl::DepthMask(GL_TRUE);
-  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   // Winding is left alone: both sides of every triangle are drawn, so thin
   // quads show from behind and a mirrored camera still sees everything.
   gl::Disable(GL_CULL_FACE);
@@ -117,51 +157,65 @@ void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable) {
   LaidOut laidOutAhead;
   WorkAhead layingOut = layOutAhead(list, laidOutAhead);
   const glm::mat4 viewProjection = list.camera.projection * list.camera.view;
-  drawMeshes(list, viewProjection, float(drawable.y));
+  const bool intoTarget = drawMeshes(list, viewProjection, drawable, framebuffer, high);
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
   drawParticles(list, viewProjection);
   drawTrails(list, viewProjection);
   take(layingOut, laidOutAhead);
   drawTexts3d(list, viewProjection);
+  if (intoTarget) {
+    high_->target.finish(framebuffer);
+    gl::Enable(GL_BLEND);
+  }
   drawInterface(list, drawable);
 }
 
-void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight) {
+void GlRenderer::prepareRuns(const RenderList& list, const std::vector<MeshDraw>& draws, bool seeThrough, bool high,
+                             float viewportHeight) {
+  meshRuns_.clear();
+  for (const MeshDraw& draw : draws) {
+    MeshRun run;
+    LightsReaching reach;
+    if (draw.unlit) {
+      run.lights = kUnlitLights;
+    } else {
+      // Light for every pixel pays for each light only where it reaches: it takes them all.
+      reach = lightsReaching(draw, list.lights, high ? kMostLightsPerMesh : kLightsPerMesh);
+      for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
+    }
+    const MeshView view =
+        high ? outlineView(draw, list.camera, viewportHeight) : viewMesh(draw, list.camera, viewportHeight, list.lights, reach);
+    run.program = high ? kHighLit : view.perPixelLight ? kPixelLit : kVertexLit;
+    run.shape = {view.splitFaces, view.segments, view.cuts, draw.mesh};
+    run.front = seeThrough ? FrontFaces::Both : view.front;  // the far side shows through the near one
+    meshRuns_.push_back(run);
+  }
+  meshOrder_.clear();
+  for (std::size_t i = 0; i < draws.size(); ++i) {
+    // Where shadows are cast, the patches that stood in for them go.
+    if (!high || draws[i].surface != Surface::Shadow) meshOrder_.push_back(i);
+  }
+}
+
+bool GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProjection, glm::ivec2 drawable,
+                            GLuint framebuffer, bool high) {
+  const float viewportHeight = float(drawable.y);
   for (const GlProgram& program : meshPrograms_) {
+    if (!program.built()) continue;
     program.use();
     gl::UniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(viewProjection));
     gl::Uniform3fv(program.uniform("u_ambient"), 1, glm::value_ptr(list.camera.ambient));
     gl::Uniform3fv(program.uniform("u_rimLight"), 1, glm::value_ptr(list.camera.rimLight));
     gl::Uniform3fv(program.uniform("u_cameraPosition"), 1, glm::value_ptr(list.camera.position));
   }
-  meshProgram_ = int(meshPrograms_.size()) - 1;
+  meshProgram_ = -1;
   litWith_.fill(std::nullopt);
-  const auto prepare = [&](const std::vector<MeshDraw>& draws, bool seeThrough) {
-    meshRuns_.clear();
-    for (const MeshDraw& draw : draws) {
-      MeshRun run;
-      LightsReaching reach;
-      if (draw.unlit) {
-        run.lights = kUnlitLights;
-      } else {
-        reach = lightsReaching(draw, list.lights);
-        for (int k = 0; k < reach.count; ++k) run.lights |= 1ull << (reach.index[std::size_t(k)] % 64);
-      }
-      const MeshView view = viewMesh(draw, list.camera, viewportHeight, list.lights, reach);
-      run.perPixel = view.perPixelLight;
-      run.shape = {view.splitFaces, view.segments, view.cuts, draw.mesh};
-      run.front = seeThrough ? FrontFaces::Both : view.front;  // the far side shows through the near one
-      meshRuns_.push_back(run);
-    }
-    meshOrder_.resize(draws.size());
-    std::iota(meshOrder_.begin(), meshOrder_.end(), std::size_t(0));
-  };
   gl::Disable(GL_BLEND);
   // Large opaque meshes go last and nearest first, so that the pixels of theirs
   // that others hide fail the depth test before they are shaded; small ones go
   // first, grouped by how they are drawn and lit (fewer draws matter more for them).
-  prepare(list.opaque, false);
+  prepareRuns(list, list.opaque, false, high, viewportHeight);
   meshDepths_.clear();
   const float pixelsPerUnit = std::fabs(list.camera.projection[1][1]) * viewportHeight * 0.5f;
   for (const MeshDraw& draw : list.opaque) {
@@ -176,13 +230,80 @@ void GlRenderer::drawMeshes(const RenderList& list, const glm::mat4& viewProject
     if (meshDepths_[a] != meshDepths_[b]) return meshDepths_[a] < meshDepths_[b];
     return meshRuns_[a] < meshRuns_[b];
   });
+
+  const glm::vec4& clear = list.camera.clearColor;
+  bool intoTarget = false;
+  if (high) {
+    const GlProgram& program = meshPrograms_[kHighLit];
+    program.use();
+    gl::Uniform1i(program.uniform("u_opaque"), 1);
+    shadowLight_ = castShadows(list) ? keyLight(list) : std::nullopt;
+    intoTarget = high_->target.begin(drawable);
+    if (!intoTarget) {
+      // This frame still draws at high, straight into the frame; the next ones at low.
+      Log::warning("This driver cannot make the high quality level's frame; drawing low instead");
+      highFailed_ = true;
+      context_.qualityChanged(quality());
+    }
+  }
+  if (!intoTarget) gl::BindFramebuffer(GL_FRAMEBUFFER, framebuffer);
+  gl::Viewport(0, 0, drawable.x, drawable.y);
+  // Nothing glows where nothing is drawn: the high level reads the alpha as glow.
+  gl::ClearColor(clear.r, clear.g, clear.b, high ? 0.0f : 1.0f);
+  gl::DepthMask(GL_TRUE);
+  gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
   drawMeshRuns(list, list.opaque);
   // The engine sorts these back to front; they must not hide each other.
   gl::Enable(GL_BLEND);
   gl::DepthMask(GL_FALSE);
-  prepare(list.transparent, true);
-  drawMeshRuns(list, list.transparent);
+  if (high) {
+    meshPrograms_[kHighLit].use();
+    gl::Uniform1i(meshPrograms_[kHighLit].uniform("u_opaque"), 0);
+  }
+  prepareRuns(list, list.transparent, true, high, viewportHeight);
+  drawMeshRuns(list, list.transparent, high);
   gl::Disable(GL_CULL_FACE);
+  shadowLight_.reset();
+  return intoTarget;
+}
+
+bool GlRenderer::castShadows(const RenderList& list) {
+  const std::optional<std::size_t> light = keyLight(list);
+  if (!light) return false;
+  const std::optional<ShadowView> view = fitShadowView(list.camera, list.lights[*light], list.opaque, kShadowTexels);
+  if (!view || !high_->shadowMap.begin(kShadowTexels)) return false;
+  // The opaque runs are made; the casters among them go in an order of their own.
+  std::vector<std::size_t> casters;
+  for (const std::size_t index : meshOrder_) {
+    if (castsShadow(list.opaque[index])) casters.push_back(index);
+  }
+  std::stable_sort(casters.begin(), casters.end(),
+                   [&](std::size_t a, std::size_t b) { return meshRuns_[a].shape < meshRuns_[b].shape; });
+  for (const std::size_t index : casters) meshBatch_->add(list.opaque[index]);
+  meshBatch_->upload();
+  const GlProgram& program = high_->shadowProgram;
+  program.use();
+  gl::UniformMatrix4fv(program.uniform("u_viewProjection"), 1, GL_FALSE, glm::value_ptr(view->viewProjection));
+  // Both sides, so thin parts cast; pushed back a little, so lit faces do not shadow themselves.
+  gl::Disable(GL_CULL_FACE);
+  gl::Enable(GL_POLYGON_OFFSET_FILL);
+  gl::PolygonOffset(2.0f, 4.0f);
+  for (std::size_t first = 0; first < casters.size();) {
+    const Shape& shape = meshRuns_[casters[first]].shape;
+    std::size_t last = first;
+    while (last < casters.size() && meshRuns_[casters[last]].shape == shape) ++last;
+    mesh(shape).draw(GLsizei(first), GLsizei(last - first));
+    first = last;
+  }
+  gl::Disable(GL_POLYGON_OFFSET_FILL);
+  // From world to the map's texture coordinates and depth, 0 to 1.
+  const glm::mat4 toTexture = glm::translate(glm::mat4(1.0f), glm::vec3(0.5f)) * glm::scale(glm::mat4(1.0f), glm::vec3(0.5f));
+  const GlProgram& lit = meshPrograms_[kHighLit];
+  lit.use();
+  gl::UniformMatrix4fv(lit.uniform("u_shadowMatrix"), 1, GL_FALSE, glm::value_ptr(toTexture * view->viewProjection));
+  gl::Uniform2f(lit.uniform("u_shadowTexel"), 1.0f / float(kShadowTexels), view->worldPerTexel);
+  high_->shadowMap.bindTexture(GL_TEXTURE1);
+  return true;
 }
 
 void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
@@ -192,11 +313,12 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
   // Directional lights first, then the point lights of the set; none for the emissive look.
   glm::vec4 positions[shaders::kMaxLights];
   glm::vec4 colors[shaders::kMaxLights];
-  int used = 0, directional = 0;
+  int used = 0, directional = 0, shadowSlot = -1;
   for (int pass = 0; pass < 2 && lights != kUnlitLights; ++pass) {
     for (std::size_t i = 0; i < list.lights.size() && used < shaders::kMaxLights; ++i) {
       const LightDraw& light = list.lights[i];
       if (pass == 0 ? !light.directional : light.directional || i >= 64 || !(lights >> i & 1)) continue;
+      if (shadowLight_ == i) shadowSlot = used;
       positions[used] = light.directional ? glm::vec4(glm::normalize(-light.direction), 0.0f) : glm::vec4(light.position, 1.0f);
       colors[used++] = glm::vec4(light.color * light.intensity, light.range > 0.0f ? 1.0f / light.range : 0.0f);
       directional += light.directional ? 1 : 0;
@@ -205,6 +327,7 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
   const GlProgram& program = meshPrograms_[std::size_t(meshProgram_)];
   gl::Uniform1i(program.uniform("u_directionalCount"), directional);
   gl::Uniform1i(program.uniform("u_lightCount"), used);
+  gl::Uniform1i(program.uniform("u_shadowSlot"), shadowSlot);
   if (used > 0) {
     gl::Uniform4fv(program.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
     gl::Uniform4fv(program.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
@@ -218,7 +341,7 @@ const GlMesh& GlRenderer::mesh(const Shape& shape) {
   });
 }
 
-void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws) {
+void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws, bool glowing) {
   // One buffer of copies for the whole pass, in draw order: one made afresh
   // for each draw costs a software driver more.
   for (const std::size_t index : meshOrder_) meshBatch_->add(draws[index]);
@@ -227,15 +350,21 @@ void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw
     const MeshRun run = meshRuns_[meshOrder_[first]];
     std::size_t last = first;
     while (last < meshOrder_.size() && meshRuns_[meshOrder_[last]] == run) ++last;
-    if (int(run.perPixel) != meshProgram_) {
-      meshProgram_ = int(run.perPixel);
+    if (int(run.program) != meshProgram_) {
+      meshProgram_ = int(run.program);
       meshPrograms_[std::size_t(meshProgram_)].use();
     }
     setFrontFaces(run.front);
     lightWith(list, run.lights);
+    // What glows leaves its cover in the alpha; what does not, takes away from it.
+    if (glowing) {
+      gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, run.lights == kUnlitLights ? GL_ONE : GL_ZERO,
+                            GL_ONE_MINUS_SRC_ALPHA);
+    }
     mesh(run.shape).draw(GLsizei(first), GLsizei(last - first));
     first = last;
   }
+  if (glowing) gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
 }
 
 void GlRenderer::useSprites(const SpriteState& state) {
@@ -455,7 +584,7 @@ bool GlRenderer::screenshot(const std::string& path, std::string& error) {
     error = "cannot make an off-screen frame for the screenshot";
     return false;
   }
-  draw(last_, lastSize_);
+  draw(last_, lastSize_, target_.framebuffer());
   target_.resolve();
   return writePng(path, lastSize_.x, lastSize_.y, target_.read(), error);
 }

@@ -14,6 +14,8 @@
 #include "engine/backends/gl/gl_program.h"
 #include "engine/backends/gl/gl_texture.h"
 #include "engine/backends/gl/mesh_batch.h"
+#include "engine/backends/gl/scene_target.h"
+#include "engine/backends/gl/shadow_map.h"
 #include "engine/backends/gl/sprite_batch.h"
 #include "engine/backends/gl/text_rasterizer.h"
 #include "engine/platform/backends.h"
@@ -24,14 +26,19 @@ namespace engine {
 
 class GlRenderer final : public Renderer {
  public:
-  // Needs `context` to be current and to outlive the renderer. Null with
-  // `error` set when the driver or the font is unusable.
-  static std::unique_ptr<GlRenderer> create(GlContext& context, std::unique_ptr<FontSource> fonts, int samples,
-                                            std::string& error);
+  // Needs `context` to be current and to outlive the renderer. `samples` a
+  // pixel, when set, replace the level's own (4 at high, none at low). Null
+  // with `error` set when the driver or the font is unusable.
+  static std::unique_ptr<GlRenderer> create(GlContext& context, std::unique_ptr<FontSource> fonts,
+                                            std::optional<int> samples, std::string& error);
 
   ~GlRenderer() override;
   void render(const RenderList& list) override;
   bool screenshot(const std::string& path, std::string& error) override;
+  void chooseQuality(QualityChoice choice) override;
+  QualityChoice qualityChoice() const override { return choice_; }
+  // High falls back to low, with a warning, on a driver that cannot draw it.
+  Quality quality() const override;
 
 
  private:
@@ -44,14 +51,28 @@ class GlRenderer final : public Renderer {
   using LaidOut = std::vector<std::pair<TextKey, TextLayout>>;
   using SpriteKey = std::pair<const Sprite*, std::uint64_t>;
 
-  GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, int samples);
+  GlRenderer(GlContext& context, std::unique_ptr<FontSource> fonts, std::optional<int> samples);
   bool init(std::string& error);
 
-  // Draws `list` into the bound framebuffer of `drawable` pixels.
-  void draw(const RenderList& list, glm::ivec2 drawable);
-  void drawMeshes(const RenderList& list, const glm::mat4& viewProjection, float viewportHeight);
-  // Draws `draws` in the order of meshOrder_, one instanced call per run of equal keys.
-  void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws);
+  // Draws `list` into `framebuffer`, of `drawable` pixels.
+  void draw(const RenderList& list, glm::ivec2 drawable, GLuint framebuffer);
+  // The meshes, into `framebuffer` at low; at high the key light's shadow
+  // first, then the meshes into the high level's own target.
+  // True when they went into the high level's target, which is then to be finished.
+  bool drawMeshes(const RenderList& list, const glm::mat4& viewProjection, glm::ivec2 drawable, GLuint framebuffer,
+                  bool high);
+  // How each of `draws` is drawn and lit, and the order they go in (meshRuns_, meshOrder_).
+  void prepareRuns(const RenderList& list, const std::vector<MeshDraw>& draws, bool seeThrough, bool high,
+                   float viewportHeight);
+  // Draws `draws` in the order of meshOrder_, one instanced call per run of
+  // equal keys. `glowing`: blended so that the alpha left behind says what glows.
+  void drawMeshRuns(const RenderList& list, const std::vector<MeshDraw>& draws, bool glowing = false);
+  // The depth of what casts, seen from the key light, for the high level's
+  // mesh program; false when nothing casts or the map cannot be made.
+  bool castShadows(const RenderList& list);
+  // The high level's programs and targets, made when first asked for;
+  // false (and low from then on) when the driver cannot make them.
+  bool readyForHigh();
   // Loads the current mesh program's light uniforms with a set of `list`'s lights.
   void lightWith(const RenderList& list, std::uint64_t lights);
   // A mesh as built (see buildPrimitiveMesh).
@@ -107,22 +128,38 @@ class GlRenderer final : public Renderer {
 
   GlContext& context_;
   TextRasterizer rasterizer_;
+  std::optional<int> samples_;
   FrameTarget target_;
-  // Lit at the corners of the triangles, or for every pixel.
-  std::array<GlProgram, 2> meshPrograms_;
+  int maxSamples_ = 0;
+  QualityChoice choice_ = QualityChoice::Auto;
+  Quality suited_ = Quality::Low;  // what the GPU suits, by its name
+  // Lit at the corners of the triangles, or for every pixel; and at high,
+  // for every pixel with surface detail and cast shadows.
+  enum MeshProgram : std::uint8_t { kVertexLit, kPixelLit, kHighLit };
+  std::array<GlProgram, 3> meshPrograms_;
+  struct HighLevel {
+    explicit HighLevel(int samples) : target(samples) {}
+    GlProgram shadowProgram;
+    ShadowMap shadowMap;
+    SceneTarget target;
+  };
+  std::unique_ptr<HighLevel> high_;
+  bool highFailed_ = false;
+  // Of this frame: the key light among its lights, when it casts a shadow.
+  std::optional<std::size_t> shadowLight_;
   std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
   FrameCache<Shape, std::unique_ptr<GlMesh>> meshes_;
   // How a mesh is drawn (lit per pixel, shape, faces) and which lights shade
   // it (by their place in the frame's lights; kUnlitLights for the emissive look).
   struct MeshRun {
-    bool perPixel = false;
+    std::uint8_t program = kVertexLit;
     Shape shape;
     FrontFaces front = FrontFaces::Both;
     std::uint64_t lights = 0;
     bool operator==(const MeshRun&) const = default;
     bool operator<(const MeshRun& other) const {
-      return std::tie(perPixel, shape, front, lights) < std::tie(other.perPixel, other.shape, other.front, other.lights);
+      return std::tie(program, shape, front, lights) < std::tie(other.program, other.shape, other.front, other.lights);
     }
   };
   static constexpr std::uint64_t kUnlitLights = ~0ull;
@@ -133,7 +170,7 @@ class GlRenderer final : public Renderer {
   std::vector<float> meshDepths_;
   std::vector<std::size_t> meshOrder_;
   int meshProgram_ = 0;
-  std::array<std::optional<std::uint64_t>, 2> litWith_;
+  std::array<std::optional<std::uint64_t>, 3> litWith_;
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
   bool exactSampling_ = false;  // the atlas's exact sampler is bound

@@ -6,7 +6,8 @@
 
 namespace engine {
 
-// An RGBA8 texture, rows from the top, clamped and linearly filtered.
+// An RGBA8 texture, rows from the top, clamped and linearly filtered; with
+// no pixels, one to draw into.
 class GlTexture {
  public:
   GlTexture(int width, int height, const std::vector<std::uint8_t>& rgba);
@@ -15,6 +16,7 @@ class GlTexture {
   GlTexture& operator=(const GlTexture&) = delete;
 
   void bind() const { gl::BindTexture(GL_TEXTURE_2D, id_); }
+  GLuint id() const { return id_; }
   int width() const { return width_; }
   int height() const { return height_; }
 

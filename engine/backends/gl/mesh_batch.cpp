@@ -8,7 +8,8 @@ MeshBatch::~MeshBatch() { gl::DeleteBuffers(1, &buffer_); }
 
 void MeshBatch::add(const MeshDraw& draw) {
   const glm::mat4 rows = glm::transpose(draw.model);
-  instances_.push_back({{rows[0], rows[1], rows[2]}, draw.color, {draw.unlit ? 1.0f : 0.0f, draw.rim}});
+  instances_.push_back(
+      {{rows[0], rows[1], rows[2]}, draw.color, {draw.unlit ? 1.0f : 0.0f, draw.rim, float(draw.surface), draw.seed}});
 }
 
 void MeshBatch::upload() {

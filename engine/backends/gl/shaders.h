@@ -64,7 +64,7 @@ layout(location = 2) in vec4 a_modelRow0;
 layout(location = 3) in vec4 a_modelRow1;
 layout(location = 4) in vec4 a_modelRow2;
 layout(location = 5) in vec4 a_color;
-layout(location = 6) in vec2 a_material;  // x: 1 for the emissive look, y: rim
+layout(location = 6) in vec4 a_material;  // x: 1 for the emissive look, y: rim, z: surface, w: seed
 uniform mat4 u_viewProjection;
 flat out vec4 v_color;
 vec4 worldPosition() {
@@ -87,7 +87,7 @@ out vec3 v_shaded;
 void main() {
   vec4 world = worldPosition();
   v_color = a_color;
-  v_shaded = surfaceColor(a_color.rgb, world.xyz, worldNormal(), a_material);
+  v_shaded = surfaceColor(a_color.rgb, world.xyz, worldNormal(), a_material.xy);
   gl_Position = u_viewProjection * world;
 }
 )";
@@ -108,7 +108,7 @@ void main() {
   v_world = world.xyz;
   v_normal = worldNormal();
   v_color = a_color;
-  v_material = a_material;
+  v_material = a_material.xy;
   gl_Position = u_viewProjection * world;
 }
 )";

@@ -9,7 +9,7 @@
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
-#include "engine/backends/gl/utf8.h"
+#include "engine/ui/utf8.h"
 
 namespace engine {
 

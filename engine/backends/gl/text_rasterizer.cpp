@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/backends/gl/utf8.h"
+#include "engine/ui/utf8.h"
 #include "engine/ui/rich_text.h"
 
 namespace engine {

@@ -16,9 +16,14 @@ class NullRenderer : public Renderer {
     return false;
   }
   int frames() const { return frames_; }
+  // Nothing is drawn, so Auto finds no GPU to suit.
+  void chooseQuality(QualityChoice choice) override { choice_ = choice; }
+  QualityChoice qualityChoice() const override { return choice_; }
+  Quality quality() const override { return resolveQuality(choice_, Quality::Low); }
 
  private:
   int frames_ = 0;
+  QualityChoice choice_ = QualityChoice::Auto;
 };
 
 }  // namespace engine

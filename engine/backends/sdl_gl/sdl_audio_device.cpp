@@ -4,11 +4,19 @@
 
 #include <SDL2/SDL.h>
 
+#include <algorithm>
+
 #include "engine/platform/log.h"
 
 namespace engine {
 
 namespace {
+
+// How often a playing device is looked at, and how long a lost one waits
+// between tries to reopen it: doubling from the first to the last.
+constexpr auto kLookEvery = std::chrono::milliseconds(250);
+constexpr auto kFirstRetry = std::chrono::milliseconds(500);
+constexpr auto kLastRetry = std::chrono::seconds(8);
 
 void ignoreAlsaError(const char*, int, const char*, int, const char*, ...) {}
 
@@ -32,8 +40,19 @@ void SdlAudioDevice::fill(void* user, unsigned char* stream, int bytes) {
 
 std::unique_ptr<SdlAudioDevice> SdlAudioDevice::open(bool wanted) {
   std::unique_ptr<SdlAudioDevice> device(new SdlAudioDevice());
-  if (wanted) device->opener_ = std::thread([self = device.get()] { self->openDevice(); });
+  if (wanted) device->startOpening();
   return device;
+}
+
+void SdlAudioDevice::startOpening() {
+  if (opener_.joinable()) opener_.join();
+  opening_ = true;
+  opener_ = std::thread([this] {
+    openDevice();
+    // SDL frees what it keeps per thread (its error text) only for threads of its own.
+    SDL_TLSCleanup();
+    opening_ = false;
+  });
 }
 
 void SdlAudioDevice::openDevice() {
@@ -69,15 +88,48 @@ void SdlAudioDevice::openDevice() {
 SdlAudioDevice::~SdlAudioDevice() {
   if (opener_.joinable()) opener_.join();
   reportFailure();
+  closeDevice();
+}
+
+void SdlAudioDevice::closeDevice() {
   if (device_ == 0) return;
   SDL_CloseAudioDevice(device_);
+  device_ = 0;
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
 }
 
 void SdlAudioDevice::reportFailure() const {
-  if (reported_ || !failed_) return;
+  if (reported_ || !failed_ || lost_) return;  // a lost device's failed tries are expected
   reported_ = true;
   Log::warning("no audio device (" + failure_ + "); the game runs silent");
+}
+
+void SdlAudioDevice::elapse(float) {
+  const Clock::time_point now = Clock::now();
+  if (opening_ || now < nextLook_) return;
+  nextLook_ = now + kLookEvery;
+  if (!lost_) {
+    if (device_ == 0 || SDL_GetAudioDeviceStatus(device_) != SDL_AUDIO_STOPPED) return;
+    closeDevice();
+    lastCatchUp_ = now;  // silent from here, keeping time
+    lost_ = true;
+    retryDelay_ = kFirstRetry;
+    nextLook_ = now + retryDelay_;
+    Log::warning("the audio device went away; the game runs silent until it is back");
+    return;
+  }
+  if (device_ != 0) {
+    lost_ = false;
+    Log::info("the audio device is back; sound plays again");
+    return;
+  }
+  if (failed_) {  // the last try found nothing: wait longer before the next
+    failed_ = false;
+    retryDelay_ = std::min<Clock::duration>(retryDelay_ * 2, kLastRetry);
+    nextLook_ = now + retryDelay_;
+    return;
+  }
+  startOpening();
 }
 
 void SdlAudioDevice::catchUp() const {

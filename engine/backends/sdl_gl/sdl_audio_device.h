@@ -1,6 +1,8 @@
 #pragma once
 // Plays the mixer through SDL's audio device. Without a device it stays
 // silent but keeps time, so voices still start, end and report as they would.
+// A device that goes away (unplugged, the sound server restarted) is tried
+// again, soon and then less often, and plays on once it is back.
 #include <atomic>
 #include <chrono>
 #include <memory>
@@ -27,6 +29,8 @@ class SdlAudioDevice final : public AudioDevice {
   bool isPlaying(int voice) const override;
   void setMasterVolume(float volume) override;
   void setVolume(int voice, float volume) override { mixer_.setVolume(voice, volume); }
+  // Looks after the device between frames: notices it going and brings it back.
+  void elapse(float seconds) override;
 
   bool silent() const { return device_ == 0; }
 
@@ -42,6 +46,8 @@ class SdlAudioDevice final : public AudioDevice {
   void catchUp() const;
   // Logs, on the caller's thread, why the device could not be opened.
   void reportFailure() const;
+  void startOpening();
+  void closeDevice();
 
   mutable Mixer mixer_;
   std::atomic<unsigned int> device_ = 0;
@@ -52,6 +58,11 @@ class SdlAudioDevice final : public AudioDevice {
   mutable bool reported_ = false;
   mutable Clock::time_point lastCatchUp_ = Clock::now();
   std::thread opener_;
+  std::atomic<bool> opening_ = false;
+  // Set once a device that played has gone; until it is back, tries to reopen it.
+  bool lost_ = false;
+  Clock::duration retryDelay_{};
+  Clock::time_point nextLook_ = Clock::now();
 };
 
 }  // namespace engine

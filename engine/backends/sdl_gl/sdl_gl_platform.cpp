@@ -1,5 +1,8 @@
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
 
+#include <dlfcn.h>
+
+#include <cstdlib>
 #include <future>
 
 #include <SDL2/SDL.h>
@@ -11,9 +14,36 @@
 #include "engine/backends/sdl_gl/sdl_audio_device.h"
 #include "engine/backends/sdl_gl/sdl_window.h"
 #include "engine/backends/sdl_gl/ttf_fonts.h"
+#include "engine/platform/log.h"
 #include "engine/render/redraw_limiter.h"
 
 namespace engine {
+
+namespace {
+
+std::function<int()> displayLost;
+
+// The display library calls this when its connection breaks, and ends the
+// process itself (skipping every save) if it returns.
+int onDisplayLost(void*) {
+  Log::error("the display was lost; the game ends");
+  std::_Exit(displayLost ? displayLost() : 1);
+}
+
+// The X library is reached by name: its header belongs to no layer here.
+void watchForLostDisplay(std::function<int()> lost) {
+  const std::string driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+  if (driver != "x11") return;
+  void* x11 = dlopen("libX11.so.6", RTLD_LAZY | RTLD_NOLOAD);
+  if (!x11) return;
+  using Handler = int (*)(void*);
+  if (auto setHandler = reinterpret_cast<Handler (*)(Handler)>(dlsym(x11, "XSetIOErrorHandler"))) {
+    displayLost = std::move(lost);
+    setHandler(onDisplayLost);
+  }
+}
+
+}  // namespace
 
 SdlGlPlatform::~SdlGlPlatform() {
   audio_.reset();
@@ -54,6 +84,7 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     error = "no display found; run with --headless to play without a display";
     return nullptr;
   }
+  watchForLostDisplay(options.displayLost);
   if (TTF_Init() != 0) {
     error = std::string("cannot start the text renderer: ") + TTF_GetError();
     return nullptr;

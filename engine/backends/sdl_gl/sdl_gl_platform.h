@@ -3,6 +3,7 @@
 // through SDL_ttf with a Chinese font, and sound through SDL's audio device.
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "engine/platform/backends.h"
@@ -19,11 +20,16 @@ struct SdlGlOptions {
   // cannot be read); 0 no cap, and every frame drawn even when nothing moved.
   int fps = -1;
   bool audio = true;   // false opens no device: silent, as without one
-  // Multisampling is dear in software GL, so it is off unless asked for.
-  int msaaSamples = 0;
+  // Samples a pixel. Unset: what the renderer's quality level takes (the
+  // window's own frames are then not multisampled).
+  std::optional<int> msaaSamples;
   // Called once the display is open, before the window is. Threads started
   // earlier slow the opening (by some 5 ms), so work ahead starts here.
   std::function<void()> displayOpened;
+  // Called when the display goes away under the program (the X server ended):
+  // nothing can be drawn or read any more, so the program ends straight after
+  // with the status this returns, once it has saved what it must.
+  std::function<int()> displayLost;
 };
 
 class SdlWindow;

@@ -49,9 +49,10 @@ std::unique_ptr<SdlWindow> SdlWindow::create(const SdlGlOptions& options, std::s
     return SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                             std::max(options.width, 1), std::max(options.height, 1), flags);
   };
-  SDL_Window* window = open(options.msaaSamples);
+  const int samples = options.msaaSamples.value_or(0);
+  SDL_Window* window = open(samples);
   // A display without multisampled visuals still gets a window, only with hard edges.
-  if (!window && options.msaaSamples > 0) window = open(0);
+  if (!window && samples > 0) window = open(0);
   if (!window) {
     error = std::string("cannot open a window: ") + SDL_GetError();
     return nullptr;

@@ -24,7 +24,7 @@ std::unique_ptr<WebPlatform> createWebPlatform(const std::string& fontPath, std:
   if (!gl::loadFunctions(emscripten_webgl_get_proc_address, error)) return nullptr;
   std::unique_ptr<StbFonts> fonts = StbFonts::load(fontPath, error);
   if (!fonts) return nullptr;
-  platform->renderer_ = GlRenderer::create(*platform->window_, std::move(fonts), 0, error);
+  platform->renderer_ = GlRenderer::create(*platform->window_, std::move(fonts), std::nullopt, error);
   if (!platform->renderer_) return nullptr;
   WebWindow* window = platform->window_.get();
   platform->limiter_ = std::make_unique<RedrawLimiter>(

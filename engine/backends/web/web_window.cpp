@@ -30,6 +30,7 @@ std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
   }
   emscripten_webgl_make_context_current(context);
   std::unique_ptr<WebWindow> window(new WebWindow(context));
+  window->pointer_.startWithTouch(EM_ASM_INT({ return matchMedia('(pointer: coarse)').matches ? 1 : 0; }) != 0);
   window->listen();
   return window;
 }
@@ -200,6 +201,24 @@ void WebWindow::toggleFullscreen() {
 }
 
 double WebWindow::now() const { return emscripten_get_now() / 1000.0; }
+
+std::string WebWindow::rendererName() const {
+  // Browsers give a generic name for the GPU; their debug extension tells the real one.
+  char name[256] = {};
+  EM_ASM(
+      {
+        const gl = GL.currentContext && GL.currentContext.GLctx;
+        const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
+        const found = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '') : '';
+        stringToUTF8(found, $0, $1);
+      },
+      name, int(sizeof name));
+  return name;
+}
+
+void WebWindow::qualityChanged(Quality quality) {
+  EM_ASM({ if (Module.onQuality) Module.onQuality(UTF8ToString($0)); }, qualityName(quality));
+}
 
 }  // namespace engine
 

@@ -34,6 +34,9 @@ class WebWindow final : public Window, public GlContext {
   double now() const override;
   glm::ivec2 drawableSize() const override { return size(); }
   void present() override;
+  std::string rendererName() const override;
+  // The page sizes the canvas for it: the full pixel ratio only at high.
+  void qualityChanged(Quality quality) override;
 
   bool shown() const override { return !hidden_; }
   // When the player last pressed, moved or touched anything, on the clock of now().
