@@ -4,6 +4,7 @@
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/shared_sounds.h"
+#include "scenes/start/history_panel.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund {
@@ -22,6 +23,7 @@ void buildStartScene() {
   plan.tallOffset = {-110.0f, -270.0f};
   GameOverlay& overlay = BuildOverlay(plan);
   engine::Ref<engine::GameObject> chooser = BuildWayChooser(overlay);
+  BuildHistory(overlay);
   engine::Ref<GameOverlay> asking = overlay;
   engine::World::current().findByPath("Canvas/AutoBattlerButton")->getComponent<engine::Button>()->onClick.addListener(
       [asking, chooser] {

@@ -100,9 +100,9 @@ RunSummary::Card storyOnCard(engine::GameObject& screen, AspectLayout& layout, c
   card.ending = endRow(screen, layout, "Ending", rows.ending, TypeScale::kHeading, Rgb(0xffe0b0));
   card.summary = endRow(screen, layout, "Summary", rows.summary, TypeScale::kBody, light);
   card.pieces = endRow(screen, layout, "Pieces", rows.pieces, TypeScale::kBody, light);
-  const float chartDown = 192.0f, tallChartDown = 515.0f;
+  const float chartDown = 175.0f, tallChartDown = 500.0f;
   charts::ChartView& chart = charts::BuildChartView("Chart", screen.transform(), {}, {}, TypeScale::kBody);
-  onEndCard(layout, chart, 230.0f, chartDown, {360.0f, 130.0f}, 0.0f, tallChartDown, {540.0f, 200.0f});
+  onEndCard(layout, chart, 230.0f, chartDown, {360.0f, 100.0f}, 0.0f, tallChartDown, {540.0f, 190.0f});
   card.chart = chart;
   struct Key {
     const char* name;
@@ -114,7 +114,7 @@ RunSummary::Card storyOnCard(engine::GameObject& screen, AspectLayout& layout, c
                          Key{"Toll Key", "▼ 敌人收取", charts::kTollColour, 230.0f},
                          Key{"Goal Key", "- - 目标", charts::kGoalColour, 350.0f}}) {
     engine::Text& text = centredText(key.name, screen, 0.0f, {}, TypeScale::kBody, key.text, key.colour);
-    onEndCard(layout, text, key.x, chartDown - 84.0f, {120.0f, 30.0f}, key.x - 230.0f, tallChartDown - 120.0f,
+    onEndCard(layout, text, key.x, chartDown - 71.0f, {120.0f, 30.0f}, key.x - 230.0f, tallChartDown - 115.0f,
               {170.0f, 34.0f});
   }
   return card;

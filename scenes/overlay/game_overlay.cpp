@@ -55,6 +55,8 @@ void GameOverlay::show(Dialog dialog) {
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
+  for (auto& corner : corners)
+    if (corner) corner->setActive(dialog == Dialog::None || dialog == Dialog::Help);
   // The help leaves the game running: it only points at the controls.
   if (inGame) engine::Engine::current().setPaused(dialog != Dialog::None && dialog != Dialog::Help);
 }

@@ -4,6 +4,7 @@
 // the window losing the player all come here.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/automation/state_source.h"
 #include "engine/core/component.h"
@@ -27,6 +28,9 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   std::function<bool()> runUnderway;
   engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton, question;
   engine::Ref<engine::Text> confirmMessage, questionMessage, dontAskLabel;
+  // Controls in the screen's corners (the start screen's settings and
+  // history), put away while a dialog lies over them.
+  std::vector<engine::Ref<engine::GameObject>> corners;
   engine::Ref<HelpSteps> help;
   // Where a game has one: what the run came to, shown once the player has
   // agreed to leave it, and filled by `openSummary` as it opens.
@@ -72,7 +76,7 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
   void visitRefs(engine::RefVisitor& v) override {
-    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(panel_);
+    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(panel_)(corners);
   }
 
  private:

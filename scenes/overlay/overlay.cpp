@@ -194,7 +194,10 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   engine::RectTransform& cornerRect = Rect(corner.gameObject());
   Place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
         cornerRect.sizeDelta);
-  if (plan.inGame) o.pauseButton = corner.gameObject();
+  if (plan.inGame)
+    o.pauseButton = corner.gameObject();
+  else
+    o.corners.emplace_back(corner.gameObject());
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
   BuildSettings(o, t, plan, places);

@@ -1,10 +1,16 @@
 // The Ladder: health lost with each round lost, the run won at the top or lost
 // at no health, and the endless game left as it is.
+#include <filesystem>
+
 #include "auto_battler/enemy_roster_manager.h"
 #include "auto_battler/ladder.h"
+#include "scenes/charts/chart_view.h"
+#include "scenes/charts/run_charts.h"
+#include "engine/platform/prefs.h"
 #include "scenes/overlay/game_overlay.h"
 #include "services/settings/game_settings.h"
 #include "services/settings/records.h"
+#include "services/settings/run_history.h"
 #include "tests/auto_battler/battle_fixture.h"
 
 namespace battle_testing {
@@ -18,15 +24,26 @@ void playWay(services::BattleWay way) {
   services::GameSettings::apply(s);
 }
 
+// On a preference folder of its own, so that its records and history are its own.
 class LadderTest : public BattleSceneTest {
  protected:
   void SetUp() override {
+    folder_ = std::filesystem::temp_directory_path() /
+              ("ormund-ladder-" + std::to_string(::getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+    std::filesystem::remove_all(folder_);
+    engine::Prefs::open(folder_.string());
     playWay(services::BattleWay::Ladder);
     BattleSceneTest::SetUp();
   }
-  void TearDown() override { playWay(services::BattleWay::Endless); }
+  void TearDown() override {
+    playWay(services::BattleWay::Endless);
+    engine::Prefs::open("");
+    std::filesystem::remove_all(folder_);
+  }
 
   Ladder& ladder() { return *Ladder::Find(); }
+  std::filesystem::path folder_;
   // Fights the round with nothing on the board and waits for the board reset.
   void loseRound() {
     game().BeginRound();
@@ -60,7 +77,7 @@ TEST_F(LadderTest, ALostRoundCostsTwoAndTheStarsLeftStandingAndSaysSo) {
     EXPECT_EQ(text("Canvas/Ladder Panel/Health Text"), "Health " + std::to_string(health) + " / 100");
     seconds(3.1);
   }
-  EXPECT_GE(services::Records::ladder().highestRound, 12);
+  EXPECT_EQ(services::Records::ladder().highestRound, 12);
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }
 
@@ -91,7 +108,6 @@ TEST_F(LadderTest, AtNoHealthTheRunIsLostAndEndsWithItsSummary) {
 // top starts the count again, and a win below it does not count.
 TEST_F(LadderTest, TheRunIsWonByBeatingTheLastRosterThreeTimesInARow) {
   const int top = rosterCount();
-  const int winsBefore = services::Records::ladder().wins;
   Ladder& l = ladder();
   l.RoundDecided(true, false, top - 1, top, {});
   EXPECT_EQ(l.TopStreak(), 0);
@@ -107,10 +123,54 @@ TEST_F(LadderTest, TheRunIsWonByBeatingTheLastRosterThreeTimesInARow) {
   EXPECT_EQ(l.RunOutcome(), Ladder::Outcome::Won);
   EXPECT_EQ(text("Canvas/Winner Message Panel/Ladder Text"), "Last army beaten 3 of 3 in a row");
   EXPECT_EQ(services::Records::ladder().bestHealth, 100);
-  EXPECT_EQ(services::Records::ladder().wins, winsBefore + 1);
+  EXPECT_EQ(services::Records::ladder().wins, 1);
   // Once over, nothing changes it.
   l.RoundDecided(false, true, top + 6, top, {});
   EXPECT_EQ(l.Health(), 100);
+}
+
+// Round 1 won by one unit, round 2 lost with the board empty, then the run is
+// left: the summary, its chart and the history say exactly that.
+TEST_F(LadderTest, TheSummaryTellsTheRunThatWasPlayed) {
+  const std::string name = ui().ShopSlots().front()->Pawn()->name;
+  const int cost = ui().ShopSlots().front()->GoldCost();
+  ui().ShopSlots().front()->OnPurchase();
+  auto& home = *board().ChessBoardTiles().at(11);
+  dragScreen(screenOf(*bench().BenchSlotScripts().front()), screenOf(home));
+  game().BeginRound();
+  for (int i = 0; i < 600 && game().InCombat(); ++i) seconds(0.1);
+  ASSERT_EQ(ladder().Health(), 100) << "round 1 is won";
+  // Back to the bench, as the army limit sends units there.
+  const auto unit = armies().ActivePlayerPawns().front();
+  ASSERT_TRUE(bench().SendActivePawnToBench(unit));
+  armies().RemoveActivePawnFromPlayerRoster(unit);
+  loseRound();  // 2 and the two one-star units of roster 2
+  Ormund::GameOverlay& overlay = *Ormund::GameOverlay::find();
+  overlay.openPause();
+  overlay.askLeave();
+  overlay.confirmYes();
+  frames(1);
+
+  using services::BattleStory;
+  const std::vector<BattleStory::Round> rounds{{BattleStory::Result::Won, 5, 100},
+                                               {BattleStory::Result::Lost, 5 - cost + 1 + 2, 96}};
+  const std::string panel = "Overlay/Summary/Panel/";
+  EXPECT_EQ(text(panel + "Outcome"), "Ladder left with 96 health");
+  EXPECT_EQ(text(panel + "Rounds Won"), "Rounds won 1 of 2");
+  EXPECT_EQ(text(panel + "Strongest"), name + " ★");
+  const auto& picture =
+      engine::World::current().findByPath(panel + "Chart")->getComponent<Ormund::charts::ChartView>()->picture();
+  ASSERT_EQ(picture.series.size(), 2u);
+  EXPECT_EQ(picture.series[0].values, (std::vector<float>{5.0f, float(rounds[1].gold)}));
+  EXPECT_EQ(picture.series[1].values, (std::vector<float>{100.0f, 96.0f}));
+  EXPECT_EQ(picture.strip, (std::vector<glm::vec4>{Ormund::charts::kWonColour, Ormund::charts::kLostColour}));
+
+  const auto kept = services::RunHistory::battle();
+  ASSERT_EQ(kept.size(), 1u);
+  EXPECT_EQ(kept[0].story.rounds, rounds);
+  EXPECT_EQ(kept[0].story.outcome, BattleStory::Outcome::Left);
+  EXPECT_EQ(kept[0].story.way, services::BattleWay::Ladder);
+  EXPECT_EQ(kept[0].story.strongest, (std::vector<BattleStory::Unit>{{name, 1}}));
 }
 
 TEST_F(BattleSceneTest, TheEndlessGameHasNoLadderAndKeepsItsOwnRecords) {
