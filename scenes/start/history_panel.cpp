@@ -40,7 +40,8 @@ std::string told(const BattleStory& s) {
   const std::string rounds = std::to_string(s.rounds.size());
   const std::string health = std::to_string(s.rounds.empty() ? s.startingHealth : s.rounds.back().health);
   if (s.way == services::BattleWay::Endless)
-    return "Endless · " + rounds + " rounds, " + std::to_string(s.roundsWon()) + " won";
+    return "Endless · " + rounds + (s.rounds.size() == 1 ? " round, " : " rounds, ") + std::to_string(s.roundsWon()) +
+           " won";
   switch (s.outcome) {
     case BattleStory::Outcome::Won:
       return "Ladder won in round " + rounds + " · " + health + " health left";
@@ -143,10 +144,10 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
   control("Close", "×", {500.0f, kTitleY}, {290.0f, kTallTitleY}, {kTouchSize, kTouchSize}, [] {
     if (GameOverlay* shown = GameOverlay::find()) shown->closePanel();
   });
-  history.boardTab = control("BoardTab", "法器棋盘", {-150.0f, 160.0f}, {-160.0f, 460.0f}, {280.0f, kTouchSize}, [panel] {
+  history.boardTab = control("BoardTab", "法器棋盘", {-150.0f, 160.0f}, {-160.0f, 445.0f}, {280.0f, kTouchSize}, [panel] {
     if (panel) panel->show(HistoryPanel::Game::Board);
   });
-  history.battleTab = control("BattleTab", "Auto-Battler", {150.0f, 160.0f}, {160.0f, 460.0f}, {280.0f, kTouchSize}, [panel] {
+  history.battleTab = control("BattleTab", "Auto-Battler", {150.0f, 160.0f}, {160.0f, 445.0f}, {280.0f, kTouchSize}, [panel] {
     if (panel) panel->show(HistoryPanel::Game::Battle);
   });
   history.newer = control("Newer", "◀", {-200.0f, -265.0f}, {-200.0f, -545.0f}, {kTouchSize, kTouchSize}, [panel] {
@@ -164,7 +165,7 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
   // The rows a tall screen shows; a wide one shows the first few, in the same places.
   const glm::vec2 row{1060.0f, 100.0f}, tallRow{660.0f, 140.0f};
   for (int i = 0; i < HistoryPanel::kTallRows; ++i) {
-    const float y = 50.0f - 105.0f * float(i % HistoryPanel::kWideRows), tallY = 330.0f - 148.0f * float(i);
+    const float y = 50.0f - 105.0f * float(i % HistoryPanel::kWideRows), tallY = 320.0f - 146.0f * float(i);
     engine::GameObject& box = UiBox("Run " + std::to_string(i + 1), t, kCentre, kCentre, {0.0f, y}, row);
     Place(places, Rect(box), kCentre, {0.0f, y}, row, kCentre, {0.0f, tallY}, tallRow);
     engine::Transform& r = box.transform();
@@ -176,6 +177,8 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
     Place(places, *kept.what, {-370.0f, -20.0f}, {300.0f, 56.0f}, {0.0f, 18.0f}, {620.0f, 34.0f});
     kept.chart = charts::BuildChartView("Chart", r, {200.0f, 0.0f}, {540.0f, 84.0f}, TypeScale::kBody);
     Place(places, *kept.chart, {200.0f, 0.0f}, {540.0f, 84.0f}, {0.0f, -38.0f}, {480.0f, 66.0f});
+    // Rows stand close: a small chart goes without its step numbers.
+    for (engine::Text* step : {kept.chart->first.get(), kept.chart->last.get()}) step->gameObject().setActive(false);
     history.rows.push_back(kept);
   }
   dialog.setActive(false);
