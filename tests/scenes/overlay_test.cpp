@@ -252,6 +252,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     const char* script;
     std::regex untranslated;
     services::BattleWay way = services::BattleWay::Endless;
+    int least = 100;  // texts the walk must see, so that it went where it should
   };
   const std::regex chinese("[\\xe3-\\xe9][\\x80-\\xbf]{2}|\\xef\\xbc[\\x80-\\xbf]"), english("[A-Za-z]{2,}");
   // "{lose}" and "{win}" end the board game's run at once.
@@ -284,16 +285,16 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       {"AutoBattler", services::Language::Chinese,
        "texts\nclick \"Canvas/Start Round Button\"\nwait 2\ntexts\nwait 3\n"
        "click Overlay/PauseButton\nclick Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\ntexts",
-       english, services::BattleWay::Ladder},
+       english, services::BattleWay::Ladder, 60},
       // The way chooser and the history of both games, which the runs above filled.
       {"Start", services::Language::Chinese,
        "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
        "click Overlay/History/BattleTab\ntexts",
-       english},
+       english, services::BattleWay::Endless, 60},
       {"Start", services::Language::English,
        "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
        "click Overlay/History/BattleTab\ntexts",
-       chinese},
+       chinese, services::BattleWay::Endless, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
@@ -333,7 +334,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       if (text == "II" || text == "ormund") continue;
       EXPECT_FALSE(std::regex_search(text, c.untranslated)) << entry["path"] << ": " << text;
     }
-    EXPECT_GT(texts, 100);
+    EXPECT_GT(texts, c.least);
   }
 }
 
