@@ -4,8 +4,9 @@
 // owns to combine them, fields the strongest units it has with a taste for
 // distinct names (synergies count them), melee in front and ranged behind, and
 // sells what it cannot keep. Used to check that every enemy roster can be
-// beaten in time. Beside it, the weakest sensible player: one that spends its
-// gold at random and fields whatever it bought.
+// beaten in time. It plays as a player does, through moves, so that a record
+// of its games replays them. Beside it, the weakest sensible player: one that
+// spends its gold at random and fields whatever it bought.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/chess_board_manager.h"
 #include "auto_battler/experience_manager.h"
@@ -51,7 +53,7 @@ class BattleBot {
       combineBoardCopies();
       const int rerollFloor = rich ? 2 : 12;
       if (gold().CurrentGold() < rerollFloor || !benchHasRoomOrJunk()) break;
-      game().RerollShopSlots();
+      move(Ormund::BattleMove::Reroll);
     }
     if (!rich) levelUp(0);
     arrange();
@@ -63,15 +65,17 @@ class BattleBot {
     for (int purchase = 0; purchase < 100; ++purchase) {
       std::vector<std::function<void()>> affordable;
       if (freeBenchTile())
-        for (const auto& slot : ui().ShopSlots())
+        for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+          const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
           if (slot->Pawn() && slot->GoldCost() <= gold().CurrentGold())
-            affordable.push_back([slot] { slot->OnPurchase(); });
+            affordable.push_back([this, index] { move(Ormund::BattleMove::Buy, {index}); });
+        }
       if (gold().CurrentGold() >= 5 && experience().CurrentLevel() < experience().MaxLevel())
-        affordable.push_back([] { game().PurchaseExperience(); });
-      if (gold().CurrentGold() >= game().RerollCost()) affordable.push_back([] { game().RerollShopSlots(); });
+        affordable.push_back([this] { move(Ormund::BattleMove::BuyXp); });
+      if (gold().CurrentGold() >= game().RerollCost())
+        affordable.push_back([this] { move(Ormund::BattleMove::Reroll); });
       if (affordable.empty()) break;
       affordable[std::uniform_int_distribution<std::size_t>(0, affordable.size() - 1)(choices)]();
-      engine_.stepFrames(1);
     }
     while (armies().ActivePlayerPawns().size() < static_cast<std::size_t>(armies().MaxArmySize())) {
       std::vector<Tile*> benched, free;
@@ -91,7 +95,7 @@ class BattleBot {
 
   // Fights the round; false when it did not end within `limit` seconds.
   bool fight(double limit, bool& won) {
-    game().BeginRound();
+    move(Ormund::BattleMove::StartRound);
     for (double t = 0.0; t < limit && game().InCombat(); t += 0.25) engine_.stepSeconds(0.25);
     won = ui().WinnerMessageText()->text == "You Won the Round!";
     return !game().InCombat();
@@ -142,7 +146,7 @@ class BattleBot {
     while (experience().CurrentLevel() < experience().MaxLevel() && gold().CurrentGold() >= 5 + keep) {
       // Early on, a full army comes before the next level.
       if (keep == 0 && armySize() < armies().MaxArmySize()) break;
-      game().PurchaseExperience();
+      move(Ormund::BattleMove::BuyXp);
     }
   }
 
@@ -180,7 +184,8 @@ class BattleBot {
   }
 
   void buyUseful() {
-    for (const auto& slot : ui().ShopSlots()) {
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+      const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
       const auto offer = slot->Pawn();
       if (!offer || slot->GoldCost() > gold().CurrentGold()) continue;
       if (!worthBuying(*offer, lines())) continue;
@@ -189,8 +194,7 @@ class BattleBot {
         if (!sold || lines()[stats(sold)->name] >= lines()[offer->name] + 1) continue;
         drag(*tileOf(sold), trashPoint());
       }
-      slot->OnPurchase();
-      engine_.stepFrames(1);
+      move(Ormund::BattleMove::Buy, {index});
     }
   }
 
@@ -273,7 +277,14 @@ class BattleBot {
     return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
   }
 
-  // Presses on a tile, moves there over ten frames and lets go, as a finger would.
+  // A move, and the frame in which it is made.
+  void move(Ormund::BattleMove kind, std::initializer_list<std::int32_t> args = {}) {
+    Ormund::makeBattleMove(kind, args);
+    engine_.stepFrames(1);
+  }
+
+  // Presses on a tile, moves there over ten frames and lets go, as a finger
+  // would; the drop is made in the frame after.
   void drag(const Tile& from, glm::vec2 to) {
     const glm::vec2 start = screenOf(from);
     pointer_ = start;
@@ -286,7 +297,7 @@ class BattleBot {
     }
     held_ = false;
     released_ = true;
-    engine_.stepFrames(1);
+    engine_.stepFrames(2);
   }
 
   void feed(engine::RawInput& raw) {

@@ -2,6 +2,7 @@
 // shop and the panels. Managers are created in waking order: the interface
 // manager first, the round manager last.
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/chess_board_manager.h"
 #include "auto_battler/enemy_roster_manager.h"
@@ -21,6 +22,9 @@
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
 #include "services/settings/game_settings.h"
+#include "scenes/runs/run_keeper.h"
+#include "scenes/runs/runs.h"
+#include "engine/replay/run_log.h"
 #include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
 #include "auto_battler/synergy/synergy_database.h"
 #include "auto_battler/synergy/synergy_manager.h"
@@ -31,6 +35,7 @@ void buildAutoBattlerScene() {
   using namespace battle_scene;
   // Bad data stops the scene before a single object exists.
   BattleData data = LoadBattleData();
+  BuildRunKeeper(runs::kBattleGame, takeBattleMove);
 
   BuildCamera();
   BuildSurroundings();
@@ -71,15 +76,19 @@ void buildAutoBattlerScene() {
   auto& stats = managers.addComponent<StatsPanel>();
   managers.addComponent<SynergyManager>();
   // Before the round manager, which takes it as it wakes.
+  // The way of playing is the run's own: a continued or replayed run plays as it was played.
   Ladder* ladder = nullptr;
-  if (services::GameSettings::current().battleWay == services::BattleWay::Ladder) ladder = &managers.addComponent<Ladder>();
+  engine::RunLog& run = engine::RunLog::current();
+  const services::BattleWay chosen = run.playing() ? services::BattleWay::Endless : services::GameSettings::current().battleWay;
+  const std::int64_t way = run.setting(runs::kBattleWaySetting, static_cast<std::int64_t>(chosen));
+  if (way == static_cast<std::int64_t>(services::BattleWay::Ladder)) ladder = &managers.addComponent<Ladder>();
   auto& game = managers.addComponent<GameManager>();
   managers.addComponent<BattleState>();
   managers.addComponent<FigureHighlight>();
 
   BuildHealthBars(prefabs);
   const Interface built = BuildInterface(ui, stats);
-  WireControls(built, game, ui);
+  WireControls(built, ui);
   BuildScreenShapes(built, ui);
   if (ladder) BuildLadderLook(built, *ladder, ui);
   BuildOverlayAndRecords(built, game, ui);

@@ -128,34 +128,41 @@ void BuildBattleSummary(GameOverlay& overlay) {
     return text;
   };
   const glm::vec2 row{500.0f, 44.0f}, tallRow{640.0f, 44.0f};
-  summary.outcome = line("Outcome", {-290.0f, 180.0f}, {0.0f, 468.0f}, row, tallRow, 30.0f, kTitleGold);
-  summary.won = line("Rounds Won", {-290.0f, 128.0f}, {0.0f, 420.0f}, row, tallRow, 28.0f, light);
-  summary.reached = line("Round Reached", {-290.0f, 84.0f}, {0.0f, 378.0f}, row, tallRow, 28.0f, light);
-  summary.streak = line("Longest Streak", {-290.0f, 40.0f}, {0.0f, 336.0f}, row, tallRow, 28.0f, light);
-  summary.units = line("Units", {-290.0f, -4.0f}, {0.0f, 294.0f}, row, tallRow, 28.0f, light);
-  line("Strongest Title", {-290.0f, -54.0f}, {0.0f, -168.0f}, row, tallRow, 24.0f, muted).text = "Strongest units";
-  summary.strongest = line("Strongest", {-290.0f, -120.0f}, {0.0f, -238.0f}, {500.0f, 96.0f}, {640.0f, 96.0f}, 26.0f, light);
+  summary.outcome = line("Outcome", {-290.0f, 180.0f}, {0.0f, 468.0f}, row, tallRow, TypeScale::kHeading, kTitleGold);
+  summary.won = line("Rounds Won", {-290.0f, 128.0f}, {0.0f, 420.0f}, row, tallRow, TypeScale::kHeading, light);
+  summary.reached = line("Round Reached", {-290.0f, 84.0f}, {0.0f, 378.0f}, row, tallRow, TypeScale::kHeading, light);
+  summary.streak = line("Longest Streak", {-290.0f, 40.0f}, {0.0f, 336.0f}, row, tallRow, TypeScale::kHeading, light);
+  summary.units = line("Units", {-290.0f, -4.0f}, {0.0f, 294.0f}, row, tallRow, TypeScale::kHeading, light);
+  line("Strongest Title", {-290.0f, -54.0f}, {0.0f, -168.0f}, row, tallRow, TypeScale::kBody, muted).text = "Strongest units";
+  summary.strongest = line("Strongest", {-290.0f, -120.0f}, {0.0f, -238.0f}, {500.0f, 96.0f}, {640.0f, 96.0f}, TypeScale::kBody, light);
   RecordsLabel& records = AddRecordsLabel(t, Ladder::Find() ? RecordsLabel::Game::Ladder : RecordsLabel::Game::Battle,
-                                          {-290.0f, -200.0f}, {500.0f, 56.0f}, 22.0f);
+                                          {-290.0f, -200.0f}, {500.0f, 56.0f}, TypeScale::kBody);
   Place(places, records, {-290.0f, -200.0f}, {500.0f, 56.0f}, {0.0f, -330.0f}, {640.0f, 56.0f});
 
   // The chart on the right of a wide screen, in the middle of a tall one.
-  line("Chart Title", {270.0f, 180.0f}, {0.0f, 236.0f}, row, tallRow, 26.0f, muted).text = "Round by round";
-  line("Gold Legend", {110.0f, 140.0f}, {-190.0f, 200.0f}, {160.0f, 32.0f}, {200.0f, 32.0f}, 22.0f,
+  line("Chart Title", {270.0f, 180.0f}, {0.0f, 236.0f}, row, tallRow, TypeScale::kBody, muted).text = "Round by round";
+  line("Gold Legend", {110.0f, 140.0f}, {-190.0f, 200.0f}, {160.0f, 32.0f}, {200.0f, 32.0f}, TypeScale::kBody,
        charts::kGoldColour)
       .text = "■ Gold";
   summary.healthLegend =
-      line("Health Legend", {430.0f, 140.0f}, {190.0f, 200.0f}, {160.0f, 32.0f}, {200.0f, 32.0f}, 22.0f,
+      line("Health Legend", {430.0f, 140.0f}, {190.0f, 200.0f}, {160.0f, 32.0f}, {200.0f, 32.0f}, TypeScale::kBody,
            charts::kHealthColour);
   summary.healthLegend->text = "■ Health";
-  summary.chart = charts::BuildChartView("Chart", t, {270.0f, -20.0f}, {420.0f, 290.0f}, 20.0f);
+  summary.chart = charts::BuildChartView("Chart", t, {270.0f, -20.0f}, {420.0f, 290.0f}, TypeScale::kBody);
   Place(places, *summary.chart, {270.0f, -20.0f}, {420.0f, 290.0f}, {0.0f, 30.0f}, {520.0f, 290.0f});
 
   engine::Ref<GameOverlay> leaving = overlay;
-  engine::Button& done = Control("Continue", t, {270.0f, -255.0f}, {300.0f, kTouchSize}, "Done", [leaving] {
+  engine::Button& save = Control("SaveRun", t, {130.0f, -255.0f}, {240.0f, kTouchSize}, "Save this run", [leaving] {
+    if (leaving) leaving->exportRun();
+  });
+  Place(places, save, {130.0f, -255.0f}, {240.0f, kTouchSize}, {-150.0f, -500.0f}, {280.0f, kTouchSize});
+  engine::Button& done = Control("Continue", t, {410.0f, -255.0f}, {240.0f, kTouchSize}, "Done", [leaving] {
     if (leaving) leaving->closeSummary();
   });
-  Place(places, done, {270.0f, -255.0f}, {300.0f, kTouchSize}, {0.0f, -500.0f}, {300.0f, kTouchSize});
+  Place(places, done, {410.0f, -255.0f}, {240.0f, kTouchSize}, {150.0f, -500.0f}, {280.0f, kTouchSize});
+  engine::Text& saved = Caption("Saved", t, {-290.0f, -268.0f}, {500.0f, 50.0f}, "", TypeScale::kBody, muted);
+  Place(places, saved, {-290.0f, -268.0f}, {500.0f, 50.0f}, {0.0f, -572.0f}, {640.0f, 56.0f});
+  overlay.exportMessages.emplace_back(saved);
   const engine::SpritePtr disc = DiscSprite("Spark", kTitleGold, false);
   for (int i = 0; i < kSparks; ++i) {
     engine::Image& spark = UiImage("Spark", t, kCentre, kCentre, {0.0f, kTitleY}, {16.0f, 16.0f},

@@ -1,3 +1,4 @@
+#include "board_game/board_moves.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
@@ -21,12 +22,11 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
-template <class T>
 engine::Button& button(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& text,
-                       T& target, void (T::*method)()) {
+                       BoardMove move) {
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, Cards::kButton, Rgb(0x8a3a2a), text,
                                TypeScale::kHeading, Rgb(0xfff0d0));
-  b.onClick.addPersistentListener(target, method);
+  b.onClick.addListener([move] { makeBoardMove(move); });
   return b;
 }
 
@@ -217,23 +217,23 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   centredText("Title", mainPanel, 60.0f, {900.0f, 120.0f}, TypeScale::kDisplay, "神瓮法阵", Rgb(0xffd070));
   centredText("Hint", mainPanel, 170.0f, {Cards::kWidth - 40.0f, 80.0f}, TypeScale::kBody,
               "从神瓮抽取法器，布于阵眼，敲响仙铃度过一年", Rgb(0xd8c8b0));
-  button("StartButton", mainPanel.transform(), onCard(0.0f, 270.0f), "开始", show, &UIShow::StartGame);
+  button("StartButton", mainPanel.transform(), onCard(0.0f, 270.0f), "开始", BoardMove::Start);
   show.MainPanel = mainPanel;
 
   // Game over and victory: the run's story under the title.
   auto& summary = layout.gameObject().addComponent<RunSummary>();
   engine::GameObject& overPanel = endCard("GameOverPanel", canvas, layout, "灵力耗尽", Rgb(0xff7060));
   summary.cards.push_back(storyOnCard(overPanel, layout, kGameOverRows));
-  endButton(layout, button("RestartButton", overPanel.transform(), {}, "再来一局", show, &UIShow::ResetGame), -150.0f);
-  endButton(layout, button("TitleButton", overPanel.transform(), {}, "返回", show, &UIShow::Btn_Con), 150.0f);
+  endButton(layout, button("RestartButton", overPanel.transform(), {}, "再来一局", BoardMove::PlayAgain), -150.0f);
+  endButton(layout, button("TitleButton", overPanel.transform(), {}, "返回", BoardMove::ToTitle), 150.0f);
   overPanel.setActive(false);
   show.GameOverPanel = overPanel;
 
   engine::GameObject& winPanel = endCard("VictoryPanel", canvas, layout, "功德圆满", Rgb(0xffe08a));
   show.UnckDiffecult_text = endRow(winPanel, layout, "Unlocked", kUnlockedRow, TypeScale::kHeading, Rgb(0xa0f0ff));
   summary.cards.push_back(storyOnCard(winPanel, layout, kVictoryRows));
-  auto& onward = winPanel.addComponent<VictoryContinue>();
-  endButton(layout, button("ContinueButton", winPanel.transform(), {}, "继续", onward, &VictoryContinue::NextRun), 0.0f);
+  winPanel.addComponent<VictoryContinue>();
+  endButton(layout, button("ContinueButton", winPanel.transform(), {}, "继续", BoardMove::NextRun), 0.0f);
   winPanel.setActive(false);
   show.VectoryPanel = winPanel;
 

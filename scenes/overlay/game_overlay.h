@@ -36,6 +36,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   // agreed to leave it, and filled by `openSummary` as it opens.
   engine::Ref<engine::GameObject> summary;
   std::function<void()> openSummary;
+  // Where the menus tell what saving the run did.
+  std::vector<engine::Ref<engine::Text>> exportMessages;
 
   static GameOverlay* find();
 
@@ -67,6 +69,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   // by back like the others; the state names it by its object's name.
   void openPanel(engine::GameObject& panel);
   void closePanel();
+  // The run in play, handed over as a file (and in the page as a link).
+  void exportRun();
 
   Dialog dialog() const { return dialog_; }
   static const char* dialogName(Dialog dialog);
@@ -76,7 +80,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
   void visitRefs(engine::RefVisitor& v) override {
-    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(panel_)(corners);
+    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(
+        exportMessages)(panel_)(corners);
   }
 
  private:

@@ -185,13 +185,13 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
 
   engine::Ref<GameOverlay> showing = overlay;
   engine::Ref<engine::GameObject> shown = dialog;
-  // Top left, across from the settings.
   engine::Button& open = Control("HistoryButton", canvas, {0.0f, 0.0f}, {200.0f, kTouchSize}, "History", [showing, shown, panel] {
     if (!showing || !shown || !panel) return;
     showing->openPanel(*shown);
     panel->show(panel->shown());
   });
-  Place(places, Rect(open.gameObject()), {0.0f, 1.0f}, {120.0f, -60.0f}, {200.0f, kTouchSize}, {0.0f, 1.0f},
+  // Beside the settings on a wide screen (the run to continue has the other corner); on a tall one across from them.
+  Place(places, Rect(open.gameObject()), {1.0f, 1.0f}, {-340.0f, -60.0f}, {200.0f, kTouchSize}, {0.0f, 1.0f},
         {110.0f, -270.0f}, {200.0f, kTouchSize});
   overlay.corners.emplace_back(open.gameObject());
   return dialog;

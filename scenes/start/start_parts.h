@@ -3,6 +3,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/anim/animator.h"
+#include "engine/audio/audio_source.h"
+#include "engine/ui/button.h"
 #include "engine/core/game_object.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
@@ -11,6 +13,7 @@
 
 namespace Ormund {
 class GameOverlay;
+class AspectLayout;
 }
 
 namespace Ormund::start_scene {
@@ -25,5 +28,8 @@ void AddMonsterStates(engine::Animator& animator);
 void BuildInterface(engine::Camera& camera);
 // The question the auto-battler's control asks, on the overlay: Endless or Ladder.
 engine::GameObject& BuildWayChooser(GameOverlay& overlay);
+// Continuing the run left in play, and each game's challenge of the day.
+void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::Button& boardGame,
+                      engine::Button& battle, engine::AudioSource& sounds);
 
 }  // namespace Ormund::start_scene

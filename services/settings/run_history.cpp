@@ -12,6 +12,7 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
+#include "engine/replay/run_log.h"
 
 namespace services {
 
@@ -173,6 +174,9 @@ bool writeUnsaved() {
 }
 
 bool keep(const char* game, json story) {
+  // A run played back or watched is not the player's: its original is kept already.
+  const engine::RunLog* run = engine::RunLog::currentOrNull();
+  if (run && !run->counts()) return true;
   unsaved().push_back({game, {{"id", newId()}, {"ended", clock()()}, {"story", std::move(story)}}});
   return writeUnsaved();
 }
