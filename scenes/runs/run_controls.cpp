@@ -1,6 +1,7 @@
 #include "scenes/runs/run_controls.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/game_object.h"
 #include "engine/core/engine.h"
@@ -14,7 +15,7 @@ namespace {
 bool board(const std::string& game) { return game == runs::kBoardGame; }
 
 int minutesOf(const engine::RunRecord& record) {
-  return static_cast<int>(static_cast<double>(record.steps) * engine::kGameStep / 60.0 + 0.5);
+  return static_cast<int>(std::lround(static_cast<double>(record.steps) * engine::kGameStep / 60.0));
 }
 
 }  // namespace
