@@ -42,6 +42,7 @@ void GameMgr::RaiseDifficulty() {
 }
 
 void GameMgr::Init() {
+  ++RunsStarted;
   StopPreviousRun();
   IsWin = false;
   NumberrRound = 1;

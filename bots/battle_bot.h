@@ -5,11 +5,13 @@
 // distinct names (synergies count them), melee in front and ranged behind, and
 // sells what it cannot keep. Used to check that every enemy roster can be
 // beaten in time. It plays as a player does, through moves, so that a record
-// of its games replays them.
+// of its games replays them. Beside it, the weakest sensible player: one that
+// spends its gold at random and fields whatever it bought.
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "auto_battler/army_manager.h"
@@ -55,6 +57,40 @@ class BattleBot {
     }
     if (!rich) levelUp(0);
     arrange();
+  }
+
+  // Spends the gold on purchases picked at random (a unit while the bench has
+  // room, experience, a new shop) and fields units from the bench at random.
+  void prepareAtRandom(std::mt19937& choices) {
+    for (int purchase = 0; purchase < 100; ++purchase) {
+      std::vector<std::function<void()>> affordable;
+      if (freeBenchTile())
+        for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+          const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
+          if (slot->Pawn() && slot->GoldCost() <= gold().CurrentGold())
+            affordable.push_back([this, index] { move(Ormund::BattleMove::Buy, {index}); });
+        }
+      if (gold().CurrentGold() >= 5 && experience().CurrentLevel() < experience().MaxLevel())
+        affordable.push_back([this] { move(Ormund::BattleMove::BuyXp); });
+      if (gold().CurrentGold() >= game().RerollCost())
+        affordable.push_back([this] { move(Ormund::BattleMove::Reroll); });
+      if (affordable.empty()) break;
+      affordable[std::uniform_int_distribution<std::size_t>(0, affordable.size() - 1)(choices)]();
+    }
+    while (armies().ActivePlayerPawns().size() < static_cast<std::size_t>(armies().MaxArmySize())) {
+      std::vector<Tile*> benched, free;
+      for (const auto& tile : bench().BenchSlotScripts())
+        if (tile->HasActivePawn()) benched.push_back(tile.get());
+      for (const auto& tile : board().ChessBoardTiles())
+        if (tile->TileType() == Category::Player && !tile->HasActivePawn()) free.push_back(tile.get());
+      if (benched.empty() || free.empty()) break;
+      auto pick = [&choices](const std::vector<Tile*>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(choices)];
+      };
+      const std::size_t before = armies().ActivePlayerPawns().size();
+      drag(*pick(benched), screenOf(*pick(free)));
+      if (armies().ActivePlayerPawns().size() == before) break;  // the drop was refused
+    }
   }
 
   // Fights the round; false when it did not end within `limit` seconds.

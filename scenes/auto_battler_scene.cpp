@@ -9,6 +9,7 @@
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
+#include "auto_battler/ladder.h"
 #include "auto_battler/pawn_database.h"
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/prefab_database.h"
@@ -20,8 +21,10 @@
 #include "scenes/auto_battler/figure_highlight.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
+#include "services/settings/game_settings.h"
 #include "scenes/runs/run_keeper.h"
 #include "scenes/runs/runs.h"
+#include "engine/replay/run_log.h"
 #include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
 #include "auto_battler/synergy/synergy_database.h"
 #include "auto_battler/synergy/synergy_manager.h"
@@ -72,6 +75,13 @@ void buildAutoBattlerScene() {
   managers.addComponent<PawnDragManager>();
   auto& stats = managers.addComponent<StatsPanel>();
   managers.addComponent<SynergyManager>();
+  // Before the round manager, which takes it as it wakes.
+  // The way of playing is the run's own: a continued or replayed run plays as it was played.
+  Ladder* ladder = nullptr;
+  engine::RunLog& run = engine::RunLog::current();
+  const services::BattleWay chosen = run.playing() ? services::BattleWay::Endless : services::GameSettings::current().battleWay;
+  const std::int64_t way = run.setting(runs::kBattleWaySetting, static_cast<std::int64_t>(chosen));
+  if (way == static_cast<std::int64_t>(services::BattleWay::Ladder)) ladder = &managers.addComponent<Ladder>();
   auto& game = managers.addComponent<GameManager>();
   managers.addComponent<BattleState>();
   managers.addComponent<FigureHighlight>();
@@ -80,6 +90,7 @@ void buildAutoBattlerScene() {
   const Interface built = BuildInterface(ui, stats);
   WireControls(built, ui);
   BuildScreenShapes(built, ui);
+  if (ladder) BuildLadderLook(built, *ladder, ui);
   BuildOverlayAndRecords(built, game, ui);
 }
 

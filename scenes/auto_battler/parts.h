@@ -16,6 +16,7 @@ class PrefabDatabase;
 class StatsPanel;
 class GameManager;
 class BattleFeedback;
+class Ladder;
 }  // namespace Ormund
 
 namespace Ormund::battle_scene {
@@ -92,6 +93,8 @@ Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
 void WireControls(const Interface& ui, UserInterfaceManager& manager);
 // Moves the controls and panels for a tall phone screen and back.
 void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
+// The Ladder's health and what each round did to the climb; after the screen shapes.
+void BuildLadderLook(const Interface& ui, Ladder& ladder, UserInterfaceManager& manager);
 // The pause menu, the settings, the help, the records and the fight speed.
 // Refused actions told on screen, unaffordable controls dimmed.
 void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInterfaceManager& ui);

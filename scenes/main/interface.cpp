@@ -7,6 +7,7 @@
 #include "scenes/hud_icons.h"
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/charts/run_charts.h"
 #include "scenes/main/run_summary.h"
 #include "scenes/main/shown_with_text.h"
 #include "scenes/main/spirit_flight.h"
@@ -46,6 +47,82 @@ engine::GameObject& cardScreen(const std::string& name, engine::Transform& canva
   UiFramedPanel("Card", screen.transform(), kCentre, kTop, {0.0f, Cards::kTop}, {Cards::kWidth, height},
                 Pointer::PassesThrough, titleBand);
   return screen;
+}
+
+// A place on an end card, on a wide and on a tall screen: `down` from the card's top edge.
+void onEndCard(AspectLayout& layout, engine::Component& part, float x, float down, glm::vec2 size, float tallX,
+               float tallDown, glm::vec2 tallSize) {
+  engine::RectTransform& rect = Rect(part.gameObject());
+  rect.setAnchoredPosition({x, Cards::kTop - down});
+  rect.sizeDelta = size;
+  layout.addTall(rect, {tallX, Cards::kTallTop - tallDown}, tallSize);
+}
+
+// An end card: wide enough for the run's chart beside its lines, and taller on a phone.
+engine::GameObject& endCard(const std::string& name, engine::Transform& canvas, AspectLayout& layout,
+                            const std::string& title, glm::vec4 colour) {
+  engine::GameObject& screen = cardScreen(name, canvas, Cards::kEndHeight, Cards::kBand);
+  engine::Image& card = *screen.transform().find("Card")->gameObject().getComponent<engine::Image>();
+  onEndCard(layout, card, 0.0f, 0.0f, {Cards::kEndWidth, Cards::kEndHeight}, 0.0f, 0.0f,
+            {Cards::kTallWidth, Cards::kTallEndHeight});
+  engine::Text& text = centredText("Title", screen, 0.0f, {}, TypeScale::kDisplay, title, colour);
+  onEndCard(layout, text, 0.0f, Cards::kBand / 2.0f, {900.0f, Cards::kBand}, 0.0f, Cards::kBand / 2.0f,
+            {640.0f, Cards::kBand});
+  return screen;
+}
+
+// Where a line of an end card sits: `down` to its middle and its height, on the
+// left of a wide card and across a tall one.
+struct Row {
+  float down, height, tallDown, tallHeight;
+};
+
+engine::Text& endRow(engine::GameObject& screen, AspectLayout& layout, const std::string& name, Row row, float fontSize,
+                     glm::vec4 colour) {
+  engine::Text& text = centredText(name, screen, 0.0f, {}, fontSize, "", colour);
+  onEndCard(layout, text, -265.0f, row.down, {450.0f, row.height}, 0.0f, row.tallDown, {640.0f, row.tallHeight});
+  return text;
+}
+
+// The lines the two end cards have, where each card has them.
+struct StoryRows {
+  Row ending, summary, pieces;
+};
+constexpr StoryRows kGameOverRows{{118, 40, 125, 44}, {164, 54, 180, 60}, {226, 66, 252, 90}};
+constexpr StoryRows kVictoryRows{{150, 36, 168, 44}, {190, 46, 218, 60}, {240, 56, 290, 90}};
+constexpr Row kUnlockedRow{112, 38, 122, 44};
+
+// The run's lines, and its chart with a legend, right of them or under them.
+RunSummary::Card storyOnCard(engine::GameObject& screen, AspectLayout& layout, const StoryRows& rows) {
+  RunSummary::Card card;
+  card.panel = screen;
+  const glm::vec4 light = Rgb(0xf0d8c8);
+  card.ending = endRow(screen, layout, "Ending", rows.ending, TypeScale::kHeading, Rgb(0xffe0b0));
+  card.summary = endRow(screen, layout, "Summary", rows.summary, TypeScale::kBody, light);
+  card.pieces = endRow(screen, layout, "Pieces", rows.pieces, TypeScale::kBody, light);
+  const float chartDown = 175.0f, tallChartDown = 500.0f;
+  charts::ChartView& chart = charts::BuildChartView("Chart", screen.transform(), {}, {}, TypeScale::kBody);
+  onEndCard(layout, chart, 230.0f, chartDown, {360.0f, 100.0f}, 0.0f, tallChartDown, {540.0f, 190.0f});
+  card.chart = chart;
+  struct Key {
+    const char* name;
+    const char* text;
+    glm::vec4 colour;
+    float x;
+  };
+  for (const Key& key : {Key{"Power Key", "■ 灵力", charts::kPowerColour, 110.0f},
+                         Key{"Toll Key", "▼ 敌人收取", charts::kTollColour, 230.0f},
+                         Key{"Goal Key", "- - 目标", charts::kGoalColour, 350.0f}}) {
+    engine::Text& text = centredText(key.name, screen, 0.0f, {}, TypeScale::kBody, key.text, key.colour);
+    onEndCard(layout, text, key.x, chartDown - 71.0f, {120.0f, 30.0f}, key.x - 230.0f, tallChartDown - 115.0f,
+              {170.0f, 34.0f});
+  }
+  return card;
+}
+
+// A control at the foot of an end card.
+void endButton(AspectLayout& layout, engine::Button& control, float x) {
+  onEndCard(layout, control, x, Cards::kButtonsDown, Cards::kButton, x, Cards::kTallButtonsDown, Cards::kButton);
 }
 
 }  // namespace
@@ -143,26 +220,20 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   button("StartButton", mainPanel.transform(), onCard(0.0f, 270.0f), "开始", BoardMove::Start);
   show.MainPanel = mainPanel;
 
-  // Game over.
-  engine::GameObject& overPanel = cardScreen("GameOverPanel", canvas, Cards::kTop - Cards::kGameOverRecords + 40.0f, 110.0f);
-  centredText("Title", overPanel, 55.0f, {900.0f, 110.0f}, TypeScale::kDisplay, "灵力耗尽", Rgb(0xff7060));
+  // Game over and victory: the run's story under the title.
   auto& summary = layout.gameObject().addComponent<RunSummary>();
-  summary.labels.emplace_back(
-      centredText("Summary", overPanel, 145.0f, {Cards::kWidth - 40.0f, 50.0f}, TypeScale::kBody, "", Rgb(0xf0d8c8)));
-  button("RestartButton", overPanel.transform(), onCard(-150.0f, 235.0f), "再来一局", BoardMove::PlayAgain);
-  button("TitleButton", overPanel.transform(), onCard(150.0f, 235.0f), "返回", BoardMove::ToTitle);
+  engine::GameObject& overPanel = endCard("GameOverPanel", canvas, layout, "灵力耗尽", Rgb(0xff7060));
+  summary.cards.push_back(storyOnCard(overPanel, layout, kGameOverRows));
+  endButton(layout, button("RestartButton", overPanel.transform(), {}, "再来一局", BoardMove::PlayAgain), -150.0f);
+  endButton(layout, button("TitleButton", overPanel.transform(), {}, "返回", BoardMove::ToTitle), 150.0f);
   overPanel.setActive(false);
   show.GameOverPanel = overPanel;
 
-  // Victory.
-  engine::GameObject& winPanel = cardScreen("VictoryPanel", canvas, Cards::kTop - Cards::kVictoryRecords + 40.0f, 110.0f);
-  centredText("Title", winPanel, 55.0f, {900.0f, 110.0f}, TypeScale::kDisplay, "功德圆满", Rgb(0xffe08a));
-  show.UnckDiffecult_text =
-      centredText("Unlocked", winPanel, 135.0f, {600.0f, 60.0f}, TypeScale::kHeading, "", Rgb(0xa0f0ff));
-  summary.labels.emplace_back(
-      centredText("Summary", winPanel, 185.0f, {Cards::kWidth - 40.0f, 50.0f}, TypeScale::kBody, "", Rgb(0xf0e8c8)));
+  engine::GameObject& winPanel = endCard("VictoryPanel", canvas, layout, "功德圆满", Rgb(0xffe08a));
+  show.UnckDiffecult_text = endRow(winPanel, layout, "Unlocked", kUnlockedRow, TypeScale::kHeading, Rgb(0xa0f0ff));
+  summary.cards.push_back(storyOnCard(winPanel, layout, kVictoryRows));
   winPanel.addComponent<VictoryContinue>();
-  button("ContinueButton", winPanel.transform(), onCard(0.0f, 265.0f), "继续", BoardMove::NextRun);
+  endButton(layout, button("ContinueButton", winPanel.transform(), {}, "继续", BoardMove::NextRun), 0.0f);
   winPanel.setActive(false);
   show.VectoryPanel = winPanel;
 

@@ -80,11 +80,15 @@ struct Stage {
 struct Cards {
   static constexpr float kTop = 84.0f;
   static constexpr float kWidth = 680.0f;
+  // The end cards tell the run: wide enough for its chart beside the lines,
+  // and on a tall screen a taller card from higher up, the chart under them.
+  static constexpr float kEndWidth = 1000.0f, kEndHeight = 434.0f, kBand = 90.0f;
+  static constexpr float kTallTop = 420.0f, kTallWidth = 700.0f, kTallEndHeight = 840.0f;
   // A finger tall on the smallest phone, held either way.
   static constexpr glm::vec2 kButton{240.0f, 96.0f};
-  // The records line at the foot of each end card.
-  static constexpr float kGameOverRecords = kTop - 320.0f;
-  static constexpr float kVictoryRecords = kTop - 350.0f;
+  // Down from the card's top edge: the controls, then the records line.
+  static constexpr float kButtonsDown = 318.0f, kTallButtonsDown = 700.0f;
+  static constexpr float kRecordsDown = 398.0f, kTallRecordsDown = 790.0f;
 };
 
 // The dark patch under a prop, where no shadow is cast.

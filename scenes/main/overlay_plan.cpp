@@ -5,6 +5,7 @@
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "scenes/aspect_layout.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/interface_kit.h"
@@ -63,12 +64,12 @@ void BuildOverlayAndRecords() {
   UIShow& show = *engine::findObjectOfType<UIShow>();
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
-  // Within the card, on two lines when the wins per difficulty run long.
-  const glm::vec2 records{Cards::kWidth - 40.0f, 64.0f};
-  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords}, records,
-                  TypeScale::kBody);
-  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords}, records,
-                  TypeScale::kBody);
+  AspectLayout& layout = *show.GameOverPanel->transform().parent()->gameObject().getComponent<AspectLayout>();
+  for (engine::GameObject* card : {show.GameOverPanel.get(), show.VectoryPanel.get()}) {
+    RecordsLabel& records = AddRecordsLabel(card->transform(), RecordsLabel::Game::Board,
+                                            {0.0f, Cards::kTop - Cards::kRecordsDown}, {900.0f, 64.0f}, TypeScale::kBody);
+    layout.addTall(Rect(records.gameObject()), {0.0f, Cards::kTallTop - Cards::kTallRecordsDown}, {660.0f, 64.0f});
+  }
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;

@@ -41,15 +41,6 @@ void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
   o.pauseMenu = menu;
 }
 
-// Puts a rectangle at its wide place now and keeps its tall one.
-void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
-           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
-  rect.anchorMin = rect.anchorMax = wideAnchor;
-  rect.setAnchoredPosition(wide);
-  rect.sizeDelta = wideSize;
-  places.addTall(rect, tallAnchor, tall, tallSize);
-}
-
 // The rows stand in one column on a tall screen; a wide one is not tall enough
 // for them, so there they stand in two.
 void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& plan, AspectLayout& places) {
@@ -100,18 +91,18 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
 
   const int count = int(rows.size());
   const glm::vec2 wideSize{kWideWidth, height(kWideColumn)}, tallSize{kWidth, height(count)};
-  place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
+  Place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
   engine::RectTransform& title = Rect(t.find("Title")->gameObject());
-  place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
+  Place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
         title.sizeDelta);
   engine::RectTransform& closeRect = Rect(close.gameObject());
-  place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
+  Place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
         {tallSize.x * 0.5f - 60.0f, titleY(count)}, closeRect.sizeDelta);
   for (int i = 0; i < count; ++i) {
     const bool second = i >= kWideColumn;
     const glm::vec2 wide{second ? 295.0f : -295.0f, firstY(kWideColumn) - kPitch * float(second ? i - kWideColumn : i)};
     const glm::vec2 tall{0.0f, firstY(count) - kPitch * float(i)};
-    place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
+    Place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
           rows[std::size_t(i)]->sizeDelta);
   }
   o.settingsPanel = panel;
@@ -170,10 +161,10 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
 
   // Wide: a column with the controls under the text; tall: a band with the
   // controls beside it.
-  place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
+  Place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
         plan.helpTallOffset, {700.0f, 204.0f});
   auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
-    place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
+    Place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
   };
   at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
   at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
@@ -211,9 +202,12 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
       plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
                   : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
   engine::RectTransform& cornerRect = Rect(corner.gameObject());
-  place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
+  Place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
         cornerRect.sizeDelta);
-  if (plan.inGame) o.pauseButton = corner.gameObject();
+  if (plan.inGame)
+    o.pauseButton = corner.gameObject();
+  else
+    o.corners.emplace_back(corner.gameObject());
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
   BuildSettings(o, t, plan, places);

@@ -1,5 +1,7 @@
 #include "scenes/overlay/overlay_kit.h"
 
+#include "scenes/aspect_layout.h"
+
 namespace Ormund::overlay {
 
 engine::Button& Control(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
@@ -18,6 +20,19 @@ engine::GameObject& Dialog(const std::string& name, engine::Transform& canvas, g
   UiFramedPanel("Panel", cover.transform(), kCentre, kCentre, {0.0f, 0.0f}, size, Pointer::PassesThrough, band);
   Caption("Title", cover.transform(), {0.0f, titleY}, {size.x - 220.0f, 70.0f}, title, TypeScale::kHeading, kTitleGold);
   return cover.gameObject();
+}
+
+void Place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
+           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
+  rect.anchorMin = rect.anchorMax = wideAnchor;
+  rect.setAnchoredPosition(wide);
+  rect.sizeDelta = wideSize;
+  places.addTall(rect, tallAnchor, tall, tallSize);
+}
+
+void Place(AspectLayout& places, engine::Component& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall,
+           glm::vec2 tallSize) {
+  Place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
 }
 
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,

@@ -15,6 +15,10 @@ inline constexpr const char* kBoardGame = "Main";
 inline constexpr const char* kBattleGame = "AutoBattler";
 bool playsRuns(const std::string& scene);
 
+// The auto-battler's way of playing (services::BattleWay) as a run's setting;
+// a record kept before there were ways was played Endless.
+inline constexpr const char* kBattleWaySetting = "battle_way";
+
 // "ormund 0.1.0": named in every record and in refusals.
 std::string buildName();
 // What a game's rules are: its data files, the game step and the revision of

@@ -1,5 +1,4 @@
 #include "services/scene_loading/login_ctr.h"
-#include "services/scene_loading/scene_opener.h"
 #include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
@@ -9,6 +8,7 @@
 #include "scenes/overlay/records_label.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
+#include "services/settings/game_settings.h"
 
 namespace Ormund::start_scene {
 
@@ -87,13 +87,13 @@ void BuildInterface(engine::Camera& camera) {
   engine::Button& start =
       GameButton("StartButton", root, "开始游戏", "法器棋盘 · 神瓮与灵力", Rgb(0x6e2418), effects);
   start.onClick.addPersistentListener(login, &LoginCtr::StartGane);
-  auto& opener = canvas.addComponent<SceneOpener>();
-  opener.sceneName = "AutoBattler";
+  // It asks how to play first (the way chooser wires it).
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
-  autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
   AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
-  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
+  const bool ladder = services::GameSettings::current().battleWay == services::BattleWay::Ladder;
+  AddRecordsLabel(autoBattler.transform(), ladder ? RecordsLabel::Game::Ladder : RecordsLabel::Game::Battle,
+                  {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
   BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.

@@ -12,6 +12,7 @@
 #include "scenes/shapes.h"
 
 namespace Ormund {
+class GameOverlay;
 class AspectLayout;
 }
 
@@ -25,6 +26,8 @@ engine::GameObject& BuildMonster(glm::vec3 position);
 void AddMonsterStates(engine::Animator& animator);
 // Title, controls and sounds; the layout follows the screen shape through `camera` too.
 void BuildInterface(engine::Camera& camera);
+// The question the auto-battler's control asks, on the overlay: Endless or Ladder.
+engine::GameObject& BuildWayChooser(GameOverlay& overlay);
 // Continuing the run left in play, and each game's challenge of the day.
 void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::Button& boardGame,
                       engine::Button& battle, engine::AudioSource& sounds);

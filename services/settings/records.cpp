@@ -20,6 +20,9 @@ constexpr const char* kRunsPlayed = "records_board_runs_played";
 constexpr const char* kWinsPrefix = "records_board_wins_";  // + difficulty
 constexpr const char* kHighestRound = "records_battle_highest_round";
 constexpr const char* kLongestStreak = "records_battle_longest_streak";
+constexpr const char* kLadderHighestRound = "records_ladder_highest_round";
+constexpr const char* kLadderWins = "records_ladder_wins";
+constexpr const char* kLadderBestHealth = "records_ladder_best_health";
 // Difficulties are counted up to here; higher ones are counted here too.
 constexpr int kTopDifficulty = 99;
 
@@ -73,6 +76,10 @@ BattleRecords Records::battle() {
   return {Prefs::getInt(kHighestRound, 0), Prefs::getInt(kLongestStreak, 0)};
 }
 
+LadderRecords Records::ladder() {
+  return {Prefs::getInt(kLadderHighestRound, 0), Prefs::getInt(kLadderWins, 0), Prefs::getInt(kLadderBestHealth, 0)};
+}
+
 void Records::boardRunStarted() {
   if (!counts()) return;
   Prefs::addInt(kRunsPlayed, 1);
@@ -121,6 +128,24 @@ std::string Records::boardSummary() {
 std::string Records::battleSummary() {
   BattleRecords r = battle();
   return "Best round won " + std::to_string(r.highestRoundWon) + " · longest streak " + std::to_string(r.longestStreak);
+}
+
+void Records::ladderRoundFought(int round) {
+  if (!counts()) return;
+  Prefs::raiseInt(kLadderHighestRound, round);
+  changed();
+}
+
+void Records::ladderWon(int healthLeft) {
+  if (!counts()) return;
+  Prefs::change({{kLadderWins, PrefsMerge::Add, 1}, {kLadderBestHealth, PrefsMerge::Highest, healthLeft}});
+  changed();
+}
+
+std::string Records::ladderSummary() {
+  LadderRecords r = ladder();
+  return "Furthest round " + std::to_string(r.highestRound) + " · won " + std::to_string(r.wins) +
+         " · best health left " + std::to_string(r.bestHealth);
 }
 
 int Records::addListener(std::function<void()> listener) {

@@ -35,7 +35,7 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/Quality/Toggle\nclick Overlay/Settings/Quality/Toggle");
   const nlohmann::json expected = {{"soundEffects", false},    {"musicVolume", 70}, {"masterVolume", 60},
                                    {"fightSpeed", 4},          {"language", "zh"},  {"askBeforeYear", true},
-                                   {"floatingNumbers", false}, {"quality", "low"}};
+                                   {"floatingNumbers", false}, {"quality", "low"},       {"battleWay", "endless"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
@@ -251,7 +251,10 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     services::Language language;
     const char* script;
     std::regex untranslated;
+    services::BattleWay way = services::BattleWay::Endless;
+    int least = 100;  // texts the walk must see, so that it went where it should
   };
+  const std::regex chinese("[\\xe3-\\xe9][\\x80-\\xbf]{2}|\\xef\\xbc[\\x80-\\xbf]"), english("[A-Za-z]{2,}");
   // "{lose}" and "{win}" end the board game's run at once.
   const Case cases[] = {
       {"Main", services::Language::English,
@@ -278,12 +281,27 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
+      // The Ladder's health and the loss under the result, its summary.
+      {"AutoBattler", services::Language::Chinese,
+       "texts\nclick \"Canvas/Start Round Button\"\nwait 2\ntexts\nwait 3\n"
+       "click Overlay/PauseButton\nclick Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\ntexts",
+       english, services::BattleWay::Ladder, 60},
+      // The way chooser and the history of both games, which the runs above filled.
+      {"Start", services::Language::Chinese,
+       "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
+       "click Overlay/History/BattleTab\ntexts",
+       english, services::BattleWay::Endless, 60},
+      {"Start", services::Language::English,
+       "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
+       "click Overlay/History/BattleTab\ntexts",
+       chinese, services::BattleWay::Endless, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     restart();
     services::Settings s;
     s.language = c.language;
+    s.battleWay = c.way;
     services::GameSettings::apply(s);
     open(c.scene);
     std::istringstream lines(c.script);
@@ -324,7 +342,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       if (text == "II" || text == "ormund") continue;
       EXPECT_FALSE(std::regex_search(text, c.untranslated)) << entry["path"] << ": " << text;
     }
-    EXPECT_GT(texts, 100);
+    EXPECT_GT(texts, c.least);
   }
 }
 

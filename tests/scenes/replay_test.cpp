@@ -9,7 +9,9 @@
 #include <gtest/gtest.h>
 
 #include "auto_battler/game_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/gold_manager.h"
+#include "auto_battler/ladder.h"
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/shop_slot.h"
@@ -218,6 +220,47 @@ TEST_F(ReplayTest, AutoBattlerGamesReplayStepByStepAtAnyPaceAndFightSpeed) {
     }
   }
   replayAtEveryPace(battleState, 10);
+}
+
+// The way of playing goes with the run: a Ladder replays as a Ladder whatever
+// the player has chosen since, and a record from before there were ways
+// replays as the endless game it was.
+TEST_F(ReplayTest, TheWayOfPlayingIsTheRunsOwn) {
+  auto choose = [](services::BattleWay way) {
+    services::Settings s = services::GameSettings::current();
+    s.battleWay = way;
+    services::GameSettings::apply(s);
+  };
+  choose(services::BattleWay::Ladder);
+  engine::Random::seed(13);
+  open(Ormund::runs::kBattleGame, kPaces[1], battleState);
+  for (int round = 0; round < 3; ++round) {
+    Ormund::makeBattleMove(Ormund::BattleMove::StartRound);
+    eng().stepSeconds(5.0);
+  }
+  const int health = Ormund::Ladder::Find()->Health();
+  ASSERT_LT(health, 100);
+  RunRecord record = eng().runs().record();
+  ASSERT_NE(record.setting(Ormund::runs::kBattleWaySetting), nullptr);
+
+  choose(services::BattleWay::Endless);
+  auto watch = [this](const RunRecord& played) {
+    Ormund::runs::NextRun next;
+    next.kind = Ormund::runs::NextRun::Kind::Watch;
+    next.record = played;
+    Ormund::runs::setNext(next);
+    open(played.game, kPaces[1], battleState);
+    for (int frame = 0; frame < 100000 && eng().runs().playing(); ++frame) eng().step();
+  };
+  watch(record);
+  ASSERT_NE(Ormund::Ladder::Find(), nullptr);
+  EXPECT_EQ(Ormund::Ladder::Find()->Health(), health);
+
+  std::erase_if(record.settings, [](const auto& s) { return s.first == Ormund::runs::kBattleWaySetting; });
+  choose(services::BattleWay::Ladder);
+  watch(record);
+  EXPECT_EQ(Ormund::Ladder::Find(), nullptr);
+  choose(services::BattleWay::Endless);
 }
 
 }  // namespace

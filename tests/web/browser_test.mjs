@@ -18,7 +18,7 @@ let browser;
 
 before(async () => {
   server = await serve(site, {
-    'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nwait 2\nstate\nscreenshot /shot.png\n',
+    'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nclick Overlay/WayChooser/Endless\nwait 2\nstate\nscreenshot /shot.png\n',
     'stray.txt': 'wait 0.5\nclick Nowhere\nstate\n',
     'blank.html': '<!doctype html><title>blank</title>',
   });
@@ -59,6 +59,11 @@ const tap = async (path) => {
   const [x, y] = await target(path);
   await browser.touch(x, y);
 };
+// The auto-battler's control asks how to play first.
+const enterBattle = async () => {
+  await tap('Canvas/AutoBattlerButton');
+  await tap('Overlay/WayChooser/Endless');
+};
 const open = async (query = '') => {
   await browser.navigate(server.url + 'index.html?seed=1' + query);
   await browser.waitFor('window.ormundFirstFrame', 'the first frame');
@@ -96,7 +101,7 @@ test('the start screen draws a picture, not one flat colour, and back offers no 
   await command('key Back');
   await command('key Escape');
   assert.equal((await state()).dialog, null);
-  await tap('Canvas/AutoBattlerButton');
+  await enterBattle();
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
@@ -173,7 +178,7 @@ test('a touch on the board game goes through the loading count to Main, and two 
 test('the auto-battler buys a unit and a drag by touch puts it on the board', async () => {
   await open('&fresh');
   await startScreenReady();
-  await tap('Canvas/AutoBattlerButton');
+  await enterBattle();
   const shop = await until(async () => {
     const s = await state();
     return s.scene === 'AutoBattler' && s.shop.some((offer) => offer && offer.cost <= s.gold) && s;
@@ -201,6 +206,8 @@ test('a desktop browser plays with the mouse', async () => {
   await startScreenReady();
   const [x, y] = await target('Canvas/AutoBattlerButton');
   await browser.click(x, y);
+  const [wayX, wayY] = await target('Overlay/WayChooser/Endless');
+  await browser.click(wayX, wayY);
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
@@ -468,7 +475,7 @@ test('storage the page may not use, or that is full, is one clear line and the g
         await toggleSound();
         await until(async () => (await storedPrefs()).settings_sound_effects === 1, 'a save once space is back');
       }
-      await tap('Canvas/AutoBattlerButton');
+      await enterBattle();
       await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
       assert.equal(browser.console.filter((line) => /progress is not being saved/.test(line)).length, 1, what);
       assert.ok(!browser.console.some((line) => /TypeError|warning: warning:/.test(line)), browser.console.join('\n'));
