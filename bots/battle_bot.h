@@ -4,7 +4,8 @@
 // owns to combine them, fields the strongest units it has with a taste for
 // distinct names (synergies count them), melee in front and ranged behind, and
 // sells what it cannot keep. Used to check that every enemy roster can be
-// beaten in time.
+// beaten in time. It plays as a player does, through moves, so that a record
+// of its games replays them.
 #include <algorithm>
 #include <cmath>
 #include <functional>
@@ -12,6 +13,7 @@
 #include <vector>
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/chess_board_manager.h"
 #include "auto_battler/experience_manager.h"
@@ -49,7 +51,7 @@ class BattleBot {
       combineBoardCopies();
       const int rerollFloor = rich ? 2 : 12;
       if (gold().CurrentGold() < rerollFloor || !benchHasRoomOrJunk()) break;
-      game().RerollShopSlots();
+      move(Ormund::BattleMove::Reroll);
     }
     if (!rich) levelUp(0);
     arrange();
@@ -57,7 +59,7 @@ class BattleBot {
 
   // Fights the round; false when it did not end within `limit` seconds.
   bool fight(double limit, bool& won) {
-    game().BeginRound();
+    move(Ormund::BattleMove::StartRound);
     for (double t = 0.0; t < limit && game().InCombat(); t += 0.25) engine_.stepSeconds(0.25);
     won = ui().WinnerMessageText()->text == "You Won the Round!";
     return !game().InCombat();
@@ -108,7 +110,7 @@ class BattleBot {
     while (experience().CurrentLevel() < experience().MaxLevel() && gold().CurrentGold() >= 5 + keep) {
       // Early on, a full army comes before the next level.
       if (keep == 0 && armySize() < armies().MaxArmySize()) break;
-      game().PurchaseExperience();
+      move(Ormund::BattleMove::BuyXp);
     }
   }
 
@@ -146,7 +148,8 @@ class BattleBot {
   }
 
   void buyUseful() {
-    for (const auto& slot : ui().ShopSlots()) {
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+      const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
       const auto offer = slot->Pawn();
       if (!offer || slot->GoldCost() > gold().CurrentGold()) continue;
       if (!worthBuying(*offer, lines())) continue;
@@ -155,8 +158,7 @@ class BattleBot {
         if (!sold || lines()[stats(sold)->name] >= lines()[offer->name] + 1) continue;
         drag(*tileOf(sold), trashPoint());
       }
-      slot->OnPurchase();
-      engine_.stepFrames(1);
+      move(Ormund::BattleMove::Buy, {index});
     }
   }
 
@@ -239,7 +241,14 @@ class BattleBot {
     return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
   }
 
-  // Presses on a tile, moves there over ten frames and lets go, as a finger would.
+  // A move, and the frame in which it is made.
+  void move(Ormund::BattleMove kind, std::initializer_list<std::int32_t> args = {}) {
+    Ormund::makeBattleMove(kind, args);
+    engine_.stepFrames(1);
+  }
+
+  // Presses on a tile, moves there over ten frames and lets go, as a finger
+  // would; the drop is made in the frame after.
   void drag(const Tile& from, glm::vec2 to) {
     const glm::vec2 start = screenOf(from);
     pointer_ = start;
@@ -252,7 +261,7 @@ class BattleBot {
     }
     held_ = false;
     released_ = true;
-    engine_.stepFrames(1);
+    engine_.stepFrames(2);
   }
 
   void feed(engine::RawInput& raw) {

@@ -1,23 +1,27 @@
 #pragma once
 // A simple player for whole runs of the board game, headless: it takes an
 // offer when one is shown, otherwise places a random piece from the box on a
-// random free cell, otherwise rings the bell. It answers the panels too.
+// random free cell, otherwise rings the bell. It answers the panels too. It
+// plays as a player does, through moves, and draws its choices from its own
+// generator, so that a record of its runs replays them.
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "board_game/board_moves.h"
 #include "board_game/chess.h"
 #include "board_game/draw_machine.h"
 #include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "engine/core/engine.h"
-#include "engine/platform/random.h"
 
 namespace board_tests {
 
 class BoardBot {
  public:
-  explicit BoardBot(engine::Engine& engine) : engine_(engine) {}
+  explicit BoardBot(engine::Engine& engine, std::uint64_t seed = 1) : engine_(engine), choices_(seed) {}
 
   int years = 0;
   int wins = 0;
@@ -31,19 +35,19 @@ class BoardBot {
     using namespace Ormund;
     UIShow& display = *UIShow::Instance();
     if (display.MainPanel->activeSelf()) {
-      display.StartGame();
+      makeBoardMove(BoardMove::Start);
       advance(30);
       return;
     }
     if (display.VectoryPanel->activeSelf()) {
       ++wins;
-      engine_.world().findByPath("Canvas/VictoryPanel")->getComponent<VictoryContinue>()->NextRun();
+      makeBoardMove(BoardMove::NextRun);
       advance(30);
       return;
     }
     if (display.GameOverPanel->activeSelf()) {
       ++losses;
-      display.ResetGame();
+      makeBoardMove(BoardMove::PlayAgain);
       advance(30);
       return;
     }
@@ -63,12 +67,10 @@ class BoardBot {
       advance(6);
       return;
     }
+    // The bell itself would ask first when the box still holds pieces: the bot has decided.
     ++years;
-    SettlementButtonCtr& bell = *engine_.world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
-    bell.onPointerDown({});
-    advance(1);
-    bell.onPointerUp({});
-    advance(20 + 6 * static_cast<int>(game.AllOnTheChessboardChess.size()) + 45);
+    makeBoardMove(BoardMove::Bell);
+    advance(21 + 6 * static_cast<int>(game.AllOnTheChessboardChess.size()) + 45);
   }
 
   void advance(int n) {
@@ -136,11 +138,12 @@ class BoardBot {
     return free;
   }
   template <class List>
-  static const typename List::value_type& pick(const List& list) {
-    return list.at(static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(list.size()))));
+  const typename List::value_type& pick(const List& list) {
+    return list.at(static_cast<std::size_t>(choices_() % list.size()));
   }
 
   engine::Engine& engine_;
+  std::mt19937_64 choices_;
 };
 
 }  // namespace board_tests

@@ -65,6 +65,7 @@ class AspectLayout : public engine::Component {
 
   void start() override { update(); }
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
 

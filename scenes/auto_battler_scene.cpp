@@ -2,6 +2,7 @@
 // shop and the panels. Managers are created in waking order: the interface
 // manager first, the round manager last.
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/chess_board_manager.h"
 #include "auto_battler/enemy_roster_manager.h"
@@ -19,6 +20,8 @@
 #include "scenes/auto_battler/figure_highlight.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/builders.h"
+#include "scenes/runs/run_keeper.h"
+#include "scenes/runs/runs.h"
 #include "auto_battler/synergy/synergy_buffs_and_debuffs.h"
 #include "auto_battler/synergy/synergy_database.h"
 #include "auto_battler/synergy/synergy_manager.h"
@@ -29,6 +32,7 @@ void buildAutoBattlerScene() {
   using namespace battle_scene;
   // Bad data stops the scene before a single object exists.
   BattleData data = LoadBattleData();
+  BuildRunKeeper(runs::kBattleGame, takeBattleMove);
 
   BuildCamera();
   BuildSurroundings();
@@ -74,7 +78,7 @@ void buildAutoBattlerScene() {
 
   BuildHealthBars(prefabs);
   const Interface built = BuildInterface(ui, stats);
-  WireControls(built, game, ui);
+  WireControls(built, ui);
   BuildScreenShapes(built, ui);
   BuildOverlayAndRecords(built, game, ui);
 }

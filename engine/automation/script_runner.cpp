@@ -78,8 +78,10 @@ void ScriptRunner::feed(RawInput& raw) {
   pressedThisFrame_ = releasedThisFrame_ = focusLost_ = focusGained_ = false;
 }
 
+// Each frame a script runs is at least one game step, however fast the frames
+// come (a page runs a command's frames at once), so that what it sends is seen.
 void ScriptRunner::step(int frames) {
-  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.step();
+  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.stepAtOnce();
 }
 
 bool ScriptRunner::fail(const std::string& message) {
@@ -209,7 +211,8 @@ bool ScriptRunner::run(const std::string& rawLine) {
     }
     held_ = false;
     releasedThisFrame_ = true;
-    step(1);
+    // A drop seen by the game in that frame is carried out at the next step.
+    step(2);
   } else if (cmd == "key") {
     if (!needs(1)) return false;
     static const std::pair<const char*, Key> names[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"F11", Key::F11}};

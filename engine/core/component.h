@@ -94,6 +94,9 @@ class Component : public Object {
   virtual bool hasUpdate() const { return true; }
   // Interface that must keep answering while the game is paused says so.
   virtual bool updatesWhilePaused() const { return false; }
+  // Only changes how things look, and works it out again from the game at
+  // every update: a run caught up in an instant goes without it.
+  virtual bool onlyLooks() const { return false; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
   // Lists the Ref fields so that a copy can point inside its own hierarchy.

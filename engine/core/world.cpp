@@ -313,12 +313,12 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates(bool paused) {
+void World::runUpdates(bool paused, bool looks) {
   const std::size_t count = updating_.size();
   for (std::size_t i = 0; i < count; ++i) {
     Component* c = updating_[i];
     if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
-    if (paused && !c->updatesWhilePaused()) continue;
+    if ((paused && !c->updatesWhilePaused()) || (!looks && c->onlyLooks())) continue;
     try {
       c->update();
     } catch (const std::exception& e) {

@@ -87,8 +87,9 @@ class World {
 
   // One frame's component phases.
   void runStarts();
-  // While paused only the components that update while paused run.
-  void runUpdates(bool paused = false);
+  // Paused: only the components that update while paused. Without looks:
+  // none that only looks.
+  void runUpdates(bool paused = false, bool looks = true);
   void flushDestroyed();
   // Destroys every object not kept across loads (their onDestroy runs).
   void unloadScene();

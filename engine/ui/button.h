@@ -31,6 +31,7 @@ class Button : public Component {
   bool updatesWhilePaused() const override { return true; }
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void onPointerEnter(const PointerEvent&) override;
   void onPointerExit(const PointerEvent&) override;
   void onPointerDown(const PointerEvent&) override;

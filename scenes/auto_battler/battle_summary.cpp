@@ -78,9 +78,13 @@ void BuildBattleSummary(GameOverlay& overlay) {
   summary.units = Caption("Units", t, {0.0f, -55.0f}, line, "", 32.0f, light);
   AddRecordsLabel(t, RecordsLabel::Game::Battle, {0.0f, -120.0f}, line, 26.0f);
   engine::Ref<GameOverlay> leaving = overlay;
-  Control("Continue", t, {0.0f, -220.0f}, {300.0f, kTouchSize}, "Done", [leaving] {
+  Control("SaveRun", t, {-150.0f, -200.0f}, {280.0f, kTouchSize}, "Save this run", [leaving] {
+    if (leaving) leaving->exportRun();
+  });
+  Control("Continue", t, {150.0f, -200.0f}, {280.0f, kTouchSize}, "Done", [leaving] {
     if (leaving) leaving->closeSummary();
   });
+  overlay.exportMessages.emplace_back(Caption("Saved", t, {0.0f, -276.0f}, {620.0f, 56.0f}, "", TypeScale::kBody, Rgb(0xc9a27a)));
   const engine::SpritePtr disc = DiscSprite("Spark", kTitleGold, false);
   for (int i = 0; i < kSparks; ++i) {
     engine::Image& spark = UiImage("Spark", t, kCentre, kCentre, {0.0f, kTitleY}, {16.0f, 16.0f}, glm::vec4(1.0f, 1.0f, 1.0f, 0.0f),

@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/menu_object.h"
 #include "auto_battler/shop_slot.h"
@@ -350,11 +351,13 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   return built;
 }
 
-void WireControls(const Interface& built, GameManager& game, UserInterfaceManager& ui) {
-  built.startButton->getComponent<engine::Button>()->onClick.addPersistentListener(game, &GameManager::BeginRound);
-  built.rerollButton->getComponent<engine::Button>()->onClick.addPersistentListener(game, &GameManager::RerollShopSlots);
-  built.buyExperienceButton->getComponent<engine::Button>()->onClick.addPersistentListener(
-      game, &GameManager::PurchaseExperience);
+void WireControls(const Interface& built, UserInterfaceManager& ui) {
+  auto move = [](const engine::Ref<engine::GameObject>& control, BattleMove kind) {
+    control->getComponent<engine::Button>()->onClick.addListener([kind] { makeBattleMove(kind); });
+  };
+  move(built.startButton, BattleMove::StartRound);
+  move(built.rerollButton, BattleMove::Reroll);
+  move(built.buyExperienceButton, BattleMove::BuyXp);
   built.shopButton->getComponent<engine::Button>()->onClick.addPersistentListener(ui, &UserInterfaceManager::ToggleShopMenu);
 }
 

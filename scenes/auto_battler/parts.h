@@ -89,7 +89,7 @@ BattleFeedback& BuildFeedback();
 void PrepareSounds();
 // Creates the canvas and every panel, and sets the interface manager's references.
 Interface BuildInterface(UserInterfaceManager& manager, StatsPanel& stats);
-void WireControls(const Interface& ui, GameManager& game, UserInterfaceManager& manager);
+void WireControls(const Interface& ui, UserInterfaceManager& manager);
 // Moves the controls and panels for a tall phone screen and back.
 void BuildScreenShapes(const Interface& ui, UserInterfaceManager& manager);
 // The pause menu, the settings, the help, the records and the fight speed.

@@ -1,3 +1,4 @@
+#include "board_game/board_moves.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
@@ -20,12 +21,11 @@ constexpr glm::vec2 kTopLeft{0.0f, 1.0f};
 constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
-template <class T>
 engine::Button& button(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& text,
-                       T& target, void (T::*method)()) {
+                       BoardMove move) {
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, Cards::kButton, Rgb(0x8a3a2a), text,
                                TypeScale::kHeading, Rgb(0xfff0d0));
-  b.onClick.addPersistentListener(target, method);
+  b.onClick.addListener([move] { makeBoardMove(move); });
   return b;
 }
 
@@ -140,7 +140,7 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   centredText("Title", mainPanel, 60.0f, {900.0f, 120.0f}, TypeScale::kDisplay, "神瓮法阵", Rgb(0xffd070));
   centredText("Hint", mainPanel, 170.0f, {Cards::kWidth - 40.0f, 80.0f}, TypeScale::kBody,
               "从神瓮抽取法器，布于阵眼，敲响仙铃度过一年", Rgb(0xd8c8b0));
-  button("StartButton", mainPanel.transform(), onCard(0.0f, 270.0f), "开始", show, &UIShow::StartGame);
+  button("StartButton", mainPanel.transform(), onCard(0.0f, 270.0f), "开始", BoardMove::Start);
   show.MainPanel = mainPanel;
 
   // Game over.
@@ -149,8 +149,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   auto& summary = layout.gameObject().addComponent<RunSummary>();
   summary.labels.emplace_back(
       centredText("Summary", overPanel, 145.0f, {Cards::kWidth - 40.0f, 50.0f}, TypeScale::kBody, "", Rgb(0xf0d8c8)));
-  button("RestartButton", overPanel.transform(), onCard(-150.0f, 235.0f), "再来一局", show, &UIShow::ResetGame);
-  button("TitleButton", overPanel.transform(), onCard(150.0f, 235.0f), "返回", show, &UIShow::Btn_Con);
+  button("RestartButton", overPanel.transform(), onCard(-150.0f, 235.0f), "再来一局", BoardMove::PlayAgain);
+  button("TitleButton", overPanel.transform(), onCard(150.0f, 235.0f), "返回", BoardMove::ToTitle);
   overPanel.setActive(false);
   show.GameOverPanel = overPanel;
 
@@ -161,8 +161,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
       centredText("Unlocked", winPanel, 135.0f, {600.0f, 60.0f}, TypeScale::kHeading, "", Rgb(0xa0f0ff));
   summary.labels.emplace_back(
       centredText("Summary", winPanel, 185.0f, {Cards::kWidth - 40.0f, 50.0f}, TypeScale::kBody, "", Rgb(0xf0e8c8)));
-  auto& onward = winPanel.addComponent<VictoryContinue>();
-  button("ContinueButton", winPanel.transform(), onCard(0.0f, 265.0f), "继续", onward, &VictoryContinue::NextRun);
+  winPanel.addComponent<VictoryContinue>();
+  button("ContinueButton", winPanel.transform(), onCard(0.0f, 265.0f), "继续", BoardMove::NextRun);
   winPanel.setActive(false);
   show.VectoryPanel = winPanel;
 

@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
+#include "scenes/runs/runs.h"
 #include "services/settings/translation.h"
 
 namespace Ormund {
@@ -179,6 +180,12 @@ void GameOverlay::leave() {
   engine.scenes().load(0);
 }
 
+void GameOverlay::exportRun() {
+  const std::string told = runs::exportRun();
+  for (const auto& message : exportMessages)
+    if (message) message->text = told;
+}
+
 void GameOverlay::openHelp() {
   if (!help) return;
   show(Dialog::Help);
@@ -221,6 +228,8 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
   state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+  const std::string& resume = runs::offeredRun();
+  state["resume"] = resume.empty() ? nlohmann::json(nullptr) : nlohmann::json(resume);
 }
 
 }  // namespace Ormund

@@ -4,6 +4,7 @@
 // the window losing the player all come here.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/automation/state_source.h"
 #include "engine/core/component.h"
@@ -32,6 +33,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   // agreed to leave it, and filled by `openSummary` as it opens.
   engine::Ref<engine::GameObject> summary;
   std::function<void()> openSummary;
+  // Where the menus tell what saving the run did.
+  std::vector<engine::Ref<engine::Text>> exportMessages;
 
   static GameOverlay* find();
 
@@ -57,6 +60,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void helpClosed();
   // The summary read: on to the start screen.
   void closeSummary();
+  // The run in play, handed over as a file (and in the page as a link).
+  void exportRun();
 
   Dialog dialog() const { return dialog_; }
   static const char* dialogName(Dialog dialog);
@@ -66,7 +71,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
   void visitRefs(engine::RefVisitor& v) override {
-    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary);
+    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(
+        exportMessages);
   }
 
  private:

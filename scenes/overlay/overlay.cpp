@@ -17,17 +17,27 @@ using namespace overlay;
 const glm::vec2 kWide{400.0f, kTouchSize};
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
-  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);
+  // Four rows of 112 under the title, the help and saving the run sharing
+  // one, and a line under them for what saving did.
+  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 660.0f}, "Paused", 260.0f);
   engine::Transform& t = menu.transform();
-  float y = 110.0f;
+  float y = 140.0f;
   auto row = [&](const char* name, const char* text, std::function<void()> click) {
     Control(name, t, {0.0f, y}, kWide, text, std::move(click));
     y -= 112.0f;
   };
   row("Resume", "Resume", [&o] { o.resume(); });
   row("Settings", "Settings", [&o] { o.openSettings(); });
-  if (withHelp) row("Help", "How to play", [&o] { o.openHelp(); });
+  if (withHelp) {
+    const glm::vec2 half{(kWide.x - 12.0f) / 2.0f, kWide.y};
+    Control("Help", t, {-(half.x + 12.0f) / 2.0f, y}, half, "How to play", [&o] { o.openHelp(); });
+    Control("SaveRun", t, {(half.x + 12.0f) / 2.0f, y}, half, "Save this run", [&o] { o.exportRun(); });
+    y -= 112.0f;
+  } else {
+    row("SaveRun", "Save this run", [&o] { o.exportRun(); });
+  }
   row("Leave", "Leave to the start screen", [&o] { o.askLeave(); });
+  o.exportMessages.emplace_back(Caption("Saved", t, {0.0f, y + 24.0f}, {500.0f, 60.0f}, "", TypeScale::kBody, Rgb(0xc9a27a)));
   o.pauseMenu = menu;
 }
 

@@ -94,6 +94,7 @@ void BuildInterface(engine::Camera& camera) {
   autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
   AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
   AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
+  BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;
@@ -102,7 +103,8 @@ void BuildInterface(engine::Camera& camera) {
   layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
   layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
   layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
-  layout.addTall(Rect(hint.gameObject()), {0.0f, 446.0f}, {700.0f, 30.0f});
+  // Above the row of today's challenges.
+  layout.addTall(Rect(hint.gameObject()), {0.0f, 540.0f}, {700.0f, 30.0f});
 }
 
 }  // namespace Ormund::start_scene

@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/platform/prefs.h"
+#include "engine/replay/run_log.h"
+#include "services/settings/daily_records.h"
 
 namespace services {
 
@@ -36,6 +38,12 @@ std::string winsKey(int difficulty) { return kWinsPrefix + std::to_string(std::c
 // The rounds won in a row so far in this instance's run.
 int currentStreak = 0;
 
+// A replayed run's results are not the player's.
+bool counts() {
+  const engine::RunLog* runs = engine::RunLog::currentOrNull();
+  return !runs || runs->counts();
+}
+
 }  // namespace
 
 int BoardRecords::winsAt(int difficulty) const {
@@ -66,17 +74,20 @@ BattleRecords Records::battle() {
 }
 
 void Records::boardRunStarted() {
+  if (!counts()) return;
   Prefs::addInt(kRunsPlayed, 1);
   changed();
 }
 
 void Records::boardPower(int power) {
-  if (power <= Prefs::getInt(kBestPower, 0)) return;
+  DailyRecords::noteResult(power);
+  if (!counts() || power <= Prefs::getInt(kBestPower, 0)) return;
   Prefs::raiseInt(kBestPower, power);
   changed();
 }
 
 void Records::boardWon(int difficulty) {
+  if (!counts()) return;
   Prefs::addInt(winsKey(difficulty), 1);
   changed();
 }
@@ -84,12 +95,15 @@ void Records::boardWon(int difficulty) {
 void Records::battleRunStarted() { currentStreak = 0; }
 
 void Records::battleRoundWon(int round) {
+  DailyRecords::noteResult(round);
+  if (!counts()) return;
   currentStreak = std::min(currentStreak, std::numeric_limits<int>::max() - 1) + 1;
   Prefs::change({{kLongestStreak, PrefsMerge::Highest, currentStreak}, {kHighestRound, PrefsMerge::Highest, round}});
   changed();
 }
 
 void Records::battleRoundLost() {
+  if (!counts()) return;
   currentStreak = 0;
   changed();
 }

@@ -274,7 +274,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
        "hover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\ntexts\n"
        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
-       "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
+       "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover {synergy}\ntexts\n"
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
@@ -300,6 +300,14 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
         shown += out_.str();
         out_.str("");
         line.replace(at, 7, "\"" + state()["prepare"][0]["path"].get<std::string>() + "\"");
+      }
+      // The first synergy the fielded unit shows, whichever it was.
+      if (auto at = line.find("{synergy}"); at != std::string::npos) {
+        const engine::Transform* panel = &eng().world().findByPath("Canvas/Synergy Panel")->transform();
+        std::string widget;
+        for (int i = 0; i < panel->childCount() && widget.empty(); ++i)
+          if (panel->child(i)->gameObject().activeSelf()) widget = panel->child(i)->gameObject().path();
+        line.replace(at, 9, "\"" + widget + "\"");
       }
       ASSERT_TRUE(runner_->run(line)) << line << "\n" << out_.str();
     }

@@ -309,6 +309,72 @@ test('hiding, closing or leaving the page pauses the game and keeps what changed
   }
 });
 
+// What a fight leaves to be decided, without the look of the page around it.
+const gameOf = (s) => {
+  const { settings, dialog, paused, resume, ...game } = s;
+  return game;
+};
+const buyAndFight = ['click "Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0"',
+  'drag "Bench/Bench Tile 0" "Chess Board/Player Tile 3 Position: (3, 0)"', 'click "Canvas/Start Round Button"', 'wait 2'];
+
+test('a run kept when the page is hidden is offered back after a reload and continues where it was', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(() => command('click Overlay/Help/Skip').then((t) => /ok\n$/.test(t)), 'the first-run help');
+  for (const line of buyAndFight) await runIn(browser, line);
+  await browser.evaluate(`Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));`);
+  const before = await state();
+  assert.equal(before.inCombat, true);
+  await until(async () => (await stored()).files['run_in_play.ormrun'], 'the run in the store');
+  await open();  // a phone that dropped the page loads it again
+  await startScreenReady();
+  assert.equal((await state()).resume, 'AutoBattler');
+  await tap('Canvas/ContinueButton');
+  const after = await until(async () => {
+    const s = await state();
+    return s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the run caught up');
+  assert.deepEqual(gameOf(after), gameOf(before));
+  assert.equal(after.dialog, 'pause');
+});
+
+// The desktop program records a run; the page replays its link. The two
+// builds' compilers, libraries and arithmetic must play it out alike.
+const desktop = path.resolve(process.env.ORMUND_DESKTOP || 'build/app/ormund');
+const haveDesktop = (() => {
+  try {
+    execFileSync(desktop, ['--version']);
+    return true;
+  } catch {
+    return false;
+  }
+})();
+test('a run recorded on the desktop replays from its link in the page to the same state', { skip: !haveDesktop && 'no desktop build' }, async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'ormund-link-'));
+  const record = path.join(dir, 'run.ormrun');
+  const script = path.join(dir, 'play.txt');
+  writeFileSync(script, ['click Overlay/Help/Skip', ...buyAndFight, 'wait 6', 'focus lost', 'state', 'quit'].join('\n'));
+  const played = execFileSync(desktop, ['--headless', '--scene', 'AutoBattler', '--seed', '9', '--record', record,
+    '--script', script], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const desktopState = JSON.parse(played.split('\n').find((l) => l.startsWith('{')));
+  const link = zlib.deflateRawSync(readFileSync(record)).toString('base64url');
+  rmSync(dir, { recursive: true });
+  await open('&fresh&speed=8&replay=' + link);
+  const replayed = await until(async () => {
+    const s = await state();
+    return s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the replay played out');
+  assert.deepEqual(gameOf(replayed), gameOf(desktopState));
+});
+
+test('a link that is not a run is told, and the start screen opens', async () => {
+  await open('&fresh&replay=bm90IGEgcnVu');
+  await startScreenReady();
+  assert.equal((await state()).scene, 'Start');
+  assert.match(await noticeText(), /cannot (be read|replay)/);
+});
+
 test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {
   await open('&fresh&scene=Main');
   const second = await browser.newTab();
