@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <limits>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -17,7 +19,7 @@ namespace {
 
 class StbFace final : public FontFace {
  public:
-  StbFace(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const stbtt_fontinfo& info, int pixelSize)
+  StbFace(std::shared_ptr<const void> bytes, const stbtt_fontinfo& info, int pixelSize)
       : bytes_(std::move(bytes)), info_(info) {
     // Sized by the em square, as desktop font libraries size a font.
     scale_ = stbtt_ScaleForMappingEmToPixels(&info_, float(pixelSize));
@@ -76,7 +78,7 @@ class StbFace final : public FontFace {
     return int(std::lround(float(advance) * scale_));
   }
 
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes_;  // info_ points into them
+  std::shared_ptr<const void> bytes_;  // info_ points into them
   stbtt_fontinfo info_;
   float scale_ = 1.0f;
   int ascent_ = 0;
@@ -84,25 +86,66 @@ class StbFace final : public FontFace {
   int lineSkip_ = 0;
 };
 
+std::uint64_t readU32(std::span<const std::uint8_t> bytes, std::uint64_t at) {
+  const std::uint8_t* p = bytes.data() + at;
+  return std::uint64_t(p[0]) << 24 | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]);
+}
+
+// stb_truetype trusts the offsets it reads: a file cut short or damaged must
+// hold every table its directory names before it is handed over.
+bool tablesInside(std::span<const std::uint8_t> bytes, std::uint64_t font) {
+  const std::uint64_t size = bytes.size();
+  if (font + 12 > size) return false;
+  const std::uint64_t tables = readU32(bytes, font + 4) >> 16;
+  if (font + 12 + 16 * tables > size) return false;
+  for (std::uint64_t entry = font + 12; entry < font + 12 + 16 * tables; entry += 16) {
+    if (readU32(bytes, entry + 8) + readU32(bytes, entry + 12) > size) return false;
+  }
+  return true;
+}
+
+// Where the font at `index` starts, or -1.
+int fontOffset(std::span<const std::uint8_t> bytes, int index) {
+  const std::uint64_t size = bytes.size();
+  if (size < 12 || size > std::uint64_t(std::numeric_limits<int>::max()) || index < 0) return -1;
+  std::uint64_t font = 0;
+  if (readU32(bytes, 0) == 0x74746366) {  // 'ttcf': a collection
+    const std::uint64_t count = readU32(bytes, 8);
+    if (std::uint64_t(index) >= count || 12 + 4 * count > size) return -1;
+    font = readU32(bytes, 12 + 4 * std::uint64_t(index));
+  } else if (index != 0) {
+    return -1;
+  }
+  return tablesInside(bytes, font) ? int(font) : -1;
+}
+
 }  // namespace
 
-std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                            std::istreambuf_iterator<char>());
+std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error, int index) {
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>();
+  std::error_code ec;
+  // A directory opens as a stream whose first read throws.
+  if (std::ifstream in(path, std::ios::binary); in && std::filesystem::is_regular_file(path, ec)) {
+    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  }
+  const std::span<const std::uint8_t> view(*bytes);
+  return fromFile({std::move(bytes), view}, index, path, error);
+}
+
+std::unique_ptr<StbFonts> StbFonts::fromFile(FontFile file, int index, const std::string& name, std::string& error) {
+  const int offset = fontOffset(file.bytes, index);
   stbtt_fontinfo info;
-  const int offset = bytes->empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes->data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&info, bytes->data(), offset)) {
-    error = "cannot read the font " + path;
+  if (offset < 0 || !stbtt_InitFont(&info, file.bytes.data(), offset)) {
+    error = "cannot read the font " + name;
     return nullptr;
   }
-  return std::unique_ptr<StbFonts>(new StbFonts(std::move(bytes)));
+  return std::unique_ptr<StbFonts>(new StbFonts(std::move(file), offset));
 }
 
 std::unique_ptr<FontFace> StbFonts::open(int pixelSize, std::string&) {
   stbtt_fontinfo info;
-  stbtt_InitFont(&info, bytes_->data(), stbtt_GetFontOffsetForIndex(bytes_->data(), 0));
-  return std::make_unique<StbFace>(bytes_, info, pixelSize);
+  stbtt_InitFont(&info, file_.bytes.data(), offset_);
+  return std::make_unique<StbFace>(file_.keeper, info, pixelSize);
 }
 
 }  // namespace engine
