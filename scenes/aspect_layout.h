@@ -9,11 +9,11 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

@@ -9,8 +9,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

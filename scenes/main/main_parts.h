@@ -6,8 +6,8 @@
 #include <glm/gtc/quaternion.hpp>
 
 #include "board_game/board_data.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "scenes/colour.h"

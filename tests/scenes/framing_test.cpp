@@ -6,14 +6,14 @@
 #include <sstream>
 
 #include "auto_battler/units/health_and_mana.h"
-#include "board_game/enemy.h"
 #include "auto_battler/units/pawn.h"
+#include "board_game/enemy.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/scenes/overlay_fixture.h"
 
 namespace overlay_tests {

@@ -1,17 +1,17 @@
 #include <sstream>
 
-#include "services/audio_camera/music_ctr.h"
-#include "services/monster_animation/monster_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
 #include "scenes/navigation.h"
+#include "services/audio_camera/music_ctr.h"
+#include "services/monster_animation/monster_animation.h"
 #include "services/settings/game_settings.h"
 #include "tests/support/headless.h"
 
