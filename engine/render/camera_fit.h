@@ -2,6 +2,8 @@
 // Where a camera of a given rotation and lens stands so that what must be
 // seen fills the screen: each group of world points inside its own part of
 // the screen (what the interface leaves free), as close as that allows.
+#include <array>
+#include <span>
 #include <vector>
 
 #include <glm/glm.hpp>
@@ -26,10 +28,11 @@ struct FitLens {
 // Each group is centred in the room its area leaves. `distance` is how far
 // that is from the middle of the points along the view. False only when there
 // is nothing to fit.
-bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance = nullptr);
+bool FitCamera(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float* distance = nullptr);
 
 // The eight corners of a box given by its centre and half size in an object's
 // space, carried into the world by that object's matrix.
+std::array<glm::vec3, 8> BoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half);
 void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into);
 
 }  // namespace engine
