@@ -84,7 +84,7 @@ bool CameraFraming::target(glm::vec3& position, float& distance, glm::quat& rota
     ++used;
   }
   engine::FitLens fit{rotation, verticalFov, screen, camera->nearClip};
-  if (!engine::FitCamera(fit, std::span(areas_).first(used), position, &distance)) return false;
+  if (!fit_.fit(fit, std::span(areas_).first(used), position, distance)) return false;
   position -= base_;
   return true;
 }

@@ -68,6 +68,7 @@ class CameraFraming : public engine::Component {
   glm::vec2 screen_{0.0f};
   // Kept from frame to frame with their points, so that framing allocates nothing once grown.
   mutable std::vector<engine::FitArea> areas_;
+  mutable engine::FitCache fit_;
 };
 
 }  // namespace Ormund

@@ -103,4 +103,16 @@ void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, s
   into.insert(into.end(), corners.begin(), corners.end());
 }
 
+bool FitCache::fit(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float& distance) {
+  if (!fitted_ || !(lens == lens_) || !std::equal(areas.begin(), areas.end(), areas_.begin(), areas_.end())) {
+    fits_ = FitCamera(lens, areas, position_, &distance_);
+    fitted_ = true;
+    lens_ = lens;
+    areas_.assign(areas.begin(), areas.end());
+  }
+  position = position_;
+  distance = distance_;
+  return fits_;
+}
+
 }  // namespace engine
