@@ -261,5 +261,24 @@ TEST_F(FramingTest, TheAutoBattlerShowsItsUnitsTallAndItsTilesApartOnEveryShape)
   }
 }
 
+TEST_F(FramingTest, TheStartScreensControlsStandApartOnEveryShapeWithARunToContinue) {
+  for (const Shape& shape : kShapes) {
+    SCOPED_TRACE(shape.name());
+    restart(shape.pixels);
+    open("AutoBattler");
+    skipHelp();
+    // A run left in play, as a closed window leaves it.
+    run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nfocus lost");
+    restart(shape.pixels);
+    open("Start");
+    run("wait 1");
+    std::ostringstream faults;
+    const std::vector<Entry> all = listed();
+    ASSERT_EQ(matching(all, "Canvas/ContinueButton").size(), 1u);
+    checkControls(shape, all, {}, faults);
+    EXPECT_EQ(faults.str(), "") << shape.name();
+  }
+}
+
 }  // namespace
 }  // namespace overlay_tests
