@@ -185,6 +185,7 @@ void AutoBattlerLateFight(benchmark::State& state) {
     battle_testing::beginLateFight(*w.eng, 14);
     const Ormund::ArmyManager& armies = *Ormund::ArmyManager::Instance();
     state.counters["player_units"] = double(armies.ActivePlayerPawns().size());
+    state.counters["player_units_allowed"] = double(armies.MaxArmySize());
     state.counters["enemy_units"] = double(armies.ActiveEnemyPawns().size());
   }
   measure(state, w, "fight");

@@ -59,6 +59,21 @@ class BattleBot {
     arrange();
   }
 
+  // Buys whatever the shop offers, rerolling for more, until the units owned
+  // fill the board, and fields them: an army as large as the level allows.
+  void fillArmy() {
+    const auto full = [] { return armies().PlayerTotalRoster().size() >= static_cast<std::size_t>(armies().MaxArmySize()); };
+    for (int pass = 0; pass < 20 && !full(); ++pass) {
+      for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()) && !full(); ++index) {
+        const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
+        if (slot->Pawn() && slot->GoldCost() <= gold().CurrentGold() && freeBenchTile())
+          move(Ormund::BattleMove::Buy, {index});
+      }
+      if (!full() && gold().CurrentGold() >= game().RerollCost()) move(Ormund::BattleMove::Reroll);
+    }
+    arrange();
+  }
+
   // Spends the gold on purchases picked at random (a unit while the bench has
   // room, experience, a new shop) and fields units from the bench at random.
   void prepareAtRandom(std::mt19937& choices) {

@@ -11,6 +11,7 @@
 #include "engine/core/component.h"
 #include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
+#include "engine/render/camera_fit.h"
 
 namespace Ormund {
 
@@ -65,6 +66,9 @@ class CameraFraming : public engine::Component {
   glm::vec3 from_{0.0f}, to_{0.0f}, at_{0.0f};
   float easing_ = 0.0f;  // seconds into the current move
   glm::vec2 screen_{0.0f};
+  // Kept from frame to frame with their points, so that framing allocates nothing once grown.
+  mutable std::vector<engine::FitArea> areas_;
+  mutable engine::FitCache fit_;
 };
 
 }  // namespace Ormund
