@@ -29,6 +29,7 @@ struct Layout {
   static constexpr float kFov = 18.0f;
   static constexpr float kTallPitch = 78.0f;
   static constexpr float kTallFov = 8.0f;
+  static constexpr float kPanoramaPitch = 76.0f;
   // Where the camera waits before its first fit.
   static constexpr glm::vec3 kCameraPosition{0.0f, 12.0f, -6.5f};
   // On a phone the box spans the width; the urn, the bell and the power
@@ -70,15 +71,16 @@ struct Layout {
   // A panorama has no height to put the box under the board: it stands right
   // of the board with its slots in two rows of three and the power above it,
   // the urn and the bell side by side left of the board, all below the
-  // panels; the offer comes in above the urn and the bell.
-  static constexpr glm::vec3 kPanoramaBox{2.3f, 0.0f, -1.75f};
+  // panels and clear of the board's widest columns; the offer comes in above
+  // the urn and the bell. A steeper look keeps the far rows their size there.
+  static constexpr glm::vec3 kPanoramaBox{2.4f, 0.0f, -1.5f};
   static constexpr int kPanoramaColumns = 3;
   static constexpr glm::vec2 kPanoramaBoxSize{2.75f, 2.0f};
-  static constexpr glm::vec3 kPanoramaPowerNumber{2.7f, 1.0f, -0.45f};
+  static constexpr glm::vec3 kPanoramaPowerNumber{2.8f, 1.0f, -0.2f};
   static constexpr glm::vec3 kPanoramaPowerChangeHome = kPanoramaPowerNumber + glm::vec3(0.5f, -0.75f, -0.8f);
-  static constexpr glm::vec3 kPanoramaUrn{-2.5f, 0.0f, -2.3f};
-  static constexpr glm::vec3 kPanoramaBell{-3.85f, 0.0f, -2.15f};
-  static constexpr glm::vec3 kPanoramaMachineShift{-0.25f, 0.0f, 0.25f};
+  static constexpr glm::vec3 kPanoramaUrn{-2.62f, 0.0f, -2.05f};
+  static constexpr glm::vec3 kPanoramaBell{-3.98f, 0.0f, -1.9f};
+  static constexpr glm::vec3 kPanoramaMachineShift{-0.25f, 0.0f, 0.4f};
   static constexpr glm::vec3 kPanoramaEnemy{4.8f, 0.0f, 0.9f};
 };
 

@@ -30,6 +30,8 @@ void BuildFraming(engine::Camera& camera) {
       Rect(UiSpan("Stage Floor", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {120.0f, 8.0f}, {-120.0f, -Stage::kPanelsLow}));
   for (engine::RectTransform* area : {&column, &floor})
     layout.addTall(*area, {0.0f, -Stage::kTallTop / 2.0f + 4.0f}, {-8.0f, -Stage::kTallTop - 8.0f});
+  // A panorama has no control low on the left: the props may come near its edge.
+  layout.addPanorama(floor, {-48.0f, 0.5f * (8.0f - Stage::kPanelsLow)}, {-144.0f, -Stage::kPanelsLow - 8.0f});
   // A panorama's power floats beside the board, below the panels.
   engine::RectTransform& powerArea =
       Rect(UiSpan("Stage Power", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {Stage::kSide, 8.0f}, {-Stage::kSide, -16.0f}));
@@ -42,6 +44,7 @@ void BuildFraming(engine::Camera& camera) {
   framing.camera = camera;
   framing.wide = {Layout::kPitch, Layout::kFov};
   framing.tall = {Layout::kTallPitch, Layout::kTallFov};
+  framing.panorama = CameraFraming::Lens{Layout::kPanoramaPitch, Layout::kFov};
   using F = TableFocus;
   // Pieces stand up to this high on the cells and in the box.
   constexpr float kPieceHeight = 0.9f;

@@ -118,7 +118,6 @@ void BuildInterface(engine::Camera& camera) {
   BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.
-  layout.minHorizontalFov = 50.0f;
   Rect(start.gameObject()).setAnchoredPosition({-280.0f, 140.0f});
   Rect(autoBattler.gameObject()).setAnchoredPosition({280.0f, 140.0f});
   layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
