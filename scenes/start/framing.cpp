@@ -25,8 +25,8 @@ void BuildFraming(AspectLayout& layout, engine::Camera& camera) {
   // on a tall screen also below what the top corners hold (the settings, a
   // run to continue) and above the stacked controls with the challenges.
   engine::RectTransform& stage = Area("Stage", layout, {40.0f, 255.0f}, {-40.0f, -195.0f}, {40.0f, 575.0f}, {-40.0f, -345.0f});
-  // Its props may reach down to the controls.
-  engine::RectTransform& props = Area("Stage Props", layout, {24.0f, 250.0f}, {-24.0f, -195.0f}, {16.0f, 470.0f}, {-16.0f, -345.0f});
+  // Its props keep above the challenge tabs, and on a tall screen above the hint too.
+  engine::RectTransform& props = Area("Stage Props", layout, {24.0f, 270.0f}, {-24.0f, -195.0f}, {16.0f, 565.0f}, {-16.0f, -345.0f});
 
   // A tall screen draws the props in beside the monster.
   auto find = [&world](const char* path) -> engine::Transform& { return world.findByPath(path)->transform(); };
