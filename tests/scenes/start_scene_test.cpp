@@ -104,7 +104,7 @@ TEST_F(StartSceneTest, OnATallScreenTheControlsStackAndTheTableStaysInView) {
   EXPECT_FLOAT_EQ(start.x, 360.0f);
   EXPECT_FLOAT_EQ(autoBattler.x, 360.0f);
   EXPECT_GT(start.y, autoBattler.y + 150.0f) << "one above the other, not overlapping";
-  for (const char* prop : {"Urn", "Soldier", "Monster"}) {
+  for (const char* prop : {"Urn", "Battle", "Monster"}) {
     glm::vec3 at = Camera::main()->worldToScreenPoint(object(prop).transform().position());
     EXPECT_TRUE(at.x > 0.0f && at.x < 720.0f && at.y > 0.0f && at.y < 1280.0f) << prop;
   }
