@@ -77,10 +77,14 @@ void RunSummary::follow() {
     for (const auto& piece : *list) {
       if (!piece) continue;
       auto known = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.piece == piece; });
-      if (known == pieces_.end()) known = pieces_.insert(pieces_.end(), {piece, piece->Hp, piece->Hp, piece->Hp, ""});
+      if (known == pieces_.end()) known = pieces_.insert(pieces_.end(), {piece, piece->Hp, piece->Hp, piece->Hp, "", SkillType::None, ""});
       known->peak = std::max(known->peak, piece->Hp);
       known->last = piece->Hp;
-      known->name = nameOf(*piece);
+      if (known->named != piece->skillType || known->title != piece->ChessName) {
+        known->name = nameOf(*piece);
+        known->named = piece->skillType;
+        known->title = piece->ChessName;
+      }
     }
 }
 

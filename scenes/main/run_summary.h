@@ -6,6 +6,7 @@
 // history as it ends.
 #include <vector>
 
+#include "board_game/skill_type.h"
 #include "engine/core/component.h"
 #include "engine/ui/graphic.h"
 #include "scenes/charts/chart_view.h"
@@ -42,6 +43,10 @@ class RunSummary : public engine::Component {
     engine::Ref<ChessCtr> piece;
     int first = 0, peak = 0, last = 0;
     std::string name;
+    // What the name was made from (none and no title make no name): it is
+    // made again only when they change, not at every step.
+    SkillType named = SkillType::None;
+    std::string title;
   };
   void begin();
   void follow();
