@@ -2,18 +2,20 @@
 
 #include <algorithm>
 #include <cmath>
-#include <fstream>
-#include <iterator>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "engine/platform/regular_file.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
 
 namespace {
+
+// Far above any interface font, cut down or whole.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
 
 class StbFace final : public FontFace {
  public:
@@ -87,13 +89,13 @@ class StbFace final : public FontFace {
 }  // namespace
 
 std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error) {
-  std::ifstream in(path, std::ios::binary);
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(std::istreambuf_iterator<char>(in),
-                                                            std::istreambuf_iterator<char>());
+  // Read whole: a byte at a time through a stream costs a slow phone a tenth of a second.
+  const FileText file = readRegularFile(path, kMaxFontBytes);
+  auto bytes = std::make_shared<std::vector<std::uint8_t>>(file.text.begin(), file.text.end());
   stbtt_fontinfo info;
   const int offset = bytes->empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes->data(), 0);
   if (offset < 0 || !stbtt_InitFont(&info, bytes->data(), offset)) {
-    error = "cannot read the font " + path;
+    error = "cannot read the font " + path + (file.reason.empty() ? "" : ": " + file.reason);
     return nullptr;
   }
   return std::unique_ptr<StbFonts>(new StbFonts(std::move(bytes)));
