@@ -87,6 +87,10 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  if (!Ormund::planRuns(options, error)) {
+    std::cerr << "error: " << error << "\n";
+    return 1;
+  }
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
   const int firstScene = Ormund::sceneIndex(scenes, options.scene);
   if (firstScene < 0) {
@@ -126,7 +130,7 @@ int main(int argc, char** argv) {
     window = &platform->window();
     renderer = &platform->renderer();
     audio = &platform->audio();
-    config.fixedDeltaTime = 0.0f;
+    config.frameTime = 0.0f;
   }
 #else
   if (!options.headless) {
@@ -136,7 +140,7 @@ int main(int argc, char** argv) {
 #endif
   if (options.headless) startPreparing();
   engine::installQuitSignals();
-  if (options.fixedDt) config.fixedDeltaTime = static_cast<float>(*options.fixedDt);
+  if (options.fixedDt) config.frameTime = static_cast<float>(*options.fixedDt);
   std::unique_ptr<engine::MixRecorder> recorder;
   if (!options.audioOut.empty()) {
     recorder = engine::MixRecorder::open(options.audioOut, *audio, error);
@@ -161,7 +165,7 @@ int main(int argc, char** argv) {
       status = runScript(eng, options.script);
     } else if (options.frames) {
       eng.stepFrames(static_cast<int>(*options.frames));
-    } else if (!options.screenshot.empty()) {
+    } else if (!options.screenshot.empty() || (options.headless && !options.replay.empty())) {
       eng.step();
     } else {
       eng.run();

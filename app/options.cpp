@@ -29,14 +29,18 @@ bool sideOf(std::string_view text, int& side) {
 const char* usage() {
   return "usage: ormund [options]\n"
          "  --scene NAME          start in a scene: Start, Loading, Main, AutoBattler, Stress\n"
-         "  --headless            no window and no sound; needs --frames or --script\n"
+         "  --headless            no window and no sound; needs --frames, --script or --replay\n"
          "  --seed N              seed the random generator\n"
-         "  --fixed-dt S          advance every frame by S seconds\n"
+         "  --fixed-dt S          let every frame stand for S seconds (the game steps 1/60 s at a time)\n"
          "  --prefs-dir DIR       keep preferences in DIR\n"
          "  --frames N            run N frames, then exit\n"
          "  --screenshot FILE     save the last frame as PNG before exiting\n"
          "  --script FILE         run automation commands from FILE (- for standard input)\n"
          "  --audio-out FILE      also write the sound mix, as heard, to FILE (WAV)\n"
+         "  --record FILE         write every run to FILE as it is played\n"
+         "  --replay FILE         play the run in FILE back (headless: at once; in a window: at game speed),\n"
+         "                        then go on from where it ended\n"
+         "  --speed N             play a replay in a window N times as fast (1 to 64, default 1)\n"
          "  --size WxH            window size in pixels (default 1280x720)\n"
          "  --quality auto|high|low  the picture's level: high for a hardware GPU, low for a software\n"
          "                        renderer (default: the setting, auto unless changed)\n"
@@ -81,6 +85,17 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       if (!value(o.script)) return o;
     } else if (arg == "--audio-out") {
       if (!value(o.audioOut)) return o;
+    } else if (arg == "--record") {
+      if (!value(o.record)) return o;
+    } else if (arg == "--replay") {
+      if (!value(o.replay)) return o;
+    } else if (arg == "--speed") {
+      if (!value(v)) return o;
+      if (!engine::parseWholeNumber(v, 1, 64, whole, expected)) {
+        error = refusal(arg, expected + " times the game's pace", v);
+        return o;
+      }
+      o.speed = static_cast<int>(whole);
     } else if (arg == "--msaa") {
       if (!value(v)) return o;
       if (!engine::parseWholeNumber(v, 0, 16, whole, expected)) {
@@ -139,8 +154,8 @@ Options parseOptions(int argc, char** argv, std::string& error) {
       return o;
     }
   }
-  if (o.headless && !o.frames && o.script.empty() && !o.help && !o.version)
-    error = "--headless needs --frames or --script";
+  if (o.headless && !o.frames && o.script.empty() && o.replay.empty() && !o.help && !o.version)
+    error = "--headless needs --frames, --script or --replay";
   return o;
 }
 

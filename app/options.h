@@ -19,6 +19,9 @@ struct Options {
   std::string screenshot;
   std::string script;
   std::string audioOut;
+  std::string record;  // every run is also written there as it is played
+  std::string replay;  // a run to play back, then go on from
+  int speed = 1;       // the replay's pace in a window
   int width = 1280;
   int height = 720;
   // Samples a pixel; unset: what the quality level takes (4 at high, none at low).

@@ -17,7 +17,7 @@ namespace Ormund {
 // WindUp: an attack cycle began, its blow to land one attack point later;
 // Swing and Shot: the blow lands or the shot leaves.
 enum class BattleCue : std::size_t {
-  Purchase, Sale, Placement, WindUp, Swing, Shot, Hit, Death, RoundStart, RoundWon, RoundLost, Combine, SynergyLit,
+  Purchase, Sale, Placement, WindUp, Swing, Shot, Hit, Death, RoundStart, RoundWon, RoundLost, RoundDrawn, Combine, SynergyLit,
   Gold, RunOver, Count
 };
 

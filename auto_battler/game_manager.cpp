@@ -7,6 +7,7 @@
 #include "auto_battler/enemy_roster_manager.h"
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/gold_manager.h"
+#include "auto_battler/ladder.h"
 #include "auto_battler/pawn_database.h"
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/scene_lookup.h"
@@ -34,6 +35,7 @@ void GameManager::awake() {
       "No GoldManager singletone instance found! Please add a GoldManager script to the scene.");
   _expManager = TakeSingleton<ExperienceManager>(
       "No ExperienceManager singletone instance found! Please add a ExperienceManager script to the scene.");
+  _ladder = Ladder::Find();
   if (_endRoundLeewayDuration == 0.0f) _endRoundLeewayDuration = 1.0f;
   if (_rerollCost == 0) _rerollCost = 2;
   if (_startingGold == 0) _startingGold = 5;
@@ -57,7 +59,7 @@ void GameManager::BeginGame() {
 }
 
 void GameManager::BeginRound() {
-  if (_inCombat) return;
+  if (_inCombat || (_ladder && _ladder->Over())) return;
   _UIManager->ArmyCountDisplay().Close();
   _UIManager->CloseShopMenu();
   if (_pawnDragScript->IsClickedOnPawn()) _pawnDragScript->ClearClickedPawn();
@@ -122,6 +124,7 @@ engine::Routine GameManager::CountdownToDecideWinner() {
 void GameManager::DecideWinnerOfRound() {
   if (_playerArmyWon && _enemyArmyWon) {
     _UIManager->UpdateWinnerMessageText("It's a Draw!");
+    BattleFeedback::Report(BattleCue::RoundDrawn);
   } else if (_playerArmyWon) {
     _UIManager->UpdateWinnerMessageText("You Won the Round!");
     BattleFeedback::Report(BattleCue::RoundWon, nullptr, 1);
@@ -130,7 +133,10 @@ void GameManager::DecideWinnerOfRound() {
     _UIManager->UpdateWinnerMessageText("Enemy Won the Round!");
     BattleFeedback::Report(BattleCue::RoundLost);
   }
-  if (_playerArmyWon && !_enemyArmyWon)
+  if (_ladder)
+    _ladder->RoundDecided(_playerArmyWon, _enemyArmyWon, _currentRound, _enemyRosterManagerScript->TotalRosterCount(),
+                          _armyManagerScript->ActiveEnemyPawns());
+  else if (_playerArmyWon && !_enemyArmyWon)
     services::Records::battleRoundWon(_currentRound);
   else
     services::Records::battleRoundLost();
@@ -145,6 +151,10 @@ engine::Routine GameManager::ResetBoardAndGiveRewards() {
   co_await engine::wait(4.0);
   ResetChessBoard();
   _UIManager->WinnerMessagePanel().Close();
+  if (_ladder && _ladder->Over()) {
+    _ladder->OnRunOver.invoke();
+    co_return;
+  }
   IncreaseRoundCounter();
   GrantEndOfRoundExp();
   GrantEndOfRoundGold();

@@ -18,6 +18,7 @@ class PawnDragManager;
 class GoldManager;
 class ExperienceManager;
 class SynergyManager;
+class Ladder;
 
 class GameManager : public Singleton<GameManager> {
   ENGINE_COMPONENT(GameManager)
@@ -61,10 +62,12 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<GoldManager> GoldManagerScript() const { return _goldManagerScript; }
   engine::Ref<ExperienceManager> ExpManager() const { return _expManager; }
   engine::Ref<SynergyManager> SynergyManagerScript() const { return _synergyManagerScript; }
+  // The Ladder's health and end of a run; none in the endless game.
+  engine::Ref<Ladder> LadderScript() const { return _ladder; }
 
   void visitRefs(engine::RefVisitor& v) override {
     v(_UIManager)(_pawnDatabaseScript)(_armyManagerScript)(_enemyRosterManagerScript)(_pawnDragScript)(
-        _goldManagerScript)(_expManager)(_synergyManagerScript);
+        _goldManagerScript)(_expManager)(_synergyManagerScript)(_ladder);
   }
 
  protected:
@@ -89,6 +92,7 @@ class GameManager : public Singleton<GameManager> {
   engine::Ref<GoldManager> _goldManagerScript;
   engine::Ref<ExperienceManager> _expManager;
   engine::Ref<SynergyManager> _synergyManagerScript;
+  engine::Ref<Ladder> _ladder;
 };
 
 }  // namespace Ormund

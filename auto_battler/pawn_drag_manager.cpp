@@ -4,6 +4,7 @@
 
 #include "auto_battler/army_manager.h"
 #include "auto_battler/battle_feedback.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
@@ -14,6 +15,7 @@
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
+#include "engine/replay/run_log.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/units/pawn.h"
 #include "auto_battler/units/status.h"
@@ -63,6 +65,8 @@ void PawnDragManager::TrackTouch() {
 }
 
 void PawnDragManager::update() {
+  // A replay's drops are recorded ones: the pointer has no say.
+  if (engine::RunLog::current().playing()) return;
   TrackTouch();
 
   // A tap on empty space, or on the unit already shown, puts the stats away.
@@ -88,7 +92,36 @@ void PawnDragManager::update() {
   _userInterface->TrashPanel().Open();
   SendPawnToMousePosition();
   if (!releasedThisFrame()) return;
-  ResolveDrop();
+  AskDrop();
+}
+
+void PawnDragManager::AskDrop() {
+  const auto from = static_cast<std::int32_t>(_tileDraggedFrom->TileType());
+  const std::int32_t id = _tileDraggedFrom->Id();
+  if (_hoveredOnTrash)
+    makeBattleMove(BattleMove::Sell, {from, id});
+  else if (!_tileHoveredOver)
+    makeBattleMove(BattleMove::Drop, {from, id, 0, 0});
+  else
+    makeBattleMove(BattleMove::Drop,
+                   {from, id, static_cast<std::int32_t>(_tileHoveredOver->TileType()), _tileHoveredOver->Id()});
+}
+
+void PawnDragManager::Drop(ChessBoardTile* from, ChessBoardTile* to, bool sell) {
+  const engine::Ref<ChessBoardTile> hovered = _tileHoveredOver;
+  const bool overTrash = _hoveredOnTrash;
+  if (from && from->HasActivePawn()) {
+    _pawnBeingDragged = from->ActivePawn();
+    _pawnTransform = &_pawnBeingDragged->transform();
+    _tileDraggedFrom = from;
+    _tileHoveredOver = to;
+    _hoveredOnTrash = sell;
+    ResolveDrop();
+  }
+  Clear();
+  // Hovering is the pointer's, whatever the move said.
+  _tileHoveredOver = hovered;
+  _hoveredOnTrash = overTrash;
 }
 
 void PawnDragManager::ResolveDrop() {
@@ -138,6 +171,7 @@ void PawnDragManager::CloseStatsWindow() {
 }
 
 void PawnDragManager::ClickPawn(engine::Ref<engine::GameObject> pawn, engine::Ref<ChessBoardTile> tileScript) {
+  if (engine::RunLog::current().playing()) return;
   _pawnClickedOn = pawn;
   _tileClickedOn = tileScript;
 }

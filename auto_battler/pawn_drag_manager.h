@@ -44,6 +44,8 @@ class PawnDragManager : public Singleton<PawnDragManager> {
   virtual void SyncArmyChangesFromBench();
   virtual void SyncArmyChangesFromBoard();
   virtual void SellDraggedPawn(bool draggedFromBoard);
+  // The unit on `from` dropped on `to` (none: nowhere) or sold; every drag ends here.
+  void Drop(ChessBoardTile* from, ChessBoardTile* to, bool sell);
 
   bool HoveredOnTrash() const { return _hoveredOnTrash; }
   void SetHoveredOnTrash(bool hovered) { _hoveredOnTrash = hovered; }
@@ -63,6 +65,8 @@ class PawnDragManager : public Singleton<PawnDragManager> {
 
  protected:
   void TrackTouch();
+  // The release asks for the drop; it is carried out at the next step.
+  void AskDrop();
   void ResolveDrop();
   static bool pointerOverInterface();
 

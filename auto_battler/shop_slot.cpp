@@ -1,9 +1,13 @@
 #include "auto_battler/shop_slot.h"
 
+#include <algorithm>
+
 #include "auto_battler/battle_feedback.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/scene_lookup.h"
+#include "auto_battler/user_interface_manager.h"
 #include "services/notice/notice.h"
 
 namespace Ormund {
@@ -17,7 +21,7 @@ void ShopSlot::awake() {
   _benchManagerScript = TakeSingleton<BenchManager>();
   _goldManagerScript = TakeSingleton<GoldManager>();
   myButton = getComponent<engine::Button>();
-  if (myButton) myButton->onClick.addListener(*this, &ShopSlot::OnPurchase);
+  if (myButton) myButton->onClick.addListener(*this, &ShopSlot::AskPurchase);
 }
 
 void ShopSlot::Setup(PawnStatsPtr pawn) {
@@ -47,6 +51,13 @@ void ShopSlot::Clear() {
   _goldCost = 0;
   for (const auto& mark : _qualityMarks)
     if (mark) mark->color.a = 0.0f;
+}
+
+void ShopSlot::AskPurchase() {
+  if (!_pawn) return;
+  const auto& slots = UserInterfaceManager::Instance()->ShopSlots();
+  const auto at = std::find(slots.begin(), slots.end(), engine::Ref<ShopSlot>(this));
+  if (at != slots.end()) makeBattleMove(BattleMove::Buy, {static_cast<std::int32_t>(at - slots.begin())});
 }
 
 void ShopSlot::OnPurchase() {

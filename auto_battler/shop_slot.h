@@ -22,6 +22,8 @@ class ShopSlot : public engine::Component {
   void awake() override;
   virtual void Setup(PawnStatsPtr pawn);
   virtual void Clear();
+  // A press on the slot asks for the purchase; it is made at the next step.
+  void AskPurchase();
   virtual void OnPurchase();
   virtual glm::vec4 QualityColor(PawnStats::PawnQuality quality);
   virtual std::int32_t QualityCost(PawnStats::PawnQuality quality);

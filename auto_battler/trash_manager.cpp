@@ -16,7 +16,10 @@ void TrashManager::update() {
   if (!label || !_pawnDragScript) return;
   const engine::Ref<engine::GameObject> dragged = _pawnDragScript->PawnBeingDragged();
   const Status* status = dragged ? dragged->getComponent<Status>() : nullptr;
-  label->text = status ? priceText + std::to_string(status->GoldWorth()) + priceUnit : idleText;
+  if (status)
+    label->text = priceText + std::to_string(status->GoldWorth()) + priceUnit;
+  else
+    label->text = idleText;  // copied into the text's own buffer: no allocation while nothing is dragged
 }
 
 void TrashManager::onPointerEnter(const engine::PointerEvent&) {

@@ -1,15 +1,23 @@
-// Headless combat of 10 player units against a full 32-unit enemy roster at a
-// fixed 60 Hz step: time per simulated frame and heap allocations per frame
-// once the fight is under way.
+// Headless combat at a fixed 60 Hz step: time per simulated frame and heap
+// allocations per frame once the fight is under way. The bare arena (units
+// and the managers they talk to, nothing shown) with 10 player units against
+// a full 32-unit enemy roster; then a late round of the real auto-battler
+// scene, figures, bars, effects and interface included, with the player's
+// pointer resting over the board, beside the same two armies in the arena.
 #include <benchmark/benchmark.h>
 
+#include <map>
 #include <memory>
 
 #include "bench/allocation_counter.h"
+#include "bots/late_fight.h"
+#include "bots/units_arena.h"
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/core/engine.h"
 #include "engine/platform/log.h"
-#include "bots/units_arena.h"
+#include "engine/platform/prefs.h"
+#include "engine/platform/random.h"
+#include "scenes/builders.h"
 
 namespace {
 long launches = 0;
@@ -82,8 +90,132 @@ void run(benchmark::State& state, bool ranged) {
 void BM_CombatFrameMelee(benchmark::State& state) { run(state, false); }
 void BM_CombatFrameWithProjectiles(benchmark::State& state) { run(state, true); }
 
+// The late round measured in both: the last roster, the one that stays.
+constexpr int kLateRound = 14;
+// Frames from the round's start before measuring, and measured: the units
+// have met, and most of both armies still stand at the end.
+constexpr int kLateWarmUpFrames = 60;
+constexpr int kLateFrames = 240;
+
+struct Placement {
+  PawnStatsPtr stats;
+  int column = 0, row = 0;
+  bool player = false;
+};
+
+struct RealFight {
+  RealFight() : engine(engine::EngineConfig{}, nullptr, nullptr, &audio) {
+    engine::Prefs::open("");
+    engine::Prefs::setInt("help_seen_auto_battler", 1);
+    engine::Random::seed(7);
+    engine.scenes().setBuildList(Ormund::buildList());
+    engine.scenes().loadNow(engine.scenes().indexOf("AutoBattler"));
+    engine.stepFrames(2);
+    battle_testing::beginLateFight(engine, kLateRound);
+    const auto& tiles = ChessBoardManager::Instance()->ChessBoardTiles();
+    const glm::vec2 overBoard(engine::Camera::main()->worldToScreenPoint(tiles.at(3 + 4 * 8)->transform().position()));
+    engine.setInputOverride([overBoard](engine::RawInput& raw) {
+      raw.pointer = overBoard;
+      raw.pointerInside = true;
+    });
+  }
+  ~RealFight() { engine.setInputOverride({}); }
+  std::vector<Placement> placements() const {
+    std::vector<Placement> all;
+    const ArmyManager& armies = *ArmyManager::Instance();
+    for (const PawnList* side : {&armies.ActivePlayerPawns(), &armies.ActiveEnemyPawns()})
+      for (const auto& unit : *side) {
+        const glm::vec2 at = unit->getComponent<Movement>()->CurrentTile()->GridPosition();
+        all.push_back({unit->getComponent<Pawn>()->Stats(), int(at.x), int(at.y), side == &armies.ActivePlayerPawns()});
+      }
+    return all;
+  }
+  int alive() const {
+    const ArmyManager& armies = *ArmyManager::Instance();
+    return static_cast<int>(armies.ActivePlayerPawns().size() + armies.ActiveEnemyPawns().size());
+  }
+
+  engine::RecordingAudio audio;
+  engine::Engine engine;
+};
+
+// The real fight's two armies, read at its start.
+const std::vector<Placement>& lateArmies() {
+  static const std::vector<Placement> armies = [] {
+    engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+    const std::vector<Placement> read = RealFight().placements();
+    engine::Log::setSink({});
+    return read;
+  }();
+  return armies;
+}
+
+KindSpec specOf(const PawnStats& stats) {
+  KindSpec spec;
+  spec.name = stats.name;
+  spec.origins = stats.origins;
+  spec.classes = stats.classes;
+  spec.minDamage = stats.minAttackDamage;
+  spec.maxDamage = stats.maxAttackDamage;
+  spec.baseAttackTime = stats.baseAttackTime;
+  spec.attackPoint = stats.attackPoint;
+  spec.range = stats.attackRange;
+  spec.moveSpeed = stats.moveSpeed;
+  spec.health = stats.health;
+  spec.mana = stats.mana;
+  spec.armor = stats.armor;
+  spec.manaPerAttack = stats.manaPerAttack;
+  spec.ranged = stats.attackRange > 1;
+  spec.star = stats.starRating;
+  return spec;
+}
+
+// The same two armies on the same tiles of the bare arena.
+struct ArenaTwin {
+  ArenaTwin() : engine(engine::EngineConfig{}, nullptr, nullptr, &audio), arena(engine.world()) {
+    std::map<const PawnStats*, PawnStatsPtr> kinds;
+    for (const Placement& p : lateArmies()) {
+      PawnStatsPtr& kind = kinds[p.stats.get()];
+      if (!kind) kind = arena.kind(specOf(*p.stats));
+      arena.spawn(kind, p.column, p.row, p.player);
+    }
+    engine.stepFrames(1);
+    arena.startCombat();
+  }
+  int alive() const {
+    return static_cast<int>(arena.army_->ActivePlayerPawns().size() + arena.army_->ActiveEnemyPawns().size());
+  }
+
+  engine::RecordingAudio audio;
+  engine::Engine engine;
+  CombatArena arena;
+};
+
+template <class Fight>
+void runLate(benchmark::State& state) {
+  lateArmies();
+  engine::Log::setSink([](engine::LogLevel, std::string_view) {});
+  Fight fight;
+  const int units = fight.alive();
+  fight.engine.stepFrames(kLateWarmUpFrames);
+  const long before = bench::allocations;
+  for (auto _ : state) fight.engine.step();
+  state.counters["allocs_per_frame"] =
+      static_cast<double>(bench::allocations - before) / static_cast<double>(state.iterations());
+  state.counters["units_at_start"] = units;
+  state.counters["units_at_end"] = fight.alive();
+  engine::Log::setSink({});
+}
+
+void BM_LateRoundRealScene(benchmark::State& state) { runLate<RealFight>(state); }
+void BM_LateRoundArena(benchmark::State& state) { runLate<ArenaTwin>(state); }
+
 }  // namespace
 
 BENCHMARK(BM_CombatFrameMelee)->Iterations(1200)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_CombatFrameWithProjectiles)->Iterations(1200)->Unit(benchmark::kMicrosecond);
+// Compare the two with --benchmark_enable_random_interleaving=true, so that
+// both see the machine alike.
+BENCHMARK(BM_LateRoundRealScene)->Iterations(kLateFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_LateRoundArena)->Iterations(kLateFrames)->Repetitions(5)->Unit(benchmark::kMicrosecond);
 BENCHMARK_MAIN();

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "board_game/board_moves.h"
 #include "board_game/chess.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
@@ -48,16 +49,24 @@ void NodeCtr::onPointerExit(const engine::PointerEvent&) {
 }
 
 void NodeCtr::onPointerDown(const engine::PointerEvent& e) {
-  if (engine::pressActs(e, engine::PressPhase::Down)) place();
+  if (engine::pressActs(e, engine::PressPhase::Down)) press();
 }
 
 void NodeCtr::onPointerUp(const engine::PointerEvent& e) {
-  if (engine::pressActs(e, engine::PressPhase::Up)) place();
+  if (engine::pressActs(e, engine::PressPhase::Up)) press();
+}
+
+void NodeCtr::press() {
+  if (takes()) makeBoardMove(BoardMove::Place, int(Position_Map.x), int(Position_Map.y));
+}
+
+bool NodeCtr::takes() const {
+  return GameMgr::Instance()->state == GameState::SelectedChess && State == NodeState::Empty;
 }
 
 void NodeCtr::place() {
   GameMgr* game = GameMgr::Instance();
-  if (game->state != GameState::SelectedChess || State != NodeState::Empty) return;
+  if (!takes()) return;
   ChessCtr* chess = game->SelectChess.get();
   if (!chess) return;
   game->state = GameState::None;

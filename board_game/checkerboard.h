@@ -34,15 +34,19 @@ class NodeCtr : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void onPointerDown(const engine::PointerEvent&) override;
   void onPointerUp(const engine::PointerEvent&) override;
   void visitRefs(engine::RefVisitor& v) override { v(rend)(Chess); }
-
- private:
   // Sets the selected piece here.
   void place();
+
+ private:
+  // A press asks for the selected piece here; taken when it still can be.
+  void press();
+  bool takes() const;
   // Follows the selection, so every cell that can take the piece shows it.
   void paint();
 

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "board_game/board_moves.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "services/audio_camera/camera_ctr.h"
@@ -34,6 +35,8 @@ Look lookOf(ChessState state) {
   return {false, false, true, true, true};
 }
 }  // namespace
+
+void ChessCtr::restartNumbering() { nextPieceNumber = 0; }
 
 void ChessCtr::awake() {
   gameObject().setName("Piece " + std::to_string(++nextPieceNumber));
@@ -236,7 +239,7 @@ void ChessCtr::PlayEffevt() {
 
 namespace {
 void pressChess(ChessCtr& chess) {
-  if (chess.chessState == ChessState::Prepare) GameMgr::Instance()->SelectChess_Method(chess);
+  if (chess.chessState == ChessState::Prepare) makeBoardMove(BoardMove::Select, chess.PG);
   if (chess.chessState == ChessState::None) chess.settlement();
 }
 }  // namespace

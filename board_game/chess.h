@@ -20,6 +20,9 @@ class ChessCtr : public LifeAttributes {
   ENGINE_COMPONENT(ChessCtr)
  public:
   static constexpr glm::vec3 kShatteredPosition{1000.0f, 0.0f, 0.0f};
+  // Pieces are named in the order they are made, from 1 in each board scene,
+  // so that a replayed run names them as the run did.
+  static void restartNumbering();
 
   std::string ChessName;
   SkillType skillType = SkillType::None;

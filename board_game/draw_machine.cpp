@@ -1,5 +1,8 @@
 #include "board_game/draw_machine.h"
 
+#include <algorithm>
+
+#include "board_game/board_moves.h"
 #include "board_game/chess.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
@@ -13,11 +16,18 @@ namespace Ormund {
 // --- RewardCtr ---
 
 void RewardCtr::onPointerDown(const engine::PointerEvent& e) {
-  if (engine::pressActs(e, engine::PressPhase::Down)) take();
+  if (engine::pressActs(e, engine::PressPhase::Down)) press();
 }
 
 void RewardCtr::onPointerUp(const engine::PointerEvent& e) {
-  if (engine::pressActs(e, engine::PressPhase::Up)) take();
+  if (engine::pressActs(e, engine::PressPhase::Up)) press();
+}
+
+void RewardCtr::press() {
+  if (IsEmpty || !Reward) return;
+  const auto& slots = DrawCtr::Instance()->rewardCtrs;
+  const auto slot = std::find(slots.begin(), slots.end(), engine::Ref<RewardCtr>(this));
+  if (slot != slots.end()) makeBoardMove(BoardMove::Take, static_cast<int>(slot - slots.begin()));
 }
 
 void RewardCtr::take() {

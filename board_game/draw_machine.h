@@ -24,9 +24,11 @@ class RewardCtr : public engine::Component {
   void onPointerEnter(const engine::PointerEvent&) override;
   void onPointerExit(const engine::PointerEvent&) override;
   void visitRefs(engine::RefVisitor& v) override { v(Girdposition)(Reward); }
+  // Takes the offer into the urn; draws follow.
+  void take();
 
  private:
-  void take();
+  void press();
 };
 
 class DrawCtr : public Singleton<DrawCtr> {

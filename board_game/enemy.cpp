@@ -1,9 +1,11 @@
 #include "board_game/enemy.h"
 
+#include "board_game/board_moves.h"
 #include "board_game/draw_machine.h"
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
+#include "engine/replay/run_log.h"
 #include "services/audio_camera/camera_ctr.h"
 
 namespace Ormund {
@@ -53,20 +55,20 @@ void SettlementButtonCtr::Ring() {
   GameMgr* game = GameMgr::Instance();
   game->startRoutine("Btn_Click_IE", game->Btn_Click_IE());
   audioSource->playOneShot(myAudioClip);
+  // A replayed ring has no finger to press and lift the bell.
+  if (!engine::RunLog::current().playing()) return;
+  ButtonAnimator->play("Down", 0, 0.0f);
+  invoke("Lift", 0.15f, [this] { ButtonAnimator->play("UP", 0, 0.0f); });
 }
 
 // A year passes with nothing placed or drawn, so the bell asks first when
 // that would waste pieces; each agreed ring runs its own year as before.
 void SettlementButtonCtr::onPointerDown(const engine::PointerEvent&) {
   const std::string question = askFirst ? YearQuestion() : std::string();
-  if (question.empty()) {
-    Ring();
-  } else {
-    engine::Ref<SettlementButtonCtr> self(this);
-    askFirst(question, [self] {
-      if (self) self->Ring();
-    });
-  }
+  if (question.empty())
+    makeBoardMove(BoardMove::Bell);
+  else
+    askFirst(question, [] { makeBoardMove(BoardMove::Bell); });
   ButtonAnimator->play("Down", 0, 0.0f);
 }
 

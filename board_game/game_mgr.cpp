@@ -13,29 +13,36 @@
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
+#include "engine/replay/run_log.h"
 #include "engine/tween/tweens.h"
 
 namespace Ormund {
 
 // Read before any text is written, so the first frame already shows the stored difficulty.
 void GameMgr::awake() {
-  difficulty = engine::Prefs::getInt(kDifficultyKey, 0, 0, kMaxDifficulty);
+  ChessCtr::restartNumbering();
+  // A run's difficulty is its own: a replay plays at the one it was played at.
+  const std::int64_t stored = engine::Prefs::getInt(kDifficultyKey, 0, 0, kMaxDifficulty);
+  difficulty = static_cast<int>(std::clamp<std::int64_t>(engine::RunLog::current().setting(kDifficultyKey, stored), 0,
+                                                         kMaxDifficulty));
   difficultyRead_ = true;
 }
 
 void GameMgr::start() { Init(); }
 
 // Raised, never set: another instance on the same folder may have won more.
+// A replayed run's victories are not the player's.
 void GameMgr::onDestroy() {
-  if (difficultyRead_) engine::Prefs::raiseInt(kDifficultyKey, difficulty);
+  if (difficultyRead_ && engine::RunLog::current().counts()) engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::RaiseDifficulty() {
   difficulty = std::min(difficulty + 1, kMaxDifficulty);
-  engine::Prefs::raiseInt(kDifficultyKey, difficulty);
+  if (engine::RunLog::current().counts()) engine::Prefs::raiseInt(kDifficultyKey, difficulty);
 }
 
 void GameMgr::Init() {
+  ++RunsStarted;
   StopPreviousRun();
   IsWin = false;
   NumberrRound = 1;

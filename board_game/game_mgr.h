@@ -40,6 +40,8 @@ class GameMgr : public Singleton<GameMgr> {
   int difficulty = 0;
   bool IsWin = false;
   int AttackRound = 5;
+  // Counts Init: what follows a run (its story) knows a new one from it.
+  int RunsStarted = 0;
 
   void awake() override;
   void start() override;

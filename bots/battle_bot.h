@@ -4,14 +4,18 @@
 // owns to combine them, fields the strongest units it has with a taste for
 // distinct names (synergies count them), melee in front and ranged behind, and
 // sells what it cannot keep. Used to check that every enemy roster can be
-// beaten in time.
+// beaten in time. It plays as a player does, through moves, so that a record
+// of its games replays them. Beside it, the weakest sensible player: one that
+// spends its gold at random and fields whatever it bought.
 #include <algorithm>
 #include <cmath>
 #include <functional>
 #include <map>
+#include <random>
 #include <vector>
 
 #include "auto_battler/army_manager.h"
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/bench_manager.h"
 #include "auto_battler/chess_board_manager.h"
 #include "auto_battler/experience_manager.h"
@@ -49,15 +53,49 @@ class BattleBot {
       combineBoardCopies();
       const int rerollFloor = rich ? 2 : 12;
       if (gold().CurrentGold() < rerollFloor || !benchHasRoomOrJunk()) break;
-      game().RerollShopSlots();
+      move(Ormund::BattleMove::Reroll);
     }
     if (!rich) levelUp(0);
     arrange();
   }
 
+  // Spends the gold on purchases picked at random (a unit while the bench has
+  // room, experience, a new shop) and fields units from the bench at random.
+  void prepareAtRandom(std::mt19937& choices) {
+    for (int purchase = 0; purchase < 100; ++purchase) {
+      std::vector<std::function<void()>> affordable;
+      if (freeBenchTile())
+        for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+          const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
+          if (slot->Pawn() && slot->GoldCost() <= gold().CurrentGold())
+            affordable.push_back([this, index] { move(Ormund::BattleMove::Buy, {index}); });
+        }
+      if (gold().CurrentGold() >= 5 && experience().CurrentLevel() < experience().MaxLevel())
+        affordable.push_back([this] { move(Ormund::BattleMove::BuyXp); });
+      if (gold().CurrentGold() >= game().RerollCost())
+        affordable.push_back([this] { move(Ormund::BattleMove::Reroll); });
+      if (affordable.empty()) break;
+      affordable[std::uniform_int_distribution<std::size_t>(0, affordable.size() - 1)(choices)]();
+    }
+    while (armies().ActivePlayerPawns().size() < static_cast<std::size_t>(armies().MaxArmySize())) {
+      std::vector<Tile*> benched, free;
+      for (const auto& tile : bench().BenchSlotScripts())
+        if (tile->HasActivePawn()) benched.push_back(tile.get());
+      for (const auto& tile : board().ChessBoardTiles())
+        if (tile->TileType() == Category::Player && !tile->HasActivePawn()) free.push_back(tile.get());
+      if (benched.empty() || free.empty()) break;
+      auto pick = [&choices](const std::vector<Tile*>& from) {
+        return from[std::uniform_int_distribution<std::size_t>(0, from.size() - 1)(choices)];
+      };
+      const std::size_t before = armies().ActivePlayerPawns().size();
+      drag(*pick(benched), screenOf(*pick(free)));
+      if (armies().ActivePlayerPawns().size() == before) break;  // the drop was refused
+    }
+  }
+
   // Fights the round; false when it did not end within `limit` seconds.
   bool fight(double limit, bool& won) {
-    game().BeginRound();
+    move(Ormund::BattleMove::StartRound);
     for (double t = 0.0; t < limit && game().InCombat(); t += 0.25) engine_.stepSeconds(0.25);
     won = ui().WinnerMessageText()->text == "You Won the Round!";
     return !game().InCombat();
@@ -108,7 +146,7 @@ class BattleBot {
     while (experience().CurrentLevel() < experience().MaxLevel() && gold().CurrentGold() >= 5 + keep) {
       // Early on, a full army comes before the next level.
       if (keep == 0 && armySize() < armies().MaxArmySize()) break;
-      game().PurchaseExperience();
+      move(Ormund::BattleMove::BuyXp);
     }
   }
 
@@ -146,7 +184,8 @@ class BattleBot {
   }
 
   void buyUseful() {
-    for (const auto& slot : ui().ShopSlots()) {
+    for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()); ++index) {
+      const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
       const auto offer = slot->Pawn();
       if (!offer || slot->GoldCost() > gold().CurrentGold()) continue;
       if (!worthBuying(*offer, lines())) continue;
@@ -155,8 +194,7 @@ class BattleBot {
         if (!sold || lines()[stats(sold)->name] >= lines()[offer->name] + 1) continue;
         drag(*tileOf(sold), trashPoint());
       }
-      slot->OnPurchase();
-      engine_.stepFrames(1);
+      move(Ormund::BattleMove::Buy, {index});
     }
   }
 
@@ -239,7 +277,14 @@ class BattleBot {
     return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
   }
 
-  // Presses on a tile, moves there over ten frames and lets go, as a finger would.
+  // A move, and the frame in which it is made.
+  void move(Ormund::BattleMove kind, std::initializer_list<std::int32_t> args = {}) {
+    Ormund::makeBattleMove(kind, args);
+    engine_.stepFrames(1);
+  }
+
+  // Presses on a tile, moves there over ten frames and lets go, as a finger
+  // would; the drop is made in the frame after.
   void drag(const Tile& from, glm::vec2 to) {
     const glm::vec2 start = screenOf(from);
     pointer_ = start;
@@ -252,7 +297,7 @@ class BattleBot {
     }
     held_ = false;
     released_ = true;
-    engine_.stepFrames(1);
+    engine_.stepFrames(2);
   }
 
   void feed(engine::RawInput& raw) {

@@ -1,23 +1,27 @@
 #pragma once
 // A simple player for whole runs of the board game, headless: it takes an
 // offer when one is shown, otherwise places a random piece from the box on a
-// random free cell, otherwise rings the bell. It answers the panels too.
+// random free cell, otherwise rings the bell. It answers the panels too. It
+// plays as a player does, through moves, and draws its choices from its own
+// generator, so that a record of its runs replays them.
+#include <cstdint>
+#include <random>
 #include <string>
 #include <vector>
 
+#include "board_game/board_moves.h"
 #include "board_game/chess.h"
 #include "board_game/draw_machine.h"
 #include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
 #include "engine/core/engine.h"
-#include "engine/platform/random.h"
 
 namespace board_tests {
 
 class BoardBot {
  public:
-  explicit BoardBot(engine::Engine& engine) : engine_(engine) {}
+  explicit BoardBot(engine::Engine& engine, std::uint64_t seed = 1) : engine_(engine), choices_(seed) {}
 
   int years = 0;
   int wins = 0;
@@ -31,19 +35,19 @@ class BoardBot {
     using namespace Ormund;
     UIShow& display = *UIShow::Instance();
     if (display.MainPanel->activeSelf()) {
-      display.StartGame();
+      makeBoardMove(BoardMove::Start);
       advance(30);
       return;
     }
     if (display.VectoryPanel->activeSelf()) {
       ++wins;
-      engine_.world().findByPath("Canvas/VictoryPanel")->getComponent<VictoryContinue>()->NextRun();
+      makeBoardMove(BoardMove::NextRun);
       advance(30);
       return;
     }
     if (display.GameOverPanel->activeSelf()) {
       ++losses;
-      display.ResetGame();
+      makeBoardMove(BoardMove::PlayAgain);
       advance(30);
       return;
     }
@@ -63,12 +67,10 @@ class BoardBot {
       advance(6);
       return;
     }
+    // The bell itself would ask first when the box still holds pieces: the bot has decided.
     ++years;
-    SettlementButtonCtr& bell = *engine_.world().findByPath("Bell")->getComponent<SettlementButtonCtr>();
-    bell.onPointerDown({});
-    advance(1);
-    bell.onPointerUp({});
-    advance(20 + 6 * static_cast<int>(game.AllOnTheChessboardChess.size()) + 45);
+    makeBoardMove(BoardMove::Bell);
+    advance(21 + 6 * static_cast<int>(game.AllOnTheChessboardChess.size()) + 45);
   }
 
   void advance(int n) {
@@ -82,11 +84,52 @@ class BoardBot {
     while (!board.CanGenerateNodesPositon_Map.empty()) board.GenerateNode();
   }
 
+  // The whole region grown and a piece on every cell, with the box full and
+  // `spare` pieces left in the urn: the board of a long run. Only pieces
+  // that leave the others where they are take cells, so that it ends full.
+  void takeEveryCell(int spare) {
+    using namespace Ormund;
+    fillBoard();
+    GameMgr& game = *GameMgr::Instance();
+    std::vector<engine::GameObject*> kinds;
+    for (auto& kind : game.AllChessPrefab)
+      if (keepsOthers(*kind->getComponent<ChessCtr>())) kinds.push_back(kind.get());
+    const std::size_t wanted = freeCells().size() + game.AllPrepareGrid.size() + static_cast<std::size_t>(spare);
+    for (std::size_t i = 0; game.AllDrawChessPile.size() + game.AllPrepareChess.size() < wanted; ++i)
+      engine::instantiate(*kinds.at(i % kinds.size())).getComponent<ChessCtr>()->settlement();
+    // Bounded: pieces that would take others stay in the box.
+    for (int round = 0; round < 20 && !freeCells().empty(); ++round) {
+      game.DrawChess(static_cast<int>(game.AllPrepareGrid.size()));
+      advance(60);
+      for (bool placed = true; placed && !freeCells().empty();) {
+        placed = false;
+        for (auto& piece : ChessList(game.AllPrepareChess)) {
+          if (!piece || !keepsOthers(*piece) || freeCells().empty()) continue;
+          piece->onPointerDown({});
+          advance(1);
+          if (game.state == GameState::SelectedChess) freeCells().front()->onPointerDown({});
+          advance(6);
+          placed = true;
+        }
+      }
+    }
+    if (game.FindEmptyPrepareGrid() >= 0) game.DrawChess(static_cast<int>(game.AllPrepareGrid.size()));
+    advance(60);
+  }
+
  private:
   static Ormund::RewardCtr* offeredSlot() {
     for (auto& slot : Ormund::DrawCtr::Instance()->rewardCtrs)
       if (slot && !slot->IsEmpty && slot->Reward) return slot.get();
     return nullptr;
+  }
+  // A piece whose skills neither take other pieces nor move them off the board.
+  static bool keepsOthers(const Ormund::ChessCtr& piece) {
+    using Ormund::SkillType;
+    for (SkillType taking : {SkillType::Skill1, SkillType::Skill4, SkillType::Skill5, SkillType::Skill7,
+                             SkillType::Skill8, SkillType::Skill9})
+      if (Ormund::HasSkill(piece.skillType, taking)) return false;
+    return true;
   }
   static std::vector<Ormund::NodeCtr*> freeCells() {
     std::vector<Ormund::NodeCtr*> free;
@@ -95,11 +138,12 @@ class BoardBot {
     return free;
   }
   template <class List>
-  static const typename List::value_type& pick(const List& list) {
-    return list.at(static_cast<std::size_t>(engine::Random::range(0, static_cast<int>(list.size()))));
+  const typename List::value_type& pick(const List& list) {
+    return list.at(static_cast<std::size_t>(choices_() % list.size()));
   }
 
   engine::Engine& engine_;
+  std::mt19937_64 choices_;
 };
 
 }  // namespace board_tests

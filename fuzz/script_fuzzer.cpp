@@ -25,7 +25,7 @@ struct Stage {
   Stage() {
     engine::Log::setMinimumLevel(engine::LogLevel::Error);
     engine::EngineConfig config;
-    config.fixedDeltaTime = 1.0f;  // "wait S" costs S frames
+    config.frameTime = 1.0f;  // "wait S" costs S frames
     eng = std::make_unique<engine::Engine>(config, nullptr, nullptr, &audio);
     engine::World& w = eng->world();
     auto& cam = w.createObject("Camera");

@@ -54,29 +54,9 @@ void AspectLayout::update() {
     for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
   placedTall_ = int(tall);
   if (!camera) return;
-  const View& view = tall ? tallView : wideView;
-  auto across = [](float horizontal, float aspect) {
-    return glm::degrees(2.0f * std::atan(std::tan(glm::radians(horizontal) * 0.5f) / aspect));
-  };
   const float aspect = screen.x / screen.y;
-  if (posesCamera && view.horizontalFov > 0.0f) {
-    // The reference shape's framing at least: a longer phone sees more above
-    // and below, a squarer window more at the sides.
-    const glm::vec2 reference = tall ? tallReference : wideReference;
-    camera->fieldOfView = std::max(across(view.horizontalFov, aspect), across(view.horizontalFov, reference.x / reference.y));
-  } else {
-    camera->fieldOfView = std::max(verticalFov, across(minHorizontalFov, aspect));
-  }
-  // Every frame, because a run start puts the camera back at its wide pose.
-  if (posesCamera) aim(view);
-}
-
-void AspectLayout::aim(const View& view) {
-  engine::Transform& eye = camera->transform();
-  engine::Transform* parent = eye.parent();
-  glm::vec3 base = parent ? parent->position() : glm::vec3(0.0f);
-  eye.setLocalPosition(view.position);
-  eye.lookAt(base + view.target);
+  camera->fieldOfView =
+      std::max(verticalFov, glm::degrees(2.0f * std::atan(std::tan(glm::radians(minHorizontalFov) * 0.5f) / aspect)));
 }
 
 void AspectLayout::visitRefs(engine::RefVisitor& v) {
@@ -87,12 +67,14 @@ void AspectLayout::visitRefs(engine::RefVisitor& v) {
   for (GridCells& g : grids) v(g.grid);
 }
 
-AspectLayout& ScreenCanvas(engine::Camera& camera) {
+AspectLayout& ScreenCanvas(engine::Camera* camera) {
   engine::GameObject& canvas = engine::World::current().createUIObject("Canvas");
   auto& layout = canvas.addComponent<AspectLayout>();
   layout.canvas = &canvas.addComponent<engine::Canvas>();
-  layout.camera = &camera;
-  layout.verticalFov = camera.fieldOfView;
+  if (camera) {
+    layout.camera = camera;
+    layout.verticalFov = camera->fieldOfView;
+  }
   return layout;
 }
 

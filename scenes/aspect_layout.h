@@ -1,7 +1,7 @@
 #pragma once
 // Lays a scene out for the shape of the screen: side by side on a wide
-// window, stacked and larger on a tall phone, with a camera wide enough to
-// keep the table's props in view and, where a scene asks, posed per shape.
+// window, stacked and larger on a tall phone, and, where a scene has no
+// CameraFraming, with a camera wide enough to keep the table's props in view.
 // Without a canvas or a camera it only places rectangles (the overlay's).
 // It runs while the game is paused too, so that a phone turned with a dialog
 // open lays the dialog out at once.
@@ -29,14 +29,6 @@ class AspectLayout : public engine::Component {
     engine::Ref<engine::RectTransform> rect;
     Place wide, tall;
   };
-  // Local to the camera's parent, so a shake of the parent still shows.
-  struct View {
-    glm::vec3 position{0.0f}, target{0.0f};
-    // When set, the view spans this much across on any screen of its shape
-    // at least as long as the reference, so a board framed to the width fills
-    // it on every phone; a squarer screen keeps the reference's height.
-    float horizontalFov = 0.0f;
-  };
   engine::Ref<engine::Canvas> canvas;
   engine::Ref<engine::Camera> camera;
   glm::vec2 wideReference{1280.0f, 720.0f};
@@ -44,8 +36,6 @@ class AspectLayout : public engine::Component {
   float verticalFov = 50.0f;
   float minHorizontalFov = 66.0f;
   std::vector<Placement> placements;
-  bool posesCamera = false;
-  View wideView, tallView;
   struct FontPlacement {
     engine::Ref<engine::Text> text;
     float wide = 0.0f, tall = 0.0f;
@@ -75,16 +65,17 @@ class AspectLayout : public engine::Component {
 
   void start() override { update(); }
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
 
  private:
-  void aim(const View& view);
   // Only when the shape changes: a prop's own shake must not be undone.
   int placedTall_ = -1;
 };
 
-// A screen canvas whose layout follows the shape of the screen.
-AspectLayout& ScreenCanvas(engine::Camera& camera);
+// A screen canvas whose layout follows the shape of the screen, and
+// widens the camera's view, when one is given, on a squarer screen.
+AspectLayout& ScreenCanvas(engine::Camera* camera = nullptr);
 
 }  // namespace Ormund

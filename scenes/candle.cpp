@@ -6,6 +6,7 @@
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "scenes/colour.h"
+#include "scenes/light_at_high.h"
 #include "scenes/shapes.h"
 
 namespace Ormund {
@@ -51,6 +52,10 @@ engine::GameObject& BuildCandle(const std::string& name, engine::Transform* pare
     light.intensity = look.intensity;
     light.range = look.range;
     flameCtr.light = light;
+    if (look.lightsAtHighOnly) {
+      light.setEnabled(false);  // until the level is known
+      flame.addComponent<LightAtHigh>().light = light;
+    }
   }
   flameCtr.flicker = flicker;
   flameCtr.flame = flame.transform();

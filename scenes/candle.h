@@ -23,6 +23,7 @@ class CandleFlame : public engine::Component {
 
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(light)(flicker)(flame)(glow); }
 
  private:
@@ -35,6 +36,7 @@ struct CandleLook {
   float size = 1.0f;  // 1: 0.6 units of wax
   float intensity = 1.5f;
   float range = 9.0f;  // world units, whatever the size; 0 for a flame that lights nothing
+  bool lightsAtHighOnly = false;  // see LightAtHigh
 };
 
 // `phase` sets the candle's flicker apart from the others'.

@@ -1,6 +1,7 @@
 #include "scenes/interface_kit.h"
 
 #include "engine/core/world.h"
+#include "scenes/control_look.h"
 
 namespace Ormund {
 
@@ -132,8 +133,18 @@ engine::Button& UiButton(const std::string& name, engine::Transform& parent, glm
   engine::Image& image = UiImage(name, parent, anchor, pivot, position, size, face, Pointer::Blocks);
   auto& button = image.gameObject().addComponent<engine::Button>();
   button.targetGraphic = &image;
-  UiText("Label", image.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, size, caption, fontSize, captionColor,
-         engine::TextAlign::MiddleCenter);
+  // Lighter and darker than the plain tints: on a dark face those hardly show.
+  button.highlightedTint = {1.35f, 1.3f, 1.25f, 1.0f};
+  button.pressedTint = {0.6f, 0.6f, 0.6f, 1.0f};
+  GiltEdge(image);
+  auto& look = image.gameObject().addComponent<ControlLook>();
+  look.button = button;
+  for (engine::Transform* child : image.transform().children())
+    if (auto* strip = child->gameObject().getComponent<engine::Image>()) look.edge.emplace_back(*strip);
+  // Inside the edge, so that a caption of two lines keeps clear of it.
+  const glm::vec2 inside = size - glm::vec2(2.0f * (Look::kFrame + 4.0f));
+  look.caption = UiText("Label", image.transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, {0.0f, 0.0f}, inside, caption,
+                        fontSize, captionColor, engine::TextAlign::MiddleCenter);
   return button;
 }
 

@@ -41,6 +41,8 @@ engine::GameObject& UiSpan(const std::string& name, engine::Transform& parent, g
 // right and, for a titled panel, a lacquer band across the top. Contents
 // keep `PanelLook::kPadding` from the panel's edges.
 struct PanelLook {
+  // The face of a control; a game may tint it with its own lacquer.
+  static inline const glm::vec4 kControlFace = Rgb(0x5a2a1c);
   static constexpr float kRim = 4.0f;
   static constexpr float kGilt = 2.0f;
   static constexpr float kFrame = kRim + kGilt;
@@ -64,12 +66,22 @@ engine::Image& Outline(engine::Image& image, float inset, float width, glm::vec4
 engine::Image& UiFramedPanel(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                              glm::vec2 position, glm::vec2 size, Pointer pointer, float titleBand = 0.0f);
 
+// The three sizes of text a screen uses (canvas pixels of the wide
+// reference): titles, then headings, controls and figures, then body text.
+struct TypeScale {
+  static constexpr float kDisplay = 64.0f;
+  static constexpr float kHeading = 32.0f;
+  static constexpr float kBody = 24.0f;
+};
+
 // Texts never take presses.
 engine::Text& UiText(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                      glm::vec2 position, glm::vec2 size, const std::string& text, float fontSize, glm::vec4 color,
                      engine::TextAlign align);
 
-// A face that takes presses, with a centred caption as large as the button.
+// The one control every screen uses: a lacquer face in a gilt edge with a
+// light centred caption, lighter under the pointer, darker with its caption
+// sunk while held, faded when it cannot be used (see ControlLook).
 engine::Button& UiButton(const std::string& name, engine::Transform& parent, glm::vec2 anchor, glm::vec2 pivot,
                          glm::vec2 position, glm::vec2 size, glm::vec4 face, const std::string& caption,
                          float fontSize, glm::vec4 captionColor);

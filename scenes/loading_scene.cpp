@@ -13,7 +13,7 @@ void buildLoadingScene() {
   auto& camera = world.createObject("Main Camera").addComponent<engine::Camera>();
   camera.clearColor = Rgb(0x0b0705);
 
-  engine::GameObject& canvas = ScreenCanvas(camera).gameObject();
+  engine::GameObject& canvas = ScreenCanvas(&camera).gameObject();
   engine::Transform& root = canvas.transform();
   const glm::vec2 centre{0.5f, 0.5f};
   const engine::TextAlign middle = engine::TextAlign::MiddleCenter;

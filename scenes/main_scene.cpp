@@ -1,4 +1,7 @@
 #include "board_game/board_data.h"
+#include "board_game/board_moves.h"
+#include "scenes/runs/run_keeper.h"
+#include "scenes/runs/runs.h"
 #include "scenes/builders.h"
 #include "scenes/main/main_parts.h"
 
@@ -12,6 +15,7 @@ void buildMainScene() {
   std::vector<Level_Info> tiers = LoadLevelTiers();
 
   using namespace main_scene;
+  BuildRunKeeper(runs::kBoardGame, takeBoardMove);
   engine::Camera& camera = BuildCameraRig();
   BuildTable();
   BuildSounds();
@@ -25,6 +29,7 @@ void buildMainScene() {
   BuildBell();
   BuildInterface(camera, *power.getComponent<engine::TextMesh>(), tiers);
   BuildGame(templates);
+  BuildFraming(camera);
   BuildAutomation();
   BuildOverlayAndRecords();
 }

@@ -3,6 +3,7 @@
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "scenes/overlay/game_overlay.h"
+#include "scenes/runs/run_keeper.h"
 
 namespace Ormund {
 
@@ -16,6 +17,10 @@ void goBack(engine::Engine& eng, bool canQuit) {
     eng.scenes().load(0);
 }
 
-void focusChanged(bool focused) { GameOverlay::windowFocus(focused); }
+void focusChanged(bool focused) {
+  GameOverlay::windowFocus(focused);
+  // The app may not come back: a phone discards a page in the background.
+  if (RunKeeper* keeper = RunKeeper::find(); keeper && !focused) keeper->saveNow();
+}
 
 }  // namespace Ormund

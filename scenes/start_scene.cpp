@@ -1,6 +1,10 @@
+#include "engine/core/world.h"
+#include "engine/ui/button.h"
 #include "scenes/builders.h"
+#include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/shared_sounds.h"
+#include "scenes/start/history_panel.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund {
@@ -17,7 +21,14 @@ void buildStartScene() {
   plan.wideAnchor = plan.tallAnchor = {1.0f, 1.0f};
   plan.wideOffset = {-120.0f, -60.0f};
   plan.tallOffset = {-110.0f, -270.0f};
-  BuildOverlay(plan);
+  GameOverlay& overlay = BuildOverlay(plan);
+  engine::Ref<engine::GameObject> chooser = BuildWayChooser(overlay);
+  BuildHistory(overlay);
+  engine::Ref<GameOverlay> asking = overlay;
+  engine::World::current().findByPath("Canvas/AutoBattlerButton")->getComponent<engine::Button>()->onClick.addListener(
+      [asking, chooser] {
+        if (asking && chooser) asking->openPanel(*chooser);
+      });
 }
 
 void prepareStartScene() { sharedSounds(); }

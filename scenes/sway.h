@@ -16,6 +16,7 @@ class Sway : public engine::Component {
 
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
 
  private:
   glm::vec3 rest_{0.0f};

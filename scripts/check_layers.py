@@ -25,7 +25,6 @@ LIBRARIES = {
     "stb": lambda h: h.startswith("stb/"),
     "GL headers": lambda h: h.startswith(("GL/", "GLES3/")),
     "SDL2": lambda h: h == "SDL2/SDL.h",
-    "SDL2_ttf": lambda h: h == "SDL2/SDL_ttf.h",
     "fontconfig": lambda h: h.startswith("fontconfig/"),
     "the web toolchain's headers": lambda h: h == "emscripten.h" or h.startswith(("emscripten/", "AL/")),
     "GoogleTest": lambda h: h.startswith(("gtest/", "gmock/")),

@@ -3,7 +3,7 @@
 set -euo pipefail
 packages=(build-essential cmake ninja-build pkg-config
   libglm-dev nlohmann-json3-dev libpugixml-dev libgtest-dev libbenchmark-dev
-  libsdl2-dev libsdl2-ttf-dev libstb-dev libfontconfig-dev libgl-dev libgl1-mesa-dri
+  libsdl2-dev libstb-dev libfontconfig-dev libgl-dev libgl1-mesa-dri
   fonts-wqy-microhei xvfb xauth
   clang libclang-rt-dev clang-tidy
   emscripten node-acorn fonttools chromium nodejs brotli)

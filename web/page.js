@@ -1,7 +1,8 @@
 // Starts the game in the page: checks for WebGL 2, sizes the canvas, loads the
-// bundle behind a progress bar, prepares storage (web/store.js) and the
-// automation options (?script=FILE&seed=N&scene=NAME&fixed-dt=S&debug&fresh),
-// then runs the program. The bundle's file names carry their contents' hashes
+// bundle behind a progress bar, prepares storage (web/store.js), a run to
+// replay (?replay=LINK or FILE&speed=N) and the automation options
+// (?script=FILE&seed=N&scene=NAME&fixed-dt=S&debug&fresh), then runs the
+// program. The bundle's file names carry their contents' hashes
 // (window.ormundBuild, written into the page by web/make_site.py).
 'use strict';
 (() => {
@@ -132,8 +133,49 @@
     }).catch(() => {});
   }
 
+  // A saved run travels as a link: its record, compressed, in the address.
+  const toBase64Url = (bytes) => {
+    let text = '';
+    for (const b of bytes) text += String.fromCharCode(b);
+    return btoa(text).replace(/\+/g, '-').replace(/\//g, '_').replace(/=+$/, '');
+  };
+  const fromBase64Url = (text) => {
+    const plain = atob(text.replace(/-/g, '+').replace(/_/g, '/'));
+    return Uint8Array.from(plain, (c) => c.charCodeAt(0));
+  };
+  const through = (bytes, stream) =>
+    new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer().then((b) => new Uint8Array(b));
+  const isRecord = (bytes) => bytes.length >= 4 && String.fromCharCode(...bytes.subarray(0, 4)) === 'ORMR';
+  // A link's record, or a file beside the page named by it (a name only: no other address is fetched).
+  const replayed = (value) => {
+    if (/^[\w.-]+\.ormrun$/.test(value)) {
+      return fetch(value, { cache: 'no-store' }).then((response) => {
+        if (!response.ok) throw new Error(response.status + ' ' + response.statusText);
+        return response.arrayBuffer().then((b) => new Uint8Array(b));
+      });
+    }
+    const packed = fromBase64Url(value);
+    return isRecord(packed) ? Promise.resolve(packed) : through(packed, new DecompressionStream('deflate-raw'));
+  };
+  const exportRun = (name, bytes) => {
+    const file = document.createElement('a');
+    file.href = URL.createObjectURL(new Blob([bytes], { type: 'application/octet-stream' }));
+    file.download = name;
+    file.click();
+    setTimeout(() => URL.revokeObjectURL(file.href), 60000);
+    through(bytes, new CompressionStream('deflate-raw')).then((packed) => {
+      const link = location.origin + location.pathname + '?replay=' + toBase64Url(packed);
+      window.ormundRunLink = link;
+      const shown = () => tell('观看本局的链接 · The link that replays this run: ' + link);
+      if (!navigator.clipboard) return shown();
+      navigator.clipboard.writeText(link).then(() => tell('观看本局的链接已复制 · The link that replays this run is copied.'),
+        shown);
+    });
+  };
+
   const args = [];
-  for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt'], ['quality', '--quality']]) {
+  for (const [name, option] of [['seed', '--seed'], ['scene', '--scene'], ['fixed-dt', '--fixed-dt'], ['quality', '--quality'],
+    ['speed', '--speed']]) {
     if (query.has(name)) args.push(option, query.get(name));
   }
   if (query.has('debug')) args.push('--debug');
@@ -144,6 +186,16 @@
     addRunDependency('prefs');
     // Fresh: the store starts empty.
     store.load(query.has('fresh')).finally(() => removeRunDependency('prefs'));
+    if (query.has('replay')) {
+      addRunDependency('replay');
+      Promise.resolve().then(() => replayed(query.get('replay')))
+        .then((bytes) => {
+          FS.writeFile('/replay.ormrun', bytes);
+          args.push('--replay', '/replay.ormrun');
+        })
+        .catch((error) => tell('这个链接里的对局无法读取 · The run in this link cannot be read: ' + error.message))
+        .finally(() => removeRunDependency('replay'));
+    }
     if (!script) return;
     addRunDependency('script');
     fetch(script, { cache: 'no-store' })
@@ -187,6 +239,8 @@
       resize();
     },
     ormundStore: store,
+    ormundExport: exportRun,
+    ormundTell: tell,
     onAbort: (what) => fail('The game stopped: ' + what),
   };
   data.then((bytes) => {

@@ -19,6 +19,7 @@
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
 #include "scenes/builders.h"
+#include "scenes/runs/runs.h"
 
 namespace {
 
@@ -100,6 +101,17 @@ void keepInStore() {
   });
 }
 
+// A run saved by the player: the page downloads the file and makes the link
+// that replays it.
+std::string exportToPage(const std::string& fileName, const std::string& bytes) {
+  const int offered = EM_ASM_INT({
+    if (!Module.ormundExport) return 0;
+    Module.ormundExport(UTF8ToString($0), HEAPU8.slice($1, $1 + $2));
+    return 1;
+  }, fileName.c_str(), bytes.data(), bytes.size());
+  return offered ? "Downloaded " + fileName + "." : std::string("This page cannot save files.");
+}
+
 // While anything moves the game runs on every animation frame of the browser.
 // A settled picture draws at most its idle motion and slow changes, and
 // waking for every animation frame would cost a phone's main thread more than
@@ -164,7 +176,7 @@ void frame() {
 // A hidden page runs no more frames: the game hears of it now and its saves go at once.
 void away() {
   App& a = app();
-  if (!a.inFrame && a.engine && !a.engine->finished()) a.engine->step();
+  if (!a.inFrame && a.engine && !a.engine->finished()) a.engine->stepAtOnce();
   EM_ASM({ if (Module.ormundStore) Module.ormundStore.flush(); });
 }
 
@@ -195,6 +207,12 @@ int main(int argc, char** argv) {
   engine::logToBrowserConsole();
   std::string error;
   Ormund::Options options = Ormund::parseOptions(argc, argv, error);
+  // A link that cannot be replayed is told, and the game starts as usual.
+  if (error.empty() && !Ormund::planRuns(options, error)) {
+    std::cout << "error: " << error << std::endl;
+    EM_ASM({ if (Module.ormundTell) Module.ormundTell(UTF8ToString($0)); }, error.c_str());
+    error.clear();
+  }
   std::vector<engine::SceneEntry> scenes = Ormund::buildList();
   const int firstScene = Ormund::sceneIndex(scenes, options.scene);
   if (error.empty() && firstScene < 0) error = "unknown scene \"" + options.scene + "\"";
@@ -205,6 +223,7 @@ int main(int argc, char** argv) {
 
   Ormund::openProgress(options, kPrefsDir);
   keepInStore();
+  Ormund::runs::setExporter(exportToPage);
 
   App& a = app();
   a.platform = engine::createWebPlatform(kFont, error);
@@ -216,8 +235,8 @@ int main(int argc, char** argv) {
   a.platform->window().onAway = away;
   a.platform->window().onInput = wake;
   engine::EngineConfig config;
-  config.fixedDeltaTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
-  config.maxDeltaTime = kLongestFrame;
+  config.frameTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
+  config.maxFrameTime = kLongestFrame;
   a.engine = Ormund::startEngine(options, config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
                                  std::move(scenes), std::max(firstScene, 0), false);
 

@@ -23,6 +23,7 @@ class HealthAndMana : public engine::Component {
   void awake() override;
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   // The bar lives on the canvas: it goes with the unit however the unit goes.
   void onDestroy() override;
   virtual void SetHealthBarPositionToPawn();

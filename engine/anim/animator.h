@@ -67,6 +67,7 @@ class Animator : public Component {
 
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(RefVisitor& v) override { v(clipEnded); }
 
  private:

@@ -43,10 +43,14 @@ class AudioSource : public Component {
   // follows at once. A silent channel starts no one-shot at all.
   static void setChannelVolumes(float effects, float music);
   static float channelVolume(bool music);
+  // While hushed (a run caught up in an instant) nothing sounds; a loop
+  // started meanwhile begins when the hush ends.
+  static void hush(bool hushed);
 
  private:
   float scaled(float base) const { return base * channelVolume(music); }
 
+  static constexpr int kHushedLoop = -1;  // a voice waiting for the hush to end
   int voice_ = 0;
   std::vector<int> oneShots_;
 };

@@ -9,6 +9,7 @@
 #include "engine/automation/state_source.h"
 #include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/input/picking.h"
 #include "engine/platform/number_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -77,8 +78,10 @@ void ScriptRunner::feed(RawInput& raw) {
   pressedThisFrame_ = releasedThisFrame_ = focusLost_ = focusGained_ = false;
 }
 
+// Each frame a script runs is at least one game step, however fast the frames
+// come (a page runs a command's frames at once), so that what it sends is seen.
 void ScriptRunner::step(int frames) {
-  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.step();
+  for (int i = 0; i < frames && !engine_.finished(); ++i) engine_.stepAtOnce();
 }
 
 bool ScriptRunner::fail(const std::string& message) {
@@ -208,7 +211,8 @@ bool ScriptRunner::run(const std::string& rawLine) {
     }
     held_ = false;
     releasedThisFrame_ = true;
-    step(1);
+    // A drop seen by the game in that frame is carried out at the next step.
+    step(2);
   } else if (cmd == "key") {
     if (!needs(1)) return false;
     static const std::pair<const char*, Key> names[] = {{"Escape", Key::Escape}, {"Back", Key::Back}, {"F11", Key::F11}};
@@ -291,6 +295,11 @@ void ScriptRunner::state() {
 void ScriptRunner::list() {
   auto print = [&](GameObject& object, bool ui, glm::vec2 at) {
     nlohmann::json line{{"path", object.path()}, {"kind", ui ? "ui" : "collider"}, {"screen", {std::lround(at.x), std::lround(at.y)}}};
+    glm::vec2 min, max;
+    if (Picking::screenBounds(object, min, max)) {
+      const glm::vec2 size = max - min;
+      line["rect"] = {std::lround(min.x), std::lround(min.y), std::lround(size.x), std::lround(size.y)};
+    }
     if (auto* button = object.getComponent<Button>()) line["text"] = button->label();
     out_ << line.dump() << "\n";
   };

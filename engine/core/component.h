@@ -6,6 +6,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <typeinfo>
 
 #include <glm/glm.hpp>
 
@@ -27,11 +29,17 @@ struct PointerEvent {
   bool releasedOver = true;  // on release: still over the object pressed
 };
 
-// Declares the copy used by instantiate; every concrete component names itself.
-#define ENGINE_COMPONENT(Type)                                                 \
- public:                                                                       \
-  std::unique_ptr<::engine::Component> clone() const override {                \
-    return std::make_unique<Type>(*this);                                      \
+// Declares the copy used by instantiate, and tells from the type whether its
+// `update` does anything; every concrete component names itself. A class
+// that lacks it is updated all the same.
+#define ENGINE_COMPONENT(Type)                                                            \
+ public:                                                                                  \
+  std::unique_ptr<::engine::Component> clone() const override {                           \
+    return std::make_unique<Type>(*this);                                                 \
+  }                                                                                       \
+  bool hasUpdate() const override {                                                       \
+    return typeid(*this) != typeid(Type) ||                                               \
+           !std::is_same_v<decltype(&Type::update), void (::engine::Component::*)()>;     \
   }
 
 // What a component gives the frame being drawn, so that collecting the frame
@@ -39,6 +47,10 @@ struct PointerEvent {
 // What the render list collects from a component; Layout is an interface
 // element's rectangle, which places the images and texts on its object.
 enum class DrawRole : std::uint8_t { None, Mesh, Light, Particles, Trail, Text3D, Image, Text, Layout };
+
+// Kinds the world keeps a list of as they are made and destroyed, so that
+// picking and camera lookups need not walk the scene.
+enum class Listed : std::uint8_t { None, Collider, Camera, Graphic, Count };
 
 class Component : public Object {
  public:
@@ -77,8 +89,14 @@ class Component : public Object {
   // whose components say they handle them.
   virtual bool handlesPointer() const { return false; }
   virtual DrawRole drawRole() const { return DrawRole::None; }
+  virtual Listed listedAs() const { return Listed::None; }
+  // False when `update` is the empty one above: the world then never calls it.
+  virtual bool hasUpdate() const { return true; }
   // Interface that must keep answering while the game is paused says so.
   virtual bool updatesWhilePaused() const { return false; }
+  // Only changes how things look, and works it out again from the game at
+  // every update: a run caught up in an instant goes without it.
+  virtual bool onlyLooks() const { return false; }
 
   virtual std::unique_ptr<Component> clone() const = 0;
   // Lists the Ref fields so that a copy can point inside its own hierarchy.
@@ -106,6 +124,9 @@ class Component : public Object {
   bool enabledCalled_ = false;  // onEnable ran and onDisable has not
   std::uint64_t order_ = 0;     // creation order, for waking and dispatch
   std::size_t dispatchIndex_ = 0;
+  std::size_t updateIndex_ = 0;
+  std::size_t gameUpdateIndex_ = 0;
+  std::size_t listedIndex_ = 0;
 };
 
 }  // namespace engine

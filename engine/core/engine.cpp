@@ -15,7 +15,7 @@ Engine* currentEngine = nullptr;
 }
 
 Engine::Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDevice* audio)
-    : config_(config), window_(window), renderer_(renderer), audio_(audio) {
+    : config_(config), window_(window), renderer_(renderer), audio_(audio), clock_(config.gameStep) {
   currentEngine = this;
   Application::reset();
   world_.setScheduler(&scheduler_);
@@ -56,56 +56,95 @@ void Engine::readInput() {
 void Engine::step() {
   if (finished_) return;
   if (window_) window_->waitForFrame();
-  float dt = config_.fixedDeltaTime;
-  if (dt <= 0.0f && window_) {
-    double now = window_->now();
-    dt = lastClock_ < 0.0 ? 1.0f / 60.0f : static_cast<float>(now - lastClock_);
-    lastClock_ = now;
-    dt = std::clamp(dt, 0.0f, config_.maxDeltaTime);
+  // A frame with no step due leaves the input queued and the picture as it is.
+  if (const int ticks = ticksDue(); ticks > 0) tick(ticks);
+}
+
+void Engine::stepAtOnce() {
+  if (finished_) return;
+  if (window_) window_->waitForFrame();
+  tick(ticksDue(true));
+}
+
+int Engine::ticksDue(bool atLeastOne) {
+  double frame = frameSeconds();
+  if (atLeastOne && frame < config_.gameStep) {
+    frame = config_.gameStep;
+    clock_.reset();
   }
-  frameClock_ += dt;
-  Time::set(paused_ ? 0.0f : dt, time_, frame_);
-  Time::setFrame(dt);
+  frameClock_ += frame;
+  return clock_.advance(std::min(frame, double(std::max(config_.maxFrameTime, config_.gameStep))));
+}
+
+double Engine::frameSeconds() {
+  if (config_.frameTime > 0.0f || !window_) return config_.frameTime;
+  const double now = window_->now();
+  const double frame = lastClock_ < 0.0 ? config_.gameStep : std::max(0.0, now - lastClock_);
+  lastClock_ = now;
+  return frame;
+}
+
+void Engine::tick(int ticks) {
+  const float step = config_.gameStep;
+  const float covered = step * static_cast<float>(ticks);
+  Time::set(paused_ ? 0.0f : step, time_, frame_);
+  Time::setFrame(covered);
 
   if (window_) Screen::set(glm::vec2(window_->size()));
   readInput();
   layoutInterface();
   picking_.process();
 
-  if (paused_) {
+  // A run caught up stands where its record ends, as the player left it.
+  if (runs_.catchingUp()) {
+    catchUp();
+  } else if (paused_) {
     world_.runStarts();
     world_.runUpdates(true);
     world_.flushDestroyed();
   } else {
-    for (int i = 0; i < stepsPerFrame_ && !paused_; ++i) {
+    const int steps = ticks * stepsPerFrame_ * runs_.speed();
+    for (int i = 0; i < steps && !paused_; ++i) {
       if (i > 0) input_.settle();
-      advanceGame(dt);
+      advanceGame();
     }
   }
   scenes_.process();
-  if (audio_) audio_->elapse(dt);
+  if (audio_) audio_->elapse(covered);
   Prefs::retryWhenDue();
 
   if (Application::quitRequested()) {
     shutDown();
     return;
   }
-  if (renderer_ && (!window_ || window_->shown())) {
-    if (renderer_->drawsFrames()) {
-      layoutInterface();
-      collectRenderList(world_, renderList_);
-    }
-    renderer_->render(renderList_);
-  }
+  draw();
 }
 
-void Engine::advanceGame(float dt) {
+void Engine::catchUp() {
+  AudioSource::hush(true);
+  input_.settle();
+  while (runs_.catchingUp() && !scenes_.switchPending() && !Application::quitRequested()) advanceGame(false);
+  AudioSource::hush(false);
+}
+
+void Engine::draw() {
+  if (!renderer_ || (window_ && !window_->shown())) return;
+  if (renderer_->drawsFrames()) {
+    layoutInterface();
+    collectRenderList(world_, renderList_);
+  }
+  renderer_->render(renderList_);
+}
+
+void Engine::advanceGame(bool looks) {
+  const float dt = config_.gameStep;
   time_ += dt;
   ++frame_;  // counts game steps, so that a routine waiting a frame waits one step
   Time::set(dt, time_, frame_);
   scheduler_.beginFrame(time_, frame_);
+  runs_.beforeStep();
   world_.runStarts();
-  world_.runUpdates();
+  world_.runUpdates(false, looks);
   scheduler_.runDue();
   tweens_.step(dt);
   scheduler_.runEndOfFrame();

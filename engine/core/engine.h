@@ -6,19 +6,28 @@
 
 #include "engine/core/scenes.h"
 #include "engine/core/scheduler.h"
+#include "engine/core/step_clock.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/platform/backends.h"
 #include "engine/render/render_list.h"
+#include "engine/replay/run_log.h"
 #include "engine/tween/tweens.h"
 
 namespace engine {
 
+// The game's step: rules, routines and tweens advance by whole steps of it,
+// whatever the frame rate.
+inline constexpr float kGameStep = 1.0f / 60.0f;
+
 struct EngineConfig {
-  float fixedDeltaTime = 1.0f / 60.0f;  // 0: real time from the window's clock
+  // What each frame stands for where no window clock measures it (headless,
+  // tests, `--fixed-dt`); 0: measured on the window's clock.
+  float frameTime = kGameStep;
   glm::vec2 screenSize{1280.0f, 720.0f};  // headless screen
-  float maxDeltaTime = 0.1f;             // real-time frames are clamped to this
+  float maxFrameTime = 0.1f;             // a longer frame (a stall) counts as this
+  float gameStep = kGameStep;
 };
 
 class Engine {
@@ -34,6 +43,7 @@ class Engine {
   Tweens& tweens() { return tweens_; }
   Scheduler& scheduler() { return scheduler_; }
   Picking& picking() { return picking_; }
+  RunLog& runs() { return runs_; }
   Window* window() const { return window_; }
   Renderer* renderer() const { return renderer_; }
   AudioDevice* audio() const { return audio_; }
@@ -50,14 +60,18 @@ class Engine {
   // time stands still: no updates (beyond the interface's), routines or tweens.
   void setPaused(bool paused) { paused_ = paused; }
   bool paused() const { return paused_; }
-  // Game steps per frame (1 to 8), each as long as the frame: a faster game
-  // plays out exactly as it would at 1, only sooner.
+  // Game steps for every step of real time (1 to 8): a faster game plays out
+  // exactly as it would at 1, only sooner.
   void setStepsPerFrame(int steps);
   int stepsPerFrame() const { return stepsPerFrame_; }
   // Seconds of frames shown, paused or not and at any speed.
   double frameClock() const { return frameClock_; }
 
   void step();
+  // A frame of at least one step however little time has passed: what the
+  // window has to say (it is going to the background) is heard now, and a
+  // script's frames each count.
+  void stepAtOnce();
   // Fits the canvases to the screen and lays out grids; every frame does it first.
   void layoutInterface();
   void stepFrames(int frames);
@@ -67,14 +81,22 @@ class Engine {
   bool finished() const { return finished_; }
 
  private:
+  double frameSeconds();
+  int ticksDue(bool atLeastOne = false);
+  // The steps of real time due this frame: input, the interface and the game.
+  void tick(int ticks);
   void readInput();
-  void advanceGame(float dt);
+  void advanceGame(bool looks = true);
+  // Plays a record being caught up to its end within this frame, unheard.
+  void catchUp();
+  void draw();
   void shutDown();
 
   EngineConfig config_;
   Window* window_;
   Renderer* renderer_;
   AudioDevice* audio_;
+  RunLog runs_;
   Scheduler scheduler_;
   Tweens tweens_;
   World world_;
@@ -88,6 +110,7 @@ class Engine {
   double frameClock_ = 0.0;
   bool paused_ = false;
   int stepsPerFrame_ = 1;
+  StepClock clock_;
   double lastClock_ = -1.0;
   std::uint64_t frame_ = 0;
   bool finished_ = false;

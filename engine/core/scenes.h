@@ -63,6 +63,7 @@ class Scenes {
 
   // Called by the engine at the end of every frame.
   void process();
+  bool switchPending() const { return pending_ >= 0; }
 
  private:
   bool activate(int index);

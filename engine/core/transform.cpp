@@ -1,6 +1,7 @@
 #include "engine/core/transform.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -37,8 +38,8 @@ glm::vec3 quatToEuler(glm::quat q) {
   return deg;
 }
 
-glm::mat4 Transform::localMatrix() const {
-  glm::mat4 m = glm::translate(glm::mat4(1.0f), localPosition());
+glm::mat4 Transform::matrixAt(glm::vec3 position) const {
+  glm::mat4 m = glm::translate(glm::mat4(1.0f), position);
   m *= glm::mat4_cast(localRotation_);
   return glm::scale(m, localScale_);
 }
@@ -65,7 +66,16 @@ glm::quat Transform::rotation() const {
 }
 
 void Transform::setRotation(glm::quat rotation) {
-  localRotation_ = parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation;
+  setLocalRotation(parent_ ? glm::inverse(parent_->rotation()) * rotation : rotation);
+}
+
+std::uint64_t Transform::lastChangeAbove() const {
+  std::uint64_t latest = 0;
+  for (const Transform* t = this; t; t = t->parent_) {
+    if (t->drawRole() == DrawRole::Layout) return std::numeric_limits<std::uint64_t>::max();
+    latest = std::max(latest, t->changed_);
+  }
+  return latest;
 }
 
 glm::vec3 Transform::lossyScale() const {
@@ -135,6 +145,7 @@ void Transform::detach() {
   auto& list = parent_->children_;
   list.erase(std::remove(list.begin(), list.end(), this), list.end());
   parent_ = nullptr;
+  touch();
 }
 
 void Transform::setParent(Transform* parent, bool keepWorldPosition) {
@@ -150,6 +161,7 @@ void Transform::setParent(Transform* parent, bool keepWorldPosition) {
   bool wasActive = self.activeInHierarchy();
   detach();
   parent_ = parent;
+  touch();
   if (parent) parent->children_.push_back(this);
   if (keepWorldPosition) {
     setPosition(worldPos);

@@ -1,6 +1,7 @@
 #pragma once
 // Position, rotation and scale in a parent-child hierarchy. Euler angles are
 // degrees; x right, y up, z forward.
+#include <cstdint>
 #include <string_view>
 #include <vector>
 
@@ -37,13 +38,13 @@ class Transform : public Component {
   bool isChildOf(const Transform& ancestor) const;
 
   virtual glm::vec3 localPosition() const { return localPosition_; }
-  virtual void setLocalPosition(glm::vec3 position) { localPosition_ = position; }
+  virtual void setLocalPosition(glm::vec3 position) { change(localPosition_, position); }
   glm::quat localRotation() const { return localRotation_; }
-  void setLocalRotation(glm::quat rotation) { localRotation_ = rotation; }
+  void setLocalRotation(glm::quat rotation) { change(localRotation_, rotation); }
   glm::vec3 localEulerAngles() const { return quatToEuler(localRotation_); }
-  void setLocalEulerAngles(glm::vec3 degrees) { localRotation_ = eulerToQuat(degrees); }
+  void setLocalEulerAngles(glm::vec3 degrees) { setLocalRotation(eulerToQuat(degrees)); }
   glm::vec3 localScale() const { return localScale_; }
-  void setLocalScale(glm::vec3 scale) { localScale_ = scale; }
+  void setLocalScale(glm::vec3 scale) { change(localScale_, scale); }
 
   glm::vec3 position() const;
   void setPosition(glm::vec3 position);
@@ -53,7 +54,7 @@ class Transform : public Component {
   void setEulerAngles(glm::vec3 degrees) { setRotation(eulerToQuat(degrees)); }
   glm::vec3 lossyScale() const;
 
-  glm::mat4 localMatrix() const;
+  glm::mat4 localMatrix() const { return matrixAt(localPosition()); }
   glm::mat4 localToWorld() const;
   glm::mat4 worldToLocal() const { return glm::inverse(localToWorld()); }
   glm::vec3 transformPoint(glm::vec3 local) const { return glm::vec3(localToWorld() * glm::vec4(local, 1.0f)); }
@@ -65,6 +66,27 @@ class Transform : public Component {
   void translate(glm::vec3 delta) { setPosition(position() + delta); }
   void lookAt(glm::vec3 target, glm::vec3 worldUp = {0, 1, 0});
 
+  // When this transform or one above it last moved or changed parent, on one
+  // clock for all of them: what is worked out from a place (a collider's
+  // matrices) is still right while this is no later than when it was worked
+  // out. An interface rectangle also follows its parent's size, which the
+  // clock does not see: under one, the answer is always now.
+  std::uint64_t lastChangeAbove() const;
+  static std::uint64_t changeClock() { return changeClock_; }
+
+ protected:
+  template <class T>
+  void change(T& field, const T& value) {
+    if (field == value) return;
+    field = value;
+    changed_ = ++changeClock_;
+  }
+  void touch() { changed_ = ++changeClock_; }
+  std::uint64_t changedAt() const { return changed_; }
+  static std::uint64_t tick() { return ++changeClock_; }
+  // The local matrix with this transform's rotation and scale, placed at `position`.
+  glm::mat4 matrixAt(glm::vec3 position) const;
+
  private:
   friend class World;
   friend class GameObject;
@@ -75,6 +97,8 @@ class Transform : public Component {
   glm::vec3 localScale_{1.0f};
   Transform* parent_ = nullptr;
   std::vector<Transform*> children_;
+  std::uint64_t changed_ = 0;
+  static inline std::uint64_t changeClock_ = 0;
 };
 
 }  // namespace engine

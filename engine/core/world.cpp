@@ -33,6 +33,8 @@ World::World() {
   currentWorld = this;
   objects_.reserve(1024);
   components_.reserve(4096);
+  updating_.reserve(1024);
+  gameUpdating_.reserve(512);
 }
 
 World::~World() {
@@ -59,6 +61,7 @@ GameObject& World::makeObject(std::string name, Transform* parent, bool ui, bool
   auto object = std::unique_ptr<GameObject>(new GameObject(*this, std::move(name), asTemplate));
   GameObject& go = *object;
   objects_.push_back(std::move(object));
+  rootsKnown_ = false;
   if (ui)
     go.attach(std::make_unique<RectTransform>());
   else
@@ -78,6 +81,19 @@ void World::registerComponent(Component& c) {
   if (go.template_) return;
   c.dispatchIndex_ = components_.size();
   components_.push_back(&c);
+  if (c.hasUpdate()) {
+    c.updateIndex_ = updating_.size();
+    updating_.push_back(&c);
+    if (!c.onlyLooks()) {
+      c.gameUpdateIndex_ = gameUpdating_.size();
+      gameUpdating_.push_back(&c);
+    }
+  }
+  if (const Listed kind = c.listedAs(); kind != Listed::None) {
+    auto& list = listed_[static_cast<std::size_t>(kind)];
+    c.listedIndex_ = list.size();
+    list.push_back(&c);
+  }
   if (building_ > 0)
     pendingWake_.emplace_back(c);
   else if (go.activeInHierarchy_)
@@ -140,6 +156,7 @@ void World::disableComponent(Component& c) {
 }
 
 void World::activationChanged(GameObject& object, bool wasActive) {
+  rootsKnown_ = false;  // a new parent comes this way too
   object.refreshActiveInHierarchy();
   if (object.template_ || wasActive == object.activeInHierarchy_ || building_ > 0) return;
   if (object.activeInHierarchy_) {
@@ -175,6 +192,7 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
     auto object = std::unique_ptr<GameObject>(new GameObject(*this, from.name_, false));
     GameObject& go = *object;
     objects_.push_back(std::move(object));
+    rootsKnown_ = false;
     go.activeSelf_ = from.activeSelf_;
     map.add(from, go);
     for (auto& c : from.components_) {
@@ -190,6 +208,7 @@ GameObject& World::instantiate(const GameObject& original, Transform* parent) {
     }
     if (parentCopy) {
       go.transform_->parent_ = parentCopy;
+      go.transform_->touch();
       parentCopy->children_.push_back(go.transform_);
     }
     for (Transform* child : from.transform().children()) self(self, child->gameObject(), go.transform_);
@@ -224,6 +243,10 @@ void World::tearDown(Component& c) {
     if (auto* t = dynamic_cast<Transform*>(&c)) tweens_->kill(*t, false);
   if (c.dispatchIndex_ < components_.size() && components_[c.dispatchIndex_] == &c) {
     components_[c.dispatchIndex_] = nullptr;
+    if (c.updateIndex_ < updating_.size() && updating_[c.updateIndex_] == &c) updating_[c.updateIndex_] = nullptr;
+    if (c.gameUpdateIndex_ < gameUpdating_.size() && gameUpdating_[c.gameUpdateIndex_] == &c)
+      gameUpdating_[c.gameUpdateIndex_] = nullptr;
+    if (const Listed kind = c.listedAs(); kind != Listed::None) listed_[static_cast<std::size_t>(kind)][c.listedIndex_] = nullptr;
     holes_ = true;
   }
   c.releaseHandle();
@@ -240,6 +263,7 @@ void World::tearDown(GameObject& object) {
     for (Transform* child : go->transform().children()) stack.push_back(&child->gameObject());
   }
   for (GameObject* go : all) go->destroyed_ = true;
+  rootsKnown_ = false;
   for (GameObject* go : all)
     for (auto& c : go->components_)
       if (c->alive()) disableComponent(*c);
@@ -252,6 +276,7 @@ void World::tearDown(GameObject& object) {
 void World::releaseObject(GameObject& object) {
   for (Transform* child : std::vector<Transform*>(object.transform().children())) releaseObject(child->gameObject());
   object.transform().detach();
+  rootsKnown_ = false;
   auto it = std::find_if(objects_.begin(), objects_.end(), [&](auto& p) { return p.get() == &object; });
   if (it != objects_.end()) {
     graveyard_.push_back(std::move(*it));
@@ -295,10 +320,11 @@ void World::runStarts() {
   }
 }
 
-void World::runUpdates(bool paused) {
-  const std::size_t count = components_.size();
+void World::runUpdates(bool paused, bool looks) {
+  const std::vector<Component*>& list = looks ? updating_ : gameUpdating_;
+  const std::size_t count = list.size();
   for (std::size_t i = 0; i < count; ++i) {
-    Component* c = components_[i];
+    Component* c = list[i];
     if (!c || !c->started_ || !c->enabled_ || !c->gameObject_->activeInHierarchy_) continue;
     if (paused && !c->updatesWhilePaused()) continue;
     try {
@@ -309,6 +335,11 @@ void World::runUpdates(bool paused) {
       reportFailure(c->alive() ? c : nullptr, "update", "unknown exception");
     }
   }
+}
+
+void World::closeHoles(std::vector<Component*>& list, std::size_t Component::*index) {
+  list.erase(std::remove(list.begin(), list.end(), nullptr), list.end());
+  for (std::size_t i = 0; i < list.size(); ++i) list[i]->*index = i;
 }
 
 void World::flushDestroyed() {
@@ -325,19 +356,23 @@ void World::flushDestroyed() {
   graveyard_.clear();
   componentGraveyard_.clear();
   if (holes_) {
-    components_.erase(std::remove(components_.begin(), components_.end(), nullptr), components_.end());
-    for (std::size_t i = 0; i < components_.size(); ++i) components_[i]->dispatchIndex_ = i;
+    closeHoles(components_, &Component::dispatchIndex_);
+    closeHoles(updating_, &Component::updateIndex_);
+    closeHoles(gameUpdating_, &Component::gameUpdateIndex_);
+    for (auto& list : listed_) closeHoles(list, &Component::listedIndex_);
     holes_ = false;
   }
 }
 
-std::vector<GameObject*> World::roots() const {
-  std::vector<GameObject*> result;
+const std::vector<GameObject*>& World::roots() const {
+  if (rootsKnown_) return roots_;
+  roots_.clear();
   for (auto& o : objects_)
-    if (!o->destroyed_ && !o->template_ && !o->transform().parent()) result.push_back(o.get());
-  std::sort(result.begin(), result.end(),
+    if (!o->destroyed_ && !o->template_ && !o->transform().parent()) roots_.push_back(o.get());
+  std::sort(roots_.begin(), roots_.end(),
             [](GameObject* a, GameObject* b) { return a->transform().order_ < b->transform().order_; });
-  return result;
+  rootsKnown_ = true;
+  return roots_;
 }
 
 GameObject* World::findByPath(const std::string& path) const {

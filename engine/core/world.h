@@ -1,6 +1,7 @@
 #pragma once
 // Owns every game object of the running application and dispatches the
 // component hooks. Objects kept across loads survive `unloadScene`.
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -58,8 +59,22 @@ class World {
       if (c && c->gameObject_->activeInHierarchy_ && !c->gameObject_->template_)
         if (auto* t = dynamic_cast<T*>(c)) visit(*t);
   }
-  // Scene roots (not templates), in creation order.
-  std::vector<GameObject*> roots() const;
+  // The active components of a listed kind (`T::kListed`) that pass `wanted`,
+  // asked first as it is cheaper, in creation order; `visit` must not add or
+  // remove components.
+  template <class T, class Wanted, class Visit>
+  void forEachListed(Wanted&& wanted, Visit&& visit) const {
+    for (Component* c : listed_[static_cast<std::size_t>(T::kListed)])
+      if (c)
+        if (T& t = *static_cast<T*>(c); wanted(t) && c->gameObject_->activeInHierarchy_) visit(t);
+  }
+  template <class T, class Visit>
+  void forEachListed(Visit&& visit) const {
+    forEachListed<T>([](const T&) { return true; }, visit);
+  }
+  // Scene roots (not templates), in creation order; kept until one comes,
+  // goes or changes parent.
+  const std::vector<GameObject*>& roots() const;
   GameObject* findByPath(const std::string& path) const;
   std::size_t objectCount() const { return objects_.size(); }
   std::uint64_t typeSearches() const { return typeSearches_; }
@@ -72,8 +87,9 @@ class World {
 
   // One frame's component phases.
   void runStarts();
-  // While paused only the components that update while paused run.
-  void runUpdates(bool paused = false);
+  // Paused: only the components that update while paused. Without looks:
+  // none that only looks.
+  void runUpdates(bool paused = false, bool looks = true);
   void flushDestroyed();
   // Destroys every object not kept across loads (their onDestroy runs).
   void unloadScene();
@@ -111,15 +127,21 @@ class World {
   void tearDown(GameObject& object);
   void tearDown(Component& component);
   void releaseObject(GameObject& object);
+  static void closeHoles(std::vector<Component*>& list, std::size_t Component::*index);
 
   std::vector<std::unique_ptr<GameObject>> objects_;
   std::vector<Component*> components_;  // creation order; holes until compaction
+  std::vector<Component*> updating_;    // those with an update, in creation order; holes until compaction
+  std::vector<Component*> gameUpdating_;  // of those, the ones that do more than look
+  std::array<std::vector<Component*>, static_cast<std::size_t>(Listed::Count)> listed_;  // the same
   std::vector<Ref<Component>> pendingStart_;
   std::vector<Ref<Component>> pendingWake_;
   std::vector<Ref<GameObject>> destroyQueue_;
   std::vector<Ref<Component>> componentDestroyQueue_;
   std::vector<std::unique_ptr<GameObject>> graveyard_;  // destroyed, memory released at frame end
   std::vector<std::unique_ptr<Component>> componentGraveyard_;
+  mutable std::vector<GameObject*> roots_;
+  mutable bool rootsKnown_ = false;
   Scheduler* scheduler_ = nullptr;
   Tweens* tweens_ = nullptr;
   int building_ = 0;

@@ -1,5 +1,6 @@
 #include "engine/input/picking.h"
 
+#include <algorithm>
 #include <limits>
 
 #include "engine/core/game_object.h"
@@ -29,7 +30,7 @@ GameObject* handlerOf(GameObject& hit) {
 void walkGraphics(Transform& t, const std::function<void(Graphic&)>& visit) {
   if (!t.gameObject().activeInHierarchy()) return;
   for (auto& c : t.gameObject().components())
-    if (auto* g = dynamic_cast<Graphic*>(c.get()); g && g->enabled()) visit(*g);
+    if (Graphic* g = asGraphic(*c); g && g->enabled()) visit(*g);
   for (Transform* child : t.children()) walkGraphics(*child, visit);
 }
 
@@ -61,21 +62,74 @@ bool started(const GameObject* object) {
   return true;
 }
 
+// The last of the screen canvases, in draw order, whose walk reaches the
+// element, or -1 for one on no screen canvas.
+int screenCanvasOf(const Graphic& g, const std::vector<Canvas*>& canvases) {
+  int last = -1;
+  for (const Transform* t = &g.transform(); t; t = t->parent())
+    for (std::size_t i = 0; i < canvases.size(); ++i)
+      if (!canvases[i]->worldSpace && &canvases[i]->transform() == t) last = std::max(last, static_cast<int>(i));
+  return last;
+}
+
+int depthOf(const Transform* t) {
+  int depth = 0;
+  for (; t->parent(); t = t->parent()) ++depth;
+  return depth;
+}
+
+int componentIndex(const Component& c) {
+  const auto& all = c.gameObject().components();
+  for (std::size_t i = 0; i < all.size(); ++i)
+    if (all[i].get() == &c) return static_cast<int>(i);
+  return -1;
+}
+
+// Whether a walk down one hierarchy, each object before its children, meets
+// `a` after `b`: `a` is drawn over `b`.
+bool walkedAfter(const Graphic& a, const Graphic& b) {
+  const Transform* x = &a.transform();
+  const Transform* y = &b.transform();
+  if (x == y) return componentIndex(a) > componentIndex(b);
+  int dx = depthOf(x), dy = depthOf(y);
+  for (; dx > dy; --dx) x = x->parent();
+  if (x == y) return true;  // `a` is below `b`
+  for (; dy > dx; --dy) y = y->parent();
+  if (x == y) return false;
+  while (x->parent() != y->parent()) {
+    x = x->parent();
+    y = y->parent();
+  }
+  return x->siblingIndex() > y->siblingIndex();
+}
+
+// The interface element on top at `p`: the one drawn last among those that
+// take the pointer there.
+Graphic* topGraphicAt(glm::vec2 p) {
+  const std::vector<Canvas*>& canvases = Canvas::active();
+  Graphic* top = nullptr;
+  int topCanvas = -1;
+  const auto takesPointer = [](const Graphic& g) { return g.raycastTarget && g.enabled(); };
+  World::current().forEachListed<Graphic>(takesPointer, [&](Graphic& g) {
+    const int canvas = screenCanvasOf(g, canvases);
+    if (canvas < 0 || canvas < topCanvas || !g.contains(p)) return;
+    if (canvas == topCanvas && !walkedAfter(g, *top)) return;
+    top = &g;
+    topCanvas = canvas;
+  });
+  return top;
+}
+
 }  // namespace
 
 PickResult Picking::pick(glm::vec2 p) {
-  Graphic* top = nullptr;
-  forEachScreenGraphic([&](Graphic& g) {
-    if (g.raycastTarget && g.contains(p)) top = &g;
-  });
-  if (top) return {handlerOf(top->gameObject()), true};
+  if (Graphic* top = topGraphicAt(p)) return {handlerOf(top->gameObject()), true};
   Camera* camera = Camera::main();
   if (!camera) return {};
   Ray ray = camera->screenPointToRay(p);
   float best = std::numeric_limits<float>::max();
   GameObject* hit = nullptr;
-  World::current().forEachOfType<Collider>([&](Collider& c) {
-    if (!c.enabled()) return;
+  World::current().forEachListed<Collider>([](const Collider& c) { return c.enabled(); }, [&](Collider& c) {
     if (auto d = c.raycast(ray); d && *d < best) {
       best = *d;
       hit = &c.gameObject();
@@ -101,16 +155,16 @@ void Picking::forEachTarget(const std::function<void(GameObject&, bool, glm::vec
   });
   Camera* camera = Camera::main();
   if (!camera) return;
-  for (Collider* c : World::current().findObjectsOfType<Collider>()) {
-    if (!c->enabled()) continue;
-    glm::vec3 s = camera->worldToScreenPoint(c->worldCenter());
-    if (s.z <= 0.0f || !onScreen(glm::vec2(s))) continue;
-    visit(c->gameObject(), false, glm::vec2(s));
-  }
+  World::current().forEachListed<Collider>([&](Collider& c) {
+    if (!c.enabled()) return;
+    glm::vec3 s = camera->worldToScreenPoint(c.worldCenter());
+    if (s.z <= 0.0f || !onScreen(glm::vec2(s))) return;
+    visit(c.gameObject(), false, glm::vec2(s));
+  });
 }
 
 bool Picking::aimPoint(const GameObject& object, glm::vec2& screen) {
-  if (auto* rect = dynamic_cast<RectTransform*>(&object.transform())) {
+  if (const RectTransform* rect = asRect(&object.transform())) {
     screen = rect->screenCenter();
     return true;
   }

@@ -11,38 +11,19 @@ namespace {
 
 using nlohmann::json;
 
-std::string where(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
-}
-
 // Checked before parsing so a hostile document never reaches the parser's recursion.
 void refuseDeepNesting(const std::string& text, const std::string& file) {
   int depth = 0;
-  bool inString = false;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '[' || c == '{') {
+  walkJsonStructure(text, 0, [&](std::size_t i, char c) {
+    if (c == '[' || c == '{') {
       if (++depth > kMaxDataDepth)
-        throw DataError(file + ": " + where(text, i) + ": nested more than " + std::to_string(kMaxDataDepth) +
+        throw DataError(file + ": " + textPosition(text, i) + ": nested more than " + std::to_string(kMaxDataDepth) +
                         " levels deep");
     } else if (c == ']' || c == '}') {
       --depth;
     }
-  }
+    return true;
+  });
 }
 
 std::string shown(const json& value) {
@@ -57,6 +38,19 @@ std::string rangeText(float minimum, float maximum) {
 }
 
 }  // namespace
+
+std::string textPosition(const std::string& text, std::size_t offset) {
+  std::size_t line = 1, column = 1;
+  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
+    if (text[i] == '\n') {
+      ++line;
+      column = 1;
+    } else {
+      ++column;
+    }
+  }
+  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
 
 std::string readDataFile(const std::string& relative) {
   const std::string path = assetPath(relative);
@@ -77,7 +71,7 @@ json parseDataText(const std::string& text, const std::string& file) {
     std::string reason = e.what();
     if (auto at = reason.find("column "); at != std::string::npos)
       if (auto colon = reason.find(": ", at); colon != std::string::npos) reason = reason.substr(colon + 2);
-    throw DataError(file + ": " + where(text, e.byte ? e.byte - 1 : 0) + ": not valid JSON: " + reason);
+    throw DataError(file + ": " + textPosition(text, e.byte ? e.byte - 1 : 0) + ": not valid JSON: " + reason);
   } catch (const json::exception& e) {  // a number too large for any type
     std::string reason = e.what();
     if (auto end = reason.find("] "); end != std::string::npos) reason = reason.substr(end + 2);

@@ -25,6 +25,28 @@ inline constexpr std::size_t kMaxDataTextLength = 1000;
 
 // The text of an asset file ("data/x.json"); refuses with the path searched and the reason.
 std::string readDataFile(const std::string& relative);
+// Visits every bracket and comma of a JSON text that lies outside its strings,
+// from `from` on, until `visit(index, character)` returns false; returns that
+// index, or the text's size at its end.
+template <class Visit>
+std::size_t walkJsonStructure(const std::string& text, std::size_t from, Visit visit) {
+  bool inString = false;
+  for (std::size_t i = from; i < text.size(); ++i) {
+    const char c = text[i];
+    if (inString) {
+      if (c == '\\') ++i;
+      else if (c == '"') inString = false;
+    } else if (c == '"') {
+      inString = true;
+    } else if ((c == '[' || c == '{' || c == ']' || c == '}' || c == ',') && !visit(i, c)) {
+      return i;
+    }
+  }
+  return text.size();
+}
+
+// "line L, column C" of `offset` in `text`.
+std::string textPosition(const std::string& text, std::size_t offset);
 // Parses a whole document; `file` names it in errors.
 nlohmann::json parseDataText(const std::string& text, const std::string& file);
 

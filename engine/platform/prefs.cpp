@@ -48,7 +48,6 @@ State& state() {
 // Kept across open(): a failure is shown once however often the folder is
 // reopened, and the folder stays a copy of the same store.
 int failures = 0;
-int openings = 0;
 std::function<void()> deferredRequest;
 
 std::optional<int> storedValue(const std::string& key) {
@@ -224,11 +223,9 @@ void Prefs::open(const std::string& directory) {
   s = State{};
   s.directory = directory;
   s.file = directory.empty() ? std::string() : (std::filesystem::path(directory) / "prefs.json").string();
-  ++openings;
 }
 
 const std::string& Prefs::path() { return state().file; }
-int Prefs::generation() { return openings; }
 
 int Prefs::getInt(const std::string& key, int defaultValue) { return view(key).value_or(defaultValue); }
 

@@ -23,8 +23,6 @@ class Prefs {
   // Where the file lives; reading starts afresh from it. An empty folder keeps everything in memory.
   static void open(const std::string& directory);
   static const std::string& path();
-  // Counts open(): what is cached from the store is read again when it changes.
-  static int generation();
 
   static int getInt(const std::string& key, int defaultValue = 0);
   // A stored value outside [minimum, maximum] reads as the default, with one

@@ -41,36 +41,11 @@ std::size_t skipSpace(const std::string& text, std::size_t i) {
 // outside strings and brackets, or the end of the text.
 std::size_t memberEnd(const std::string& text, std::size_t i) {
   int depth = 0;
-  bool inString = false;
-  for (; i < text.size(); ++i) {
-    const char c = text[i];
-    if (inString) {
-      if (c == '\\') ++i;
-      else if (c == '"') inString = false;
-    } else if (c == '"') {
-      inString = true;
-    } else if (c == '{' || c == '[') {
-      ++depth;
-    } else if (c == '}' || c == ']') {
-      if (depth-- == 0) return i;
-    } else if (c == ',' && depth == 0) {
-      return i;
-    }
-  }
-  return text.size();
-}
-
-std::string position(const std::string& text, std::size_t offset) {
-  std::size_t line = 1, column = 1;
-  for (std::size_t i = 0; i < offset && i < text.size(); ++i) {
-    if (text[i] == '\n') {
-      ++line;
-      column = 1;
-    } else {
-      ++column;
-    }
-  }
-  return "line " + std::to_string(line) + ", column " + std::to_string(column);
+  return walkJsonStructure(text, i, [&](std::size_t, char c) {
+    if (c == '{' || c == '[') ++depth;
+    else if (c == '}' || c == ']') return depth-- > 0;
+    return c != ',' || depth > 0;
+  });
 }
 
 // One "key": value member, or a problem naming why it is skipped.
@@ -84,7 +59,7 @@ void readMember(PrefsContents& contents, const std::string& text, std::size_t be
     if (member[0] != '"' || close >= member.size()) throw DataError("no key");
     key = json::parse(member.substr(0, close + 1)).get<std::string>();
   } catch (const std::exception&) {
-    contents.problems.push_back(file + ": " + position(text, begin) + ": an entry without a readable key is skipped");
+    contents.problems.push_back(file + ": " + textPosition(text, begin) + ": an entry without a readable key is skipped");
     return;
   }
   const std::size_t colon = skipSpace(member, close + 1);
@@ -108,11 +83,11 @@ void readDamaged(PrefsContents& contents, const std::string& text, std::size_t i
     }
     if (text[i] == '}') {
       if (skipSpace(text, i + 1) < text.size())
-        contents.problems.push_back(file + ": " + position(text, i + 1) + ": what follows the closing brace is skipped");
+        contents.problems.push_back(file + ": " + textPosition(text, i + 1) + ": what follows the closing brace is skipped");
       return;
     }
     if (memberEnd(text, i) == i) {  // stray commas or closing brackets, skipped as one
-      contents.problems.push_back(file + ": " + position(text, i) + ": a stray '" + text[i] + "' is skipped");
+      contents.problems.push_back(file + ": " + textPosition(text, i) + ": a stray '" + text[i] + "' is skipped");
       while (i < text.size() && text[i] != '}' && memberEnd(text, i) == i) i = skipSpace(text, i + 1);
       continue;
     }

@@ -10,7 +10,11 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
+#include <condition_variable>
+#include <memory>
+#include <mutex>
 #include <random>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -111,6 +115,57 @@ void pruneDamagedCopies(const std::string& path) {
   for (std::size_t i = 0; i + kKeptDamagedCopies < copies.size(); ++i) fs::remove(copies[i].second, ec);
 }
 
+// A wait for the lock blocks on a thread of its own, so that a save takes its
+// turn as the system hands the lock on, yet waits a bounded time. A wait that
+// outlives its save goes on, one at a time: the next save takes it up, and if
+// it gets the lock while no save wants it, it lets the lock go at once.
+struct LockWait {
+  std::mutex mutex;
+  std::condition_variable changed;
+  std::string path;
+  int fd = -1;         // the lock file, open; -1 once handed on or let go
+  bool done = false;   // the system answered
+  bool wanted = true;  // a save is waiting for it
+};
+
+std::shared_ptr<LockWait>& standingWait() {
+  static std::shared_ptr<LockWait> waiting;
+  return waiting;
+}
+
+std::shared_ptr<LockWait> startWait(const std::string& path, int fd) {
+  auto waiting = std::make_shared<LockWait>();
+  waiting->path = path;
+  waiting->fd = fd;
+  try {
+    std::thread([waiting] {
+      while (::flock(waiting->fd, LOCK_EX) != 0 && errno == EINTR) {
+      }
+      std::lock_guard<std::mutex> hold(waiting->mutex);
+      waiting->done = true;
+      if (!waiting->wanted) {
+        ::close(waiting->fd);
+        waiting->fd = -1;
+      }
+      waiting->changed.notify_all();
+    }).detach();
+  } catch (const std::system_error&) {  // no thread to be had: no wait either
+    ::close(fd);
+    return nullptr;
+  }
+  return waiting;
+}
+
+// The wait an earlier save left standing on `path`, if it still waits.
+std::shared_ptr<LockWait> takeUpWait(const std::string& path) {
+  std::shared_ptr<LockWait> waiting = std::move(standingWait());
+  if (!waiting || waiting->path != path) return nullptr;
+  std::lock_guard<std::mutex> hold(waiting->mutex);
+  if (waiting->done) return nullptr;  // it had the lock with nobody waiting, and let it go
+  waiting->wanted = true;
+  return waiting;
+}
+
 }  // namespace
 
 FileText readPrefsFile(const std::string& path) { return readRegularFile(path, kMaxPrefsReadBytes); }
@@ -185,20 +240,30 @@ void removeStaleTemporaries(const std::string& folder) {
 
 PrefsLock::PrefsLock(const std::string& lockPath, std::chrono::milliseconds wait) {
   if (lockPath.empty()) return;
-  const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
-  fd_ = ::open(lockPath.c_str(), flags, 0644);
-  // A link in its place was never made by a writer here; it would lead out of the folder.
-  if (fd_ < 0 && errno == ELOOP && ::unlink(lockPath.c_str()) == 0) fd_ = ::open(lockPath.c_str(), flags, 0644);
-  if (fd_ < 0) return;  // a read-only folder: the write says why
-  const auto deadline = std::chrono::steady_clock::now() + wait;
-  while (::flock(fd_, LOCK_EX | LOCK_NB) != 0) {
-    if (errno != EWOULDBLOCK && errno != EINTR) return;  // no locks on this file system: go on without
-    if (std::chrono::steady_clock::now() >= deadline) {
+  std::shared_ptr<LockWait> waiting = takeUpWait(lockPath);
+  if (!waiting) {
+    const int flags = O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC;
+    fd_ = ::open(lockPath.c_str(), flags, 0644);
+    // A link in its place was never made by a writer here; it would lead out of the folder.
+    if (fd_ < 0 && errno == ELOOP && ::unlink(lockPath.c_str()) == 0) fd_ = ::open(lockPath.c_str(), flags, 0644);
+    if (fd_ < 0) return;  // a read-only folder: the write says why
+    if (::flock(fd_, LOCK_EX | LOCK_NB) == 0 || errno != EWOULDBLOCK) return;  // had, or no locks here: go on
+    waiting = startWait(lockPath, fd_);
+    fd_ = -1;
+    if (!waiting) {
       busy_ = true;
       return;
     }
-    std::this_thread::sleep_for(std::chrono::milliseconds(5));
   }
+  std::unique_lock<std::mutex> hold(waiting->mutex);
+  if (waiting->changed.wait_for(hold, wait, [&] { return waiting->done; })) {
+    fd_ = waiting->fd;  // locked, or the system refused: either way on without waiting more
+    waiting->fd = -1;
+    return;
+  }
+  waiting->wanted = false;
+  busy_ = true;
+  standingWait() = std::move(waiting);
 }
 
 PrefsLock::~PrefsLock() {

@@ -1,46 +1,89 @@
 #include "engine/platform/random.h"
 
 #include <cmath>
+#include <deque>
+#include <random>
+#include <utility>
 
-namespace engine {
+namespace engine::random_detail {
 
-namespace {
-std::mt19937_64& generator() {
-  static std::mt19937_64 g(12345u);
-  return g;
+struct Stream {
+  std::mt19937_64 generator{12345u};
+  std::deque<double> forced;
+
+  bool takeForced(double& value) {
+    if (forced.empty()) return false;
+    value = forced.front();
+    forced.pop_front();
+    return true;
+  }
+};
+
+Stream& gameStream() {
+  static Stream s;
+  return s;
 }
-std::deque<double>& forced() {
-  static std::deque<double> values;
-  return values;
-}
-bool takeForced(double& value) {
-  if (forced().empty()) return false;
-  value = forced().front();
-  forced().pop_front();
-  return true;
-}
-}  // namespace
 
-void Random::seed(std::uint64_t s) { generator().seed(s); }
+Stream& lookStream() {
+  static Stream s;
+  return s;
+}
 
-int Random::range(int min, int maxExclusive) {
+template <Stream& (*stream)()>
+void Draws<stream>::seed(std::uint64_t s) {
+  stream().generator.seed(s);
+}
+
+// The standard library's distributions differ between its implementations, so
+// a seed would play another game in the browser: the draws are made here.
+template <Stream& (*stream)()>
+int Draws<stream>::range(int min, int maxExclusive) {
   double f;
-  if (takeForced(f)) return static_cast<int>(std::lround(f));
+  if (stream().takeForced(f)) return static_cast<int>(std::lround(f));
   if (maxExclusive <= min) return min;
-  return std::uniform_int_distribution<int>(min, maxExclusive - 1)(generator());
+  const auto span = static_cast<std::uint64_t>(static_cast<std::int64_t>(maxExclusive) - min);
+  // The high half of a 64 x 64-bit product: uneven by less than 2^-32 for any int span.
+  const auto scaled = static_cast<std::uint64_t>((static_cast<unsigned __int128>(stream().generator()) * span) >> 64);
+  return static_cast<int>(static_cast<std::int64_t>(min) + static_cast<std::int64_t>(scaled));
 }
 
-float Random::range(float min, float max) {
+template <Stream& (*stream)()>
+float Draws<stream>::range(float min, float max) {
   double f;
-  if (takeForced(f)) return static_cast<float>(f);
+  if (stream().takeForced(f)) return static_cast<float>(f);
   if (max < min) std::swap(min, max);
-  return min + (max - min) * static_cast<float>(std::uniform_real_distribution<double>(0.0, 1.0)(generator()));
+  const double unit = static_cast<double>(stream().generator() >> 11) * 0x1.0p-53;
+  return min + (max - min) * static_cast<float>(unit);
 }
 
-float Random::value() { return range(0.0f, 1.0f); }
+template <Stream& (*stream)()>
+float Draws<stream>::value() {
+  return range(0.0f, 1.0f);
+}
 
-void Random::force(std::initializer_list<double> values) { forced().insert(forced().end(), values.begin(), values.end()); }
-void Random::clearForced() { forced().clear(); }
-std::size_t Random::forcedLeft() { return forced().size(); }
+template <Stream& (*stream)()>
+std::uint64_t Draws<stream>::bits() {
+  double f;
+  if (stream().takeForced(f)) return f > 0.0 && f < 1.8e19 ? static_cast<std::uint64_t>(f) : 0;
+  return stream().generator();
+}
 
-}  // namespace engine
+template <Stream& (*stream)()>
+void Draws<stream>::force(std::initializer_list<double> values) {
+  stream().forced.insert(stream().forced.end(), values.begin(), values.end());
+}
+
+template <Stream& (*stream)()>
+void Draws<stream>::clearForced() {
+  stream().forced.clear();
+}
+
+template <Stream& (*stream)()>
+std::size_t Draws<stream>::forcedLeft() {
+  return stream().forced.size();
+}
+
+template class Draws<gameStream>;
+template class Draws<lookStream>;
+
+}  // namespace engine::random_detail

@@ -18,14 +18,15 @@ Camera* Camera::main() {
   const World& world = World::current();
   if (Camera* c = lastMain.get(); c && lastMainWorld == &world && c->isMain && c->isActiveAndEnabled()) return c;
   lastMain.reset();
-  for (Camera* c : world.findObjectsOfType<Camera>()) {
-    if (c->isMain && c->enabled()) {
-      lastMain = *c;
-      lastMainWorld = &world;
-      return c;
-    }
+  Camera* found = nullptr;
+  world.forEachListed<Camera>([&](Camera& c) {
+    if (!found && c.isMain && c.enabled()) found = &c;
+  });
+  if (found) {
+    lastMain = *found;
+    lastMainWorld = &world;
   }
-  return nullptr;
+  return found;
 }
 
 const Camera::Matrices& Camera::matrices() const {

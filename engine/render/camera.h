@@ -15,6 +15,8 @@ struct Ray {
 class Camera : public Component {
   ENGINE_COMPONENT(Camera)
  public:
+  static constexpr Listed kListed = Listed::Camera;
+  Listed listedAs() const override { return kListed; }
   float fieldOfView = 60.0f;  // vertical, degrees
   float nearClip = 0.3f;
   float farClip = 1000.0f;

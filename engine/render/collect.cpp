@@ -1,6 +1,7 @@
 #include "engine/render/collect.h"
 
 #include <algorithm>
+#include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -19,13 +20,51 @@ namespace engine {
 namespace {
 
 // The object's rectangle, when it is an interface element.
-RectTransform* layoutOf(const GameObject& go) {
-  Transform& transform = go.transform();
-  return transform.drawRole() == DrawRole::Layout ? static_cast<RectTransform*>(&transform) : nullptr;
-}
+RectTransform* layoutOf(const GameObject& go) { return asRect(&go.transform()); }
 
-void collectWorldObject(const GameObject& go, RenderList& list) {
-  glm::mat4 model = go.transform().localToWorld();
+// Fills a render list. Entries with a text reuse last frame's, so that the
+// text keeps its buffer: a frame like the last allocates nothing.
+class Collector {
+ public:
+  explicit Collector(RenderList& list) : list(list) { list.clearAllButTexts(); }
+  ~Collector() {
+    list.texts3d.resize(texts3d_);
+    list.ui.resize(ui_);
+  }
+  Text3DDraw& text3d() { return reuse(list.texts3d, texts3d_); }
+  UIDraw& ui() { return reuse(list.ui, ui_); }
+  // The enabled canvas on an active object, if any, without a cast for each of its components.
+  const Canvas* canvasOn(const GameObject& go) const {
+    for (const Canvas* canvas : canvases_)
+      if (&canvas->gameObject() == &go) return canvas;
+    return nullptr;
+  }
+
+  RenderList& list;
+
+ private:
+  template <class Draw>
+  static Draw& reuse(std::vector<Draw>& entries, std::size_t& used) {
+    if (used == entries.size()) entries.emplace_back();
+    Draw& entry = entries[used++];
+    std::string text = std::move(entry.text);
+    text.clear();
+    entry = Draw{};
+    entry.text = std::move(text);
+    return entry;
+  }
+  std::size_t texts3d_ = 0, ui_ = 0;
+  const std::vector<Canvas*>& canvases_ = Canvas::active();
+};
+
+void collectWorldObject(const GameObject& go, Collector& into) {
+  RenderList& list = into.list;
+  // Most objects only hold others up: their place is worked out only if drawn.
+  std::optional<glm::mat4> placed;
+  const auto model = [&]() -> const glm::mat4& {
+    if (!placed) placed = go.transform().localToWorld();
+    return *placed;
+  };
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
     Component* comp = c.get();
@@ -33,7 +72,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       case DrawRole::Mesh: {
         auto* mesh = static_cast<MeshRenderer*>(comp);
         const Material& material = mesh->material();
-        MeshDraw d{mesh->mesh, model, mesh->color(), material.unlit, material.rim, material.surface, mesh->seed()};
+        MeshDraw d{mesh->mesh, model(), mesh->color(), material.unlit, material.rim, material.surface, mesh->seed()};
         (d.color.a < 0.999f ? list.transparent : list.opaque).push_back(d);
         break;
       }
@@ -45,6 +84,9 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       }
       case DrawRole::Particles: {
         auto* ps = static_cast<ParticleSystem*>(comp);
+        if (ps->particles().empty()) break;
+        const Handle source = ps->handle();
+        list.particleSources.push_back(std::uint64_t(source.generation) << 32 | source.slot);
         for (auto& p : ps->particles()) {
           float f = p.lifetime > 0 ? p.age / p.lifetime : 1.0f;
           list.particles.push_back({p.position, ps->startSize * (1.0f - 0.5f * f), glm::mix(ps->startColor, ps->endColor, f)});
@@ -62,7 +104,13 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
       }
       case DrawRole::Text3D: {
         auto* text = static_cast<TextMesh*>(comp);
-        if (!text->text.empty()) list.texts3d.push_back({shownText(text->text), model, text->characterSize, text->color, text->anchor});
+        if (text->text.empty()) break;
+        Text3DDraw& d = into.text3d();
+        d.text = shownText(text->text);
+        d.model = model();
+        d.size = text->characterSize;
+        d.color = text->color;
+        d.align = text->anchor;
         break;
       }
       default:
@@ -72,7 +120,7 @@ void collectWorldObject(const GameObject& go, RenderList& list) {
 }
 
 // Interface elements of a world canvas become quads and 3D texts.
-void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
+void collectWorldCanvasElement(const GameObject& go, Collector& into) {
   RectTransform* rect = layoutOf(go);
   if (!rect) return;
   glm::vec2 center = (rect->rectMin() + rect->rectMax()) * 0.5f;
@@ -82,64 +130,69 @@ void collectWorldCanvasElement(const GameObject& go, RenderList& list) {
     if (!c->enabled()) continue;
     if (c->drawRole() == DrawRole::Image) {
       auto* image = static_cast<Image*>(c.get());
-      list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
+      into.list.opaque.push_back({MeshKind::Quad, glm::scale(model, glm::vec3(size, 1.0f)), image->color * image->tint, true});
     } else if (auto* text = c->drawRole() == DrawRole::Text ? static_cast<Text*>(c.get()) : nullptr;
                text && !text->text.empty()) {
-      list.texts3d.push_back({shownText(text->text), model, text->fontSize, text->color * text->tint, text->alignment});
+      Text3DDraw& d = into.text3d();
+      d.text = shownText(text->text);
+      d.model = model;
+      d.size = text->fontSize;
+      d.color = text->color * text->tint;
+      d.align = text->alignment;
     }
   }
 }
 
-void collectScreenElement(const GameObject& go, RenderList& list) {
+void collectScreenElement(const GameObject& go, Collector& into) {
   RectTransform* rect = layoutOf(go);
   if (!rect) return;
   for (auto& c : go.components()) {
     if (!c->enabled()) continue;
     if (c->drawRole() == DrawRole::Image) {
       auto* image = static_cast<Image*>(c.get());
-      UIDraw d;
+      const glm::vec4 color = image->color * image->tint;
+      if (color.a <= 0.0f) continue;
+      UIDraw& d = into.ui();
       rect->screenRect(d.min, d.max);
       if (image->filled) d.max.x = d.min.x + (d.max.x - d.min.x) * std::clamp(image->fillAmount, 0.0f, 1.0f);
-      d.color = image->color * image->tint;
+      d.color = color;
       d.sprite = image->sprite.get();
-      if (d.color.a > 0.0f) list.ui.push_back(std::move(d));
     } else if (auto* text = c->drawRole() == DrawRole::Text ? static_cast<Text*>(c.get()) : nullptr;
                text && !text->text.empty()) {
-      UIDraw d;
+      UIDraw& d = into.ui();
       d.kind = UIDraw::Kind::Text;
       rect->screenRect(d.min, d.max);
       d.text = shownText(text->text);
       d.fontSize = text->fontSize * rect->lossyScale().y;
       d.color = text->color * text->tint;
       d.align = text->alignment;
-      list.ui.push_back(std::move(d));
     }
   }
 }
 
-void walk(const GameObject& go, RenderList& list, bool worldCanvas) {
+void walk(const GameObject& go, Collector& into, bool worldCanvas) {
   if (!go.activeInHierarchy()) return;
-  if (auto* canvas = go.getComponent<Canvas>(); canvas && canvas->enabled()) {
+  if (const Canvas* canvas = into.canvasOn(go)) {
     if (!canvas->worldSpace) return;  // screen canvases are drawn after the world
     worldCanvas = true;
   }
   if (worldCanvas)
-    collectWorldCanvasElement(go, list);
+    collectWorldCanvasElement(go, into);
   else
-    collectWorldObject(go, list);
-  for (Transform* child : go.transform().children()) walk(child->gameObject(), list, worldCanvas);
+    collectWorldObject(go, into);
+  for (Transform* child : go.transform().children()) walk(child->gameObject(), into, worldCanvas);
 }
 
-void walkScreen(const GameObject& go, RenderList& list) {
+void walkScreen(const GameObject& go, Collector& into) {
   if (!go.activeInHierarchy()) return;
-  collectScreenElement(go, list);
-  for (Transform* child : go.transform().children()) walkScreen(child->gameObject(), list);
+  collectScreenElement(go, into);
+  for (Transform* child : go.transform().children()) walkScreen(child->gameObject(), into);
 }
 
 }  // namespace
 
 void collectRenderList(const World& world, RenderList& list) {
-  list.clear();
+  Collector into(list);
   glm::vec2 screen = Screen::size();
   list.screenWidth = static_cast<int>(screen.x);
   list.screenHeight = static_cast<int>(screen.y);
@@ -151,13 +204,13 @@ void collectRenderList(const World& world, RenderList& list) {
     list.camera.ambient = camera->ambient;
     list.camera.rimLight = camera->rimLight;
   }
-  for (GameObject* root : world.roots()) walk(*root, list, false);
+  for (GameObject* root : world.roots()) walk(*root, into, false);
   glm::vec3 eye = list.camera.position;
   std::sort(list.transparent.begin(), list.transparent.end(), [&](const MeshDraw& a, const MeshDraw& b) {
     return glm::distance(glm::vec3(a.model[3]), eye) > glm::distance(glm::vec3(b.model[3]), eye);
   });
   for (Canvas* canvas : Canvas::active())
-    if (!canvas->worldSpace) walkScreen(canvas->gameObject(), list);
+    if (!canvas->worldSpace) walkScreen(canvas->gameObject(), into);
 }
 
 }  // namespace engine

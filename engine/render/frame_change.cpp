@@ -40,12 +40,17 @@ float largest(const glm::mat4& a, const glm::mat4& b) {
   return most;
 }
 
+// Pixels that `moved` world units at `at` span on screen.
+float onScreen(float moved, const glm::vec4& at, const CameraView& camera, float viewportHeight) {
+  const float depth = std::max(-(camera.view * at).z, 0.05f);
+  return moved * std::fabs(camera.projection[1][1]) * viewportHeight * 0.5f / depth;
+}
+
 // How far, in pixels, a unit-sized object placed by `a` moves when placed by `b`.
 float screenMotion(const glm::mat4& a, const glm::mat4& b, const CameraView& camera, float viewportHeight) {
   float moved = glm::length(glm::vec3(a[3] - b[3]));
   for (int axis = 0; axis < 3; ++axis) moved += 0.5f * glm::length(glm::vec3(a[axis] - b[axis]));
-  const float depth = std::max(-(camera.view * b[3]).z, 0.05f);
-  return moved * std::fabs(camera.projection[1][1]) * viewportHeight * 0.5f / depth;
+  return onScreen(moved, b[3], camera, viewportHeight);
 }
 
 template <class T, class Same>
@@ -99,9 +104,18 @@ FrameChange compareFrames(const ShownFrame& shown, const RenderList& next) {
     const glm::vec2 moved = glm::max(glm::abs(a.min - b.min), glm::abs(a.max - b.max));
     grader.pixels(std::max(moved.x, moved.y));
   });
-  // Particles and trails live for moments; they are drawn as they come.
-  if (!next.particles.empty() || !next.trails.empty() || !was.particles.empty() || !was.trails.empty())
+  // A burst of particles, and any trail, is drawn as it comes; a stream that
+  // was already flowing (embers over a candle) is motion like any other.
+  if (was.particleSources != next.particleSources || !next.trails.empty() || !was.trails.empty())
     grader.raise(FrameChange::Changed);
+  else if (was.particles.size() != next.particles.size())
+    grader.raise(FrameChange::Moving);  // one was born or died in the stream
+  else
+    sameCount(was.particles, next.particles, grader, [&](const ParticleDraw& a, const ParticleDraw& b, std::size_t) {
+      grader.color(a.color, b.color);
+      const float moved = glm::length(a.position - b.position) + std::fabs(a.size - b.size);
+      grader.pixels(onScreen(moved, glm::vec4(b.position, 1.0f), next.camera, viewportHeight));
+    });
   sameCount(was.lights, next.lights, grader, [&](const LightDraw& a, const LightDraw& b, std::size_t) {
     if (a.directional != b.directional || a.position != b.position || a.direction != b.direction ||
         a.color != b.color || a.range != b.range || a.intensity != b.intensity || a.castsShadows != b.castsShadows)

@@ -45,6 +45,7 @@ class ParticleSystem : public Component {
 
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
 
  private:
   void advance(float dt);

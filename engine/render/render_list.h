@@ -120,20 +120,24 @@ struct RenderList {
   std::vector<MeshDraw> transparent;  // sorted back to front by the engine
   std::vector<LightDraw> lights;
   std::vector<ParticleDraw> particles;
+  // The system each run of particles comes from, one entry per system with
+  // live particles, in list order: tells a stream that flows on from a burst.
+  std::vector<std::uint64_t> particleSources;
   std::vector<glm::vec3> trailPoints;
   std::vector<TrailDraw> trails;
   std::vector<Text3DDraw> texts3d;
   std::vector<UIDraw> ui;
 
-  void clear() {
+  // Empties everything but the lists with texts, whose entries the collector
+  // refills in place so that their strings keep their buffers.
+  void clearAllButTexts() {
     opaque.clear();
     transparent.clear();
     lights.clear();
     particles.clear();
+    particleSources.clear();
     trailPoints.clear();
     trails.clear();
-    texts3d.clear();
-    ui.clear();
   }
 };
 

@@ -79,6 +79,7 @@ class TrailRenderer : public Component {
 
   void onEnable() override { points_.clear(); }
   void update() override;
+  bool onlyLooks() const override { return true; }
   void clear() { points_.clear(); }
   struct Point {
     glm::vec3 position;

@@ -2,22 +2,16 @@
 
 #include <algorithm>
 #include <cmath>
-#include <random>
 
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/platform/random.h"
 
 namespace engine {
 
 namespace {
 Tweens* currentTweens = nullptr;
 
-// Shakes draw from their own generator so that they never consume the values
-// a test forced on the global one.
-std::mt19937& shakeRandom() {
-  static std::mt19937 generator(20261223u);
-  return generator;
-}
 
 
 glm::vec3 rotateAroundZ(glm::vec3 v, float degrees) {
@@ -105,7 +99,8 @@ Tween Tweens::shakePosition(Transform& target, const ShakeOptions& options) {
   item.ease = Ease::Linear;
   item.shake.options = options;
   item.shake.count = std::max(2, static_cast<int>(std::lround(options.vibrato * options.duration)));
-  item.shake.seed = static_cast<std::uint32_t>(shakeRandom()());
+  // From what only looks: a shake never consumes a value the game would draw.
+  item.shake.seed = static_cast<std::uint32_t>(LookRandom::bits());
   item.snapping = options.snapping;
   return add(std::move(item));
 }

@@ -78,7 +78,7 @@ void GridLayout::layoutAll() {
 }
 
 void GridLayout::layout() {
-  auto* self = dynamic_cast<RectTransform*>(&transform());
+  RectTransform* self = asRect(&transform());
   if (!self) return;
   int cols = columns;
   if (cols <= 0) {
@@ -87,7 +87,7 @@ void GridLayout::layout() {
   }
   int index = 0;
   for (Transform* child : self->children()) {
-    auto* rect = dynamic_cast<RectTransform*>(child);
+    RectTransform* rect = asRect(child);
     if (!rect || !child->gameObject().activeSelf()) continue;
     int col = index % cols, row = index / cols;
     rect->anchorMin = rect->anchorMax = glm::vec2(0.0f, 1.0f);

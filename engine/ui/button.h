@@ -23,11 +23,15 @@ class Button : public Component {
 
   // The label of the button: the first text below it, if any.
   std::string label() const;
+  // Under the pointer, and held down by it: what a look may show besides the tint.
+  bool hovered() const { return hovered_; }
+  bool held() const { return pressed_ && hovered_; }
 
   bool handlesPointer() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void awake() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void onPointerEnter(const PointerEvent&) override;
   void onPointerExit(const PointerEvent&) override;
   void onPointerDown(const PointerEvent&) override;

@@ -28,7 +28,7 @@ const std::vector<Canvas*>& Canvas::active() {
 
 void Canvas::fit(glm::vec2 screen) {
   if (worldSpace) return;
-  auto* rect = dynamic_cast<RectTransform*>(&transform());
+  RectTransform* rect = asRect(&transform());
   if (!rect || rect->parent()) return;
   scale_ = std::min(screen.x / referenceResolution.x, screen.y / referenceResolution.y);
   if (scale_ <= 0.0f) scale_ = 1.0f;

@@ -4,7 +4,7 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const { return asRect(&transform()); }
 
 bool Graphic::contains(glm::vec2 p) const {
   RectTransform* rect = rectTransform();

@@ -15,6 +15,8 @@ class RectTransform;
 
 class Graphic : public Component {
  public:
+  static constexpr Listed kListed = Listed::Graphic;
+  Listed listedAs() const override { return kListed; }
   glm::vec4 color{1.0f};
   glm::vec4 tint{1.0f};
   bool raycastTarget = true;
@@ -23,6 +25,12 @@ class Graphic : public Component {
   // True when a screen point hits this element.
   bool contains(glm::vec2 screenPoint) const;
 };
+
+// The component as an interface element, or none; cheaper than a cast.
+inline Graphic* asGraphic(Component& component) {
+  const DrawRole role = component.drawRole();
+  return role == DrawRole::Image || role == DrawRole::Text ? static_cast<Graphic*>(&component) : nullptr;
+}
 
 class Image : public Graphic {
   ENGINE_COMPONENT(Image)

@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/transform.h"
+#include "engine/core/uncopied.h"
 
 namespace engine {
 
@@ -18,11 +19,11 @@ class RectTransform : public Transform {
   glm::vec2 sizeDelta{100.0f};
 
   glm::vec2 anchoredPosition() const { return anchoredPosition_; }
-  void setAnchoredPosition(glm::vec2 p) { anchoredPosition_ = p; }
+  void setAnchoredPosition(glm::vec2 p) { change(anchoredPosition_, p); }
   glm::vec3 anchoredPosition3D() const { return {anchoredPosition_, z_}; }
   void setAnchoredPosition3D(glm::vec3 p) {
-    anchoredPosition_ = glm::vec2(p);
-    z_ = p.z;
+    change(anchoredPosition_, glm::vec2(p));
+    change(z_, p.z);
   }
   glm::vec2 offsetMin() const { return anchoredPosition_ - sizeDelta * pivot; }
   glm::vec2 offsetMax() const { return anchoredPosition_ + sizeDelta * (glm::vec2(1.0f) - pivot); }
@@ -48,6 +49,27 @@ class RectTransform : public Transform {
   glm::vec2 anchorReference() const;
   glm::vec2 anchoredPosition_{0.0f};
   float z_ = 0.0f;
+
+  // The rectangle's size and place on screen as last worked out, with the
+  // fields they came from: asked for every element many times a frame, they
+  // are worked out again only once something they follow has changed.
+  struct Placed {
+    glm::mat4 toWorld{1.0f};
+    glm::vec2 size{0.0f};
+    glm::vec2 anchorMin{0.0f}, anchorMax{0.0f}, pivot{0.0f}, sizeDelta{0.0f};
+    std::uint64_t at = 0;
+    bool known = false;
+  };
+  const Placed& placed() const;
+  mutable Uncopied<Placed> placed_;
 };
+
+// The transform as an interface rectangle, or none; cheaper than a cast.
+inline const RectTransform* asRect(const Transform* t) {
+  return t && t->drawRole() == DrawRole::Layout ? static_cast<const RectTransform*>(t) : nullptr;
+}
+inline RectTransform* asRect(Transform* t) {
+  return t && t->drawRole() == DrawRole::Layout ? static_cast<RectTransform*>(t) : nullptr;
+}
 
 }  // namespace engine

@@ -6,6 +6,8 @@
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/game_object.h"
+#include "engine/core/transform.h"
+#include "engine/ui/graphic.h"
 
 namespace Ormund::battle_scene {
 
@@ -13,13 +15,20 @@ namespace {
 
 const glm::vec4 kDimmed{0.5f, 0.5f, 0.5f, 1.0f};
 
+// Every frame, so without making a list.
+void tintParts(const engine::Transform& at, const engine::Graphic* face, glm::vec4 tint) {
+  if (!at.gameObject().activeInHierarchy()) return;
+  for (const auto& c : at.gameObject().components())
+    if (engine::Graphic* part = engine::asGraphic(*c); part && part != face) part->tint = tint;
+  for (const engine::Transform* child : at.children()) tintParts(*child, face, tint);
+}
+
 void look(engine::Button* button, bool affordable) {
   if (!button) return;
   button->normalTint = affordable ? glm::vec4(1.0f) : kDimmed;
   button->highlightedTint = affordable ? glm::vec4(1.15f, 1.15f, 1.15f, 1.0f) : kDimmed;
   // The rest of a card (its name band, icon and texts) dims with it.
-  for (engine::Graphic* part : button->gameObject().getComponentsInChildren<engine::Graphic>())
-    if (part != button->targetGraphic.get()) part->tint = affordable ? glm::vec4(1.0f) : kDimmed;
+  tintParts(button->transform(), button->targetGraphic.get(), affordable ? glm::vec4(1.0f) : kDimmed);
 }
 
 }  // namespace

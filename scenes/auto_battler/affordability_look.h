@@ -15,6 +15,7 @@ class AffordabilityLook : public engine::Component {
   int experienceCost = 5;
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(reroll)(buyExperience); }
   static bool looksAffordable(const engine::Button& button);
 };

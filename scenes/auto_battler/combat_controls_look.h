@@ -19,6 +19,7 @@ class CombatControlsLook : public engine::Component {
   glm::vec4 idleLabelTint{0.6f, 0.6f, 0.6f, 1.0f};
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(start)(startLabel); }
 };
 

@@ -180,7 +180,7 @@ BattleFeedback& BuildFeedback() {
 
   // Damage floats up from the unit that took it, turned to the camera.
   engine::GameObject& number = engine::World::current().createTemplate("Damage Number");
-  number.transform().lookAt(number.transform().position() + (Layout::kCameraTarget - Layout::kCameraPosition));
+  number.transform().setRotation(glm::angleAxis(glm::radians(Layout::kPitch), glm::vec3(1.0f, 0.0f, 0.0f)));
   auto& text = number.addComponent<engine::TextMesh>();
   text.characterSize = 3.6f;
   auto& damage = holder.addComponent<FloatingNumbers>();

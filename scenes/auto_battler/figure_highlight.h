@@ -13,6 +13,7 @@ class FigureHighlight : public engine::Component {
   ENGINE_COMPONENT(FigureHighlight)
  public:
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(lit_); }
 
  private:

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "scenes/settle.h"
+
 namespace Ormund::battle_scene {
 
 namespace {
@@ -152,18 +154,10 @@ Pose FlourishPose(float t) {
 }
 
 Pose DropPose(float t) {
+  const Settle settle = SettleAt(t, kDropSeconds, 1.6f, 0.2f);
   Pose pose;
-  const float f = clamp01(t / kDropSeconds);
-  constexpr float kFall = 0.4f;
-  if (f < kFall) {
-    const float k = f / kFall;
-    pose.offset.y = 1.6f * (1.0f - k * k);
-  } else {
-    // Squashed on landing, then a little taller than at rest before it settles.
-    const float h = (f - kFall) / (1.0f - kFall);
-    const float give = std::sin(2.0f * kPi * h) * (1.0f - h);
-    pose.scale = {1.0f + 0.1f * give, 1.0f - 0.2f * give, 1.0f + 0.1f * give};
-  }
+  pose.offset.y = settle.lift;
+  pose.scale = settle.scale;
   return pose;
 }
 

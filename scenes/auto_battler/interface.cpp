@@ -3,6 +3,7 @@
 #include <utility>
 #include <vector>
 
+#include "auto_battler/battle_moves.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/menu_object.h"
 #include "auto_battler/shop_slot.h"
@@ -14,8 +15,10 @@
 #include "services/effects/floating_numbers.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/auto_battler/offer_tip.h"
+#include "scenes/auto_battler/price_coin.h"
 #include "scenes/auto_battler/shape_look.h"
 #include "scenes/auto_battler/synergy_label.h"
+#include "scenes/hud_icons.h"
 #include "scenes/interface_kit.h"
 #include "auto_battler/synergy/synergy_widget.h"
 
@@ -49,8 +52,10 @@ MenuObject MenuPanel(const std::string& name, engine::Transform& parent, glm::ve
 
 // The round controls stack up from the bottom right corner.
 engine::GameObject& ControlButton(const std::string& name, engine::Transform& parent, glm::vec2 position,
-                                  glm::vec2 size, const std::string& label, glm::vec4 color) {
-  return UiButton(name, parent, kBottomRight, kBottomRight, position, size, color, label, 20.0f, kWhite).gameObject();
+                                  glm::vec2 size, const std::string& label) {
+  return UiButton(name, parent, kBottomRight, kBottomRight, position, size, PanelLook::kControlFace, label,
+                  TypeScale::kBody, kWhite)
+      .gameObject();
 }
 
 // A line of text centred on its point of the parent.
@@ -63,41 +68,59 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::GameObject& slot = engine::World::current().createTemplate("Shop Slot", true);
   Rect(slot).sizeDelta = kCard;
   // Only the slot takes presses; what it shows lets them through to it.
-  auto& background = AddImage(slot, {0.17f, 0.19f, 0.25f, 1.0f}, Pointer::Blocks);
+  auto& background = AddImage(slot, kCardFace, Pointer::Blocks);
   auto& button = slot.addComponent<engine::Button>();
   button.targetGraphic = &background;
   button.touchHoldReads = true;
+  button.highlightedTint = {1.35f, 1.3f, 1.25f, 1.0f};
+  button.pressedTint = {0.6f, 0.6f, 0.6f, 1.0f};
   slot.addComponent<OfferTip>();
   engine::Transform& t = slot.transform();
   const Pointer through = Pointer::PassesThrough;
-  // On a tall phone the card grows down to hold its texts at 24 px: the icon
-  // and the price in the header, the name on up to two lines under it, the
-  // origins and classes at the foot.
+  // A wide card names the unit across its top, on up to two lines, with the
+  // portrait under the name, its price on a coin at the portrait's corner and
+  // the origins and classes beside it; a tall one heads with the portrait,
+  // the name and the classes under it.
   auto& look = slot.addComponent<ShapeLook>();
   auto tall = [&look](engine::Component& part, glm::vec2 position, glm::vec2 size) {
     look.place(Rect(part.gameObject()), position, size);
   };
-  constexpr float kHeader = 52.0f, kTallHeader = 64.0f;
-  // A near-black band under the name: the rare blue and the epic purple are too dark for the slot's slate.
+  constexpr float kPortrait = 48.0f, kTallPortrait = 64.0f, kPad = 6.0f, kTwoLines = 58.0f;
+  constexpr float kHeader = kTwoLines + 2.0f * kPad, kTallHeader = kTallPortrait + 2.0f * kPad;
+  // A near-black band behind the name (a tall card's portrait): the rare blue
+  // and the epic purple are too dark for the lacquer.
   tall(UiImage("Header", t, kTop, kTop, {0.0f, 0.0f}, {kCard.x, kHeader}, {0.03f, 0.035f, 0.05f, 1.0f}, through),
        {0.0f, 0.0f}, {kCard.x, kTallHeader});
-  engine::Image& icon = UiImage("Icon", t, kTopLeft, kTopLeft, {8.0f, -8.0f}, {44.0f, 44.0f}, kWhite, through);
-  tall(icon, {6.0f, -6.0f}, {52.0f, 52.0f});
-  engine::Text& name =
-      UiText("Name", t, kTop, kCentre, {26.0f, -26.0f}, {104.0f, 40.0f}, "", 18.0f, kWhite, TextAlign::MiddleLeft);
-  tall(name, {0.0f, -kTallHeader - 42.0f}, {kCard.x - 12.0f, 80.0f});
+  engine::Text& name = UiText("Name", t, kTopLeft, kTopLeft, {kPad, -kPad}, {kCard.x - 2.0f * kPad, kTwoLines}, "",
+                              TypeScale::kBody, kWhite, TextAlign::MiddleLeft);
+  tall(name, {kPad, -kTallHeader}, {kTallCard.x - 2.0f * kPad, 76.0f});
   look.fit(name, kReadableOnTall, 2, kCardTextMinimum);
-  engine::Text& originClass =
-      Line("OriginClass", t, {0.5f, 0.0f}, {0.0f, 40.0f}, {156.0f, 24.0f}, "", 16.0f, {0.8f, 0.82f, 0.88f, 1.0f});
-  tall(originClass, {0.0f, 44.0f}, {kCard.x - 12.0f, 76.0f});
+  engine::Image& icon =
+      UiImage("Icon", t, kTopLeft, kTopLeft, {kPad, -kHeader - 4.0f}, glm::vec2(kPortrait), kWhite, through);
+  tall(icon, {kPad, -kPad}, glm::vec2(kTallPortrait));
+  const float beside = kPad + kPortrait + kPad;
+  engine::Text& originClass = UiText("OriginClass", t, kTopLeft, kTopLeft, {beside, -kHeader - 2.0f},
+                                     {kCard.x - beside - kPad, kTwoLines}, "", TypeScale::kBody,
+                                     {0.8f, 0.82f, 0.88f, 1.0f}, TextAlign::MiddleLeft);
+  tall(originClass, {kPad, -kTallHeader - 78.0f}, {kTallCard.x - 2.0f * kPad, 72.0f});
   look.fit(originClass, kReadableOnTall, 2, kCardTextMinimum);
-  engine::Text& cost = UiText("Cost", t, kBottomRight, kBottomRight, {-8.0f, 4.0f}, {60.0f, 22.0f}, "", 18.0f,
-                              kGoldColor, TextAlign::MiddleRight);
-  tall(cost, {-8.0f, kTallCard.y - kTallHeader + 6.0f}, {60.0f, kTallHeader - 12.0f});
+  // The price on a coin over the portrait's lower right corner.
+  const float coin = 36.0f, tallCoin = 46.0f;
+  engine::Image& badge = UiImage("Coin", t, kTopLeft, kCentre,
+                                 {kPad + kPortrait - 6.0f, -kHeader - 4.0f - kPortrait + 10.0f}, glm::vec2(coin), kWhite,
+                                 through);
+  badge.sprite = HudIconSprite(HudIcon::Gold);
+  tall(badge, {kPad + kTallPortrait - 8.0f, -kPad - kTallPortrait + 8.0f}, glm::vec2(tallCoin));
+  engine::Text& cost = UiText("Cost", badge.transform(), kCentre, kCentre, {0.0f, 1.0f}, glm::vec2(coin), "",
+                              TypeScale::kBody, Rgb(0x2a1808), TextAlign::MiddleCenter);
+  tall(cost, {0.0f, 1.0f}, glm::vec2(tallCoin));
   look.letter(cost, kReadableOnTall);
+  auto& priced = slot.addComponent<PriceCoin>();
+  priced.coin = badge;
+  priced.price = cost;
   // Reaches past the card's edges, into the gaps above and below it, so the
   // card is a finger tall on a tall phone, where the canvas shrinks it.
-  tall(UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, kCard + glm::vec2(0.0f, 20.0f), glm::vec4(0.0f),
+  tall(UiImage("Touch Area", t, kCentre, kCentre, {0.0f, 0.0f}, kCard + glm::vec2(0.0f, 8.0f), glm::vec4(0.0f),
                Pointer::Blocks),
        {0.0f, 0.0f}, kTallCard + glm::vec2(0.0f, 12.0f));
   // The card's frame and the stripe under its header take the offer's quality colour.
@@ -140,19 +163,18 @@ engine::Ref<engine::GameObject> BubbleTemplate() {
   return bubble;
 }
 
-// A synergy widget on a tall phone holds its 24 px name over its bubbles.
-constexpr float kTallSynergyWidget = 66.0f;
-
 engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   engine::GameObject& widget = engine::World::current().createTemplate("Synergy Widget", true);
-  Rect(widget).sizeDelta = {190.0f, 54.0f};
+  Rect(widget).sizeDelta = kSynergyWidget;
   Framed(AddImage(widget, PanelLook::kFill, Pointer::Blocks));
   engine::Transform& t = widget.transform();
-  engine::Image& icon = UiImage("Icon", t, kLeft, kLeft, {10.0f, 0.0f}, {34.0f, 34.0f}, kWhite, Pointer::PassesThrough);
-  engine::Text& label =
-      UiText("Label", t, kLeft, kCentre, {93.0f, 12.0f}, {90.0f, 22.0f}, "", 16.0f, kWhite, TextAlign::MiddleLeft);
+  const Pointer through = Pointer::PassesThrough;
+  engine::Image& icon = UiImage("Icon", t, kLeft, kLeft, {12.0f, 0.0f}, {48.0f, 48.0f}, kWhite, through);
+  // The name above the bubbles, right of the icon.
+  engine::Text& label = UiText("Label", t, kLeft, kLeft, {70.0f, 18.0f}, {kSynergyWidget.x - 80.0f, 32.0f}, "",
+                               TypeScale::kBody, kWhite, TextAlign::MiddleLeft);
   // The bubbles keep their small authored sizes; the grid is drawn larger so a lit one reads at a glance.
-  engine::GameObject& grid = UiBox("Grid", t, kLeft, kLeft, {48.0f, -12.0f}, {78.0f, 16.0f});
+  engine::GameObject& grid = UiBox("Grid", t, kLeft, kLeft, {70.0f, -18.0f}, {78.0f, 16.0f});
   grid.transform().setLocalScale(glm::vec3(1.8f, 1.8f, 1.0f));
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.spacing = {3.0f, 0.0f};
@@ -161,11 +183,10 @@ engine::Ref<engine::GameObject> SynergyWidgetTemplate() {
   script.SetGridParent(&grid.transform());
   script.SetGrid(&layout);
   widget.addComponent<SynergyLabel>().label = &label;
-  // 30 units are 24 pixels on a 720 x 1280 phone.
   auto& look = widget.addComponent<ShapeLook>();
-  // A taller widget on a tall phone: the larger letters above, the bubbles below.
-  look.place(Rect(label.gameObject()), {120.0f, 15.0f}, {140.0f, 28.0f});
-  look.place(Rect(grid), {48.0f, -16.0f}, {78.0f, 16.0f});
+  look.place(Rect(icon.gameObject()), {12.0f, 0.0f}, {60.0f, 60.0f});
+  look.place(Rect(label.gameObject()), {84.0f, 24.0f}, {kTallSynergyWidget.x - 92.0f, 40.0f});
+  look.place(Rect(grid), {84.0f, -24.0f}, {78.0f, 16.0f});
   look.letter(label, kReadableOnTall);
   return widget;
 }
@@ -174,7 +195,8 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
   const Pointer blocks = Pointer::Blocks;
   stats.pawnIcon = &UiImage("Icon", panel, kTopLeft, kTopLeft, {12.0f, -12.0f}, {56.0f, 56.0f}, kWhite, blocks);
   stats.pawnName =
-      &UiText("Name", panel, kTop, kCentre, {36.0f, -28.0f}, {160.0f, 30.0f}, "", 22.0f, kWhite, TextAlign::MiddleLeft);
+      &UiText("Name", panel, kTop, kCentre, {36.0f, -28.0f}, {160.0f, 30.0f}, "", TypeScale::kBody, kWhite,
+              TextAlign::MiddleLeft);
   engine::Ref<engine::GameObject>* parents[] = {&stats.oneStarParent, &stats.twoStarParent, &stats.threeStarParent};
   for (int stars = 1; stars <= 3; ++stars) {
     engine::GameObject& group =
@@ -190,10 +212,10 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
                                          &stats.pawnAttackSpeed, &stats.pawnDps, &stats.pawnMoveSpeed};
   for (int i = 0; i < 6; ++i) {
     const float y = -96.0f - 32.0f * static_cast<float>(i);
-    UiText(std::string(labels[i]) + " Label", panel, kTopLeft, kCentre, {78.0f, y}, {120.0f, 28.0f}, labels[i], 17.0f,
-           {0.7f, 0.72f, 0.8f, 1.0f}, TextAlign::MiddleLeft);
-    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-92.0f, y}, {150.0f, 28.0f}, "", 18.0f, kWhite,
-                         TextAlign::MiddleRight);
+    UiText(std::string(labels[i]) + " Label", panel, kTopLeft, kCentre, {92.0f, y}, {156.0f, 28.0f}, labels[i],
+           TypeScale::kBody, {0.7f, 0.72f, 0.8f, 1.0f}, TextAlign::MiddleLeft);
+    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-72.0f, y}, {120.0f, 28.0f}, "", TypeScale::kBody,
+                         kWhite, TextAlign::MiddleRight);
   }
 }
 
@@ -229,22 +251,37 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
 
   engine::Image& top = UiFramedPanel("Top Bar", root, kTop, kTop, {0.0f, -6.0f}, {760.0f, 44.0f}, Pointer::Blocks);
   engine::Transform& t = top.transform();
-  ui.SetCurrentRoundText(&Line("Round Text", t, kLeft, {80.0f, 0.0f}, {140.0f, 40.0f}, "", 24.0f, kWhite));
-  ui.SetCurrentLevelText(&Line("Level Text", t, kLeft, {240.0f, 0.0f}, {140.0f, 40.0f}, "", 24.0f, kWhite));
-  ui.SetCurrentExpText(&Line("Exp Text", t, kLeft, {400.0f, 0.0f}, {160.0f, 40.0f}, "", 24.0f, kWhite));
-  Line("Gold Label", t, kLeft, {560.0f, 0.0f}, {80.0f, 40.0f}, "Gold", 24.0f, kGoldColor);
-  ui.SetCurrentGoldText(&Line("Gold Text", t, kLeft, {650.0f, 0.0f}, {100.0f, 40.0f}, "", 26.0f, kGoldColor));
+  const float body = TypeScale::kBody;
+  ui.SetCurrentRoundText(&Line("Round Text", t, kLeft, {80.0f, 0.0f}, {140.0f, 40.0f}, "", body, kWhite));
+  // Each figure after its icon, the level's, the experience's and the gold's.
+  auto figure = [&](const char* name, HudIcon kind, float iconX, float width, const std::string& text,
+                    glm::vec4 colour) -> engine::Text& {
+    UiImage(std::string(name) + " Icon", t, kLeft, kCentre, {iconX, 0.0f}, {30.0f, 30.0f}, kWhite,
+            Pointer::PassesThrough)
+        .sprite = HudIconSprite(kind);
+    return UiText(name, t, kLeft, kCentre, {iconX + 20.0f + width / 2.0f, 0.0f}, {width, 40.0f}, text, body, colour,
+                  TextAlign::MiddleLeft);
+  };
+  ui.SetCurrentLevelText(&figure("Level Text", HudIcon::Level, 170.0f, 130.0f, "", kWhite));
+  ui.SetCurrentExpText(&figure("Exp Text", HudIcon::Experience, 330.0f, 150.0f, "", kWhite));
+  figure("Gold Label", HudIcon::Gold, 520.0f, 70.0f, "Gold", kGoldColor);
+  ui.SetCurrentGoldText(&UiText("Gold Text", t, kLeft, kCentre, {660.0f, 0.0f}, {100.0f, 40.0f}, "", body, kGoldColor,
+                                TextAlign::MiddleLeft));
   BuildGoldChanges(t);
 
   ui.ArmyCountDisplay() = MenuPanel("Army Count Display", root, kTop, kTop, {0.0f, -56.0f}, {0.0f, 200.0f},
-                                    {260.0f, 36.0f}, true);
-  ui.SetArmyCountText(&Line("Army Count Text", *ui.ArmyCountDisplay().menuTransform, kCentre, {0.0f, 0.0f},
-                            {260.0f, 32.0f}, "", 20.0f, kWhite));
+                                    kArmyCount, true);
+  engine::Transform& army = *ui.ArmyCountDisplay().menuTransform;
+  UiImage("Army Icon", army, kLeft, kCentre, {24.0f, 0.0f}, {30.0f, 30.0f}, kWhite, Pointer::PassesThrough).sprite =
+      HudIconSprite(HudIcon::Army);
+  ui.SetArmyCountText(&Line("Army Count Text", army, kCentre, {20.0f, 0.0f}, kArmyCount - glm::vec2(60.0f, 4.0f), "",
+                            body, kWhite));
 
-  ui.ShopMenu() = MenuPanel("Shop Menu", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {-95.0f, 4.0f}, {-95.0f, -400.0f},
-                            {870.0f, 116.0f}, false);
+  const glm::vec2 shop{870.0f, kCard.y + 12.0f};
+  ui.ShopMenu() = MenuPanel("Shop Menu", root, {0.5f, 0.0f}, {0.5f, 0.0f}, {-95.0f, 4.0f}, {-95.0f, -400.0f}, shop,
+                            false);
   engine::GameObject& grid =
-      UiBox("Shop Slot Grid", *ui.ShopMenu().menuTransform, kCentre, kCentre, {0.0f, 0.0f}, {870.0f, 116.0f});
+      UiBox("Shop Slot Grid", *ui.ShopMenu().menuTransform, kCentre, kCentre, {0.0f, 0.0f}, shop);
   auto& layout = grid.addComponent<engine::GridLayout>();
   layout.cellSize = kCard;
   layout.columns = 5;
@@ -255,14 +292,10 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
 
   // Two by two, each a finger tall (100 units are 100 pixels on a 1280 x 720 screen).
   const glm::vec2 control{136.0f, 100.0f};
-  built.startButton = ControlButton("Start Round Button", root, {-12.0f, 8.0f}, control, "Start Round",
-                                    {0.2f, 0.55f, 0.25f, 1.0f});
-  built.rerollButton =
-      ControlButton("Reroll Button", root, {-156.0f, 8.0f}, control, "Reroll (2)", {0.25f, 0.3f, 0.5f, 1.0f});
-  built.buyExperienceButton = ControlButton("Buy Experience Button", root, {-12.0f, 116.0f}, control,
-                                            "Buy 4 XP (5)", {0.45f, 0.3f, 0.55f, 1.0f});
-  built.shopButton =
-      ControlButton("Shop Button", root, {-156.0f, 116.0f}, control, "Shop", {0.3f, 0.3f, 0.34f, 1.0f});
+  built.startButton = ControlButton("Start Round Button", root, {-12.0f, 8.0f}, control, "Start Round");
+  built.rerollButton = ControlButton("Reroll Button", root, {-156.0f, 8.0f}, control, "Reroll (2)");
+  built.buyExperienceButton = ControlButton("Buy Experience Button", root, {-12.0f, 116.0f}, control, "Buy 4 XP (5)");
+  built.shopButton = ControlButton("Shop Button", root, {-156.0f, 116.0f}, control, "Shop");
 
   // The red lives in the sprite: the trash tints its image white when the pointer leaves.
   ui.TrashPanel() = MenuPanel("Trash Panel", root, kLeft, kLeft, {10.0f, -40.0f}, {-500.0f, -40.0f}, {180.0f, 300.0f},
@@ -282,33 +315,35 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   BuildStats(stats, *ui.StatsPanel().menuTransform);
 
   // Clear and pass-through: only the widgets laid out on it take the pointer.
-  engine::Image& synergyPanel = UiImage("Synergy Panel", root, kTopLeft, kTopLeft, {10.0f, -60.0f}, {190.0f, 330.0f},
+  // A column on a wide screen, a row across a tall one: as many as its width holds.
+  const glm::vec2 synergies{kSynergyWidget.x, 4.0f * (kSynergyWidget.y + 6.0f)};
+  engine::Image& synergyPanel = UiImage("Synergy Panel", root, kTopLeft, kTopLeft, {10.0f, -60.0f}, synergies,
                                         glm::vec4(0.0f), Pointer::PassesThrough);
   auto& synergyLayout = synergyPanel.gameObject().addComponent<engine::GridLayout>();
-  synergyLayout.cellSize = {190.0f, 54.0f};
-  synergyLayout.spacing = {0.0f, 6.0f};
-  synergyLayout.columns = 1;
-  synergyPanel.gameObject().addComponent<ShapeLook>().cell(synergyLayout, {190.0f, kTallSynergyWidget});
+  synergyLayout.cellSize = kSynergyWidget;
+  synergyLayout.spacing = {6.0f, 6.0f};
+  synergyLayout.columns = 0;
+  synergyPanel.gameObject().addComponent<ShapeLook>().cell(synergyLayout, kTallSynergyWidget);
   ui.SynergyPanel().menuTransform = &synergyPanel.transform();
   ui.SynergyPanel().activePosition = &synergyPanel.transform();
   ui.SynergyPanel().hiddenPosition =
-      &UiBox("Synergy Panel Hidden", root, kTopLeft, kTopLeft, {-900.0f, -60.0f}, {190.0f, 330.0f}).transform();
+      &UiBox("Synergy Panel Hidden", root, kTopLeft, kTopLeft, {-900.0f, -60.0f}, synergies).transform();
   ui.SynergyPanel().isActive = true;
   ui.SetSynergyWidgetPrefab(SynergyWidgetTemplate());
   ui.SetSynergyBubblePrefab(BubbleTemplate());
 
-  ui.TooltipPanelDesktop() = MenuPanel("Tooltip Panel", root, kTopLeft, kTopLeft, {210.0f, -96.0f}, {-900.0f, -60.0f},
+  ui.TooltipPanelDesktop() = MenuPanel("Tooltip Panel", root, kTopLeft, kTopLeft, {220.0f, -106.0f}, {-900.0f, -60.0f},
                                        {330.0f, 190.0f}, false, 40.0f);
   engine::Transform& tip = *ui.TooltipPanelDesktop().menuTransform;
-  ui.SetTooltipName(&Line("Tooltip Name", tip, kTop, {0.0f, -20.0f}, {310.0f, 30.0f}, "", 22.0f, kWhite));
-  ui.SetTooltipText(&UiText("Tooltip Text", tip, kCentre, kCentre, {0.0f, -16.0f}, {310.0f, 140.0f}, "", 16.0f, kWhite,
+  ui.SetTooltipName(&Line("Tooltip Name", tip, kTop, {0.0f, -20.0f}, {310.0f, 30.0f}, "", body, kWhite));
+  ui.SetTooltipText(&UiText("Tooltip Text", tip, kCentre, kCentre, {0.0f, -16.0f}, {310.0f, 140.0f}, "", body, kWhite,
                             TextAlign::UpperLeft));
 
   ui.WinnerMessagePanel() = MenuPanel("Winner Message Panel", root, kCentre, kCentre, {0.0f, 120.0f}, {0.0f, 900.0f},
                                       {440.0f, 130.0f}, false);
   // The line under the message is the records line.
   ui.SetWinnerMessageText(&Line("Winner Message Text", *ui.WinnerMessagePanel().menuTransform, kCentre, {0.0f, 16.0f},
-                                {440.0f, 80.0f}, "", 34.0f, kWhite));
+                                {440.0f, 80.0f}, "", TypeScale::kHeading, kWhite));
 
   ui.normalColor = {1.0f, 1.0f, 1.0f, 1.0f};
   ui.overArmySizeColor = {1.0f, 0.35f, 0.3f, 1.0f};
@@ -316,11 +351,13 @@ Interface BuildInterface(UserInterfaceManager& ui, StatsPanel& stats) {
   return built;
 }
 
-void WireControls(const Interface& built, GameManager& game, UserInterfaceManager& ui) {
-  built.startButton->getComponent<engine::Button>()->onClick.addPersistentListener(game, &GameManager::BeginRound);
-  built.rerollButton->getComponent<engine::Button>()->onClick.addPersistentListener(game, &GameManager::RerollShopSlots);
-  built.buyExperienceButton->getComponent<engine::Button>()->onClick.addPersistentListener(
-      game, &GameManager::PurchaseExperience);
+void WireControls(const Interface& built, UserInterfaceManager& ui) {
+  auto move = [](const engine::Ref<engine::GameObject>& control, BattleMove kind) {
+    control->getComponent<engine::Button>()->onClick.addListener([kind] { makeBattleMove(kind); });
+  };
+  move(built.startButton, BattleMove::StartRound);
+  move(built.rerollButton, BattleMove::Reroll);
+  move(built.buyExperienceButton, BattleMove::BuyXp);
   built.shopButton->getComponent<engine::Button>()->onClick.addPersistentListener(ui, &UserInterfaceManager::ToggleShopMenu);
 }
 

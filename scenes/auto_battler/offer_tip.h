@@ -16,6 +16,7 @@ class OfferTip : public engine::Component {
   void onPointerExit(const engine::PointerEvent&) override;
   // A card bought or refilled under the pointer tells its new offer, or nothing.
   void update() override;
+  bool onlyLooks() const override { return true; }
 
  private:
   void tell(const PawnStatsPtr& kind);

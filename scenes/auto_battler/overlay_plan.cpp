@@ -1,5 +1,6 @@
 #include "auto_battler/army_manager.h"
 #include "auto_battler/game_manager.h"
+#include "auto_battler/ladder.h"
 #include "auto_battler/synergy/synergy_manager.h"
 #include "auto_battler/user_interface_manager.h"
 #include "engine/core/world.h"
@@ -11,6 +12,7 @@
 #include "scenes/auto_battler/notice_line.h"
 #include "scenes/interface_kit.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
 
@@ -61,30 +63,36 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   combat.startLabel = built.startButton->getComponentInChildren<engine::Text>();
 
   engine::Text& notice = UiText("Notice", built.root->transform(), {0.5f, 1.0f}, {0.5f, 0.5f}, {0.0f, -118.0f},
-                                {760.0f, 44.0f}, "", 28.0f, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
+                                {760.0f, 44.0f}, "", TypeScale::kBody, Rgb(0xff8a70), engine::TextAlign::MiddleCenter);
   notice.gameObject().addComponent<NoticeLine>().text = notice;
   auto& layout = *built.root->getComponent<AspectLayout>();
   // Above the controls on a tall screen, where the pause control sits under the army count.
   layout.addTall(Rect(notice.gameObject()), {0.5f, 0.0f}, {0.0f, 410.0f}, {860.0f, 44.0f});
-  RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform, RecordsLabel::Game::Battle,
-                                         {0.0f, -42.0f}, {430.0f, 30.0f}, 18.0f);
+  // Under the Ladder's line, where there is one.
+  // The scene wakes once built: the round manager has not taken the Ladder yet.
+  const engine::Ref<Ladder> ladder = Ladder::Find();
+  const float recordsY = ladder ? -62.0f : -42.0f;
+  RecordsLabel& records = AddRecordsLabel(*ui.WinnerMessagePanel().menuTransform,
+                                         ladder ? RecordsLabel::Game::Ladder : RecordsLabel::Game::Battle,
+                                         {0.0f, recordsY}, {430.0f, 30.0f}, TypeScale::kBody);
   // 24 px on a tall phone, across the panel widened for it.
-  layout.addTall(Rect(records.gameObject()), {0.0f, -42.0f}, {620.0f, 40.0f});
+  layout.addTall(Rect(records.gameObject()), {0.0f, recordsY}, {620.0f, 40.0f});
   layout.addTallFont(*records.getComponent<engine::Text>(), 30.0f);
 
   OverlayPlan plan;
   plan.ownLanguage = services::Language::English;
   engine::Ref<GameManager> manager = game;
   plan.runUnderway = [manager] {
+    if (manager && manager->LadderScript() && manager->LadderScript()->Over()) return false;
     return manager && (manager->CurrentRound() > 1 || manager->InCombat() ||
                        !manager->ArmyManagerScript()->PlayerTotalRoster().empty());
   };
   // Top right, clear of the synergies on the left.
   plan.wideAnchor = {1.0f, 1.0f};
   plan.wideOffset = {-64.0f, -64.0f};
-  // Between the synergies and the stats on a tall screen.
-  plan.tallAnchor = {0.5f, 1.0f};
-  plan.tallOffset = {0.0f, -124.0f};
+  // Right of the top bar and the army count on a tall screen, above the synergies.
+  plan.tallAnchor = {1.0f, 1.0f};
+  plan.tallOffset = {-64.0f, -64.0f};
   plan.helpWideAnchor = {1.0f, 1.0f};
   plan.helpWideOffset = {-196.0f, -280.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
@@ -92,7 +100,14 @@ void BuildOverlayAndRecords(const Interface& built, GameManager& game, UserInter
   plan.help = helpSteps();
   plan.helpSeenKey = "help_seen_auto_battler";
   plan.helpReady = [] { return true; };
-  BuildBattleSummary(BuildOverlay(plan));
+  GameOverlay& overlay = BuildOverlay(plan);
+  BuildBattleSummary(overlay);
+  if (ladder) {
+    engine::Ref<GameOverlay> shown = overlay;
+    ladder->OnRunOver.addListener([shown] {
+      if (shown) shown->showSummary();
+    });
+  }
 }
 
 }  // namespace Ormund::battle_scene

@@ -12,6 +12,7 @@ class PanelSnap : public engine::Component {
  public:
   engine::Ref<UserInterfaceManager> ui;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(ui); }
 
  private:

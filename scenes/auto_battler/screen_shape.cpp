@@ -2,9 +2,12 @@
 // row still fits, the controls in a row above the shop, the stats panel above
 // the board, the trash panel over the shop, and a camera that fills the width
 // with the board and bench.
+#include "auto_battler/chess_board_manager.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "scenes/aspect_layout.h"
+#include "scenes/camera_framing.h"
+#include "scenes/auto_battler/battle_focus.h"
 #include "scenes/auto_battler/panel_snap.h"
 #include "scenes/auto_battler/parts.h"
 #include "scenes/interface_kit.h"
@@ -35,17 +38,54 @@ void TallStats(AspectLayout& layout, engine::Transform& panel, float fontSize) {
   layout.addTallFont(*panel.find("Name")->gameObject().getComponent<engine::Text>(), fontSize);
 }
 
+// What the interface leaves the table: between the synergies and the
+// controls of a wide screen, above the shop while it is open; under the top
+// band and above the controls of a tall one.
+void BuildFraming(AspectLayout& layout) {
+  engine::Transform& canvas = layout.transform();
+  const float left = 10.0f + kSynergyWidget.x + 10.0f, right = 300.0f, top = 100.0f;
+  engine::RectTransform& shopping =
+      Rect(UiSpan("Stage Over Shop", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {left, 4.0f + kCard.y + 12.0f + 8.0f},
+                  {-right, -top}));
+  engine::RectTransform& open =
+      Rect(UiSpan("Stage", canvas, {0.0f, 0.0f}, {1.0f, 1.0f}, {left, 8.0f}, {-right, -top}));
+  const float tallBottom = 4.0f + kTallCard.y + 12.0f + 8.0f + 120.0f + 8.0f;
+  for (engine::RectTransform* area : {&shopping, &open})
+    layout.addTall(*area, {0.0f, (tallBottom - kTallTop) / 2.0f}, {0.0f, -tallBottom - kTallTop});
+
+  auto& framing = canvas.gameObject().addComponent<CameraFraming>();
+  framing.camera = engine::Camera::main();
+  framing.wide = {Layout::kPitch, Layout::kFov};
+  framing.tall = {Layout::kTallPitch, Layout::kTallFov};
+  engine::World& world = engine::World::current();
+  engine::Transform& board = world.findByPath("Chess Board")->transform();
+  engine::Transform& bench = world.findByPath("Bench")->transform();
+  using F = BattleFocus;
+  // The bench with the units on it and enough of its touch area, which
+  // reaches toward the player, to leave a finger's height of it clear of the controls.
+  const float benchLength = ChessBoardManager::TileSpacing * 7.0f;
+  const float touchFar = Layout::kBenchTouchDepth * 0.5f, touchNear = Layout::kTileSize * 0.5f + 0.6f;
+  const glm::vec3 benchCentre{benchLength * 0.5f, Layout::kUnitHeight * 0.5f, (touchFar - touchNear) * 0.5f};
+  const glm::vec3 benchHalf{benchLength * 0.5f + Layout::kTileSize * 0.5f, Layout::kUnitHeight * 0.5f,
+                            (touchFar + touchNear) * 0.5f};
+  // The eight by eight tiles with the units on them.
+  const float side = ChessBoardManager::TileSpacing * 7.0f;
+  const glm::vec3 boardCentre{side * 0.5f, Layout::kUnitHeight * 0.5f, side * 0.5f};
+  const glm::vec3 boardHalf{side * 0.5f + Layout::kTileSize * 0.5f, Layout::kUnitHeight * 0.5f,
+                            side * 0.5f + Layout::kTileSize * 0.5f};
+  framing.addBox(board, boardCentre, boardHalf, &shopping, F::kShopping);
+  framing.addBox(bench, benchCentre, benchHalf, &shopping, F::kShopping);
+  framing.addBox(board, boardCentre, boardHalf, &open, F::kPlacing | F::kFight);
+  framing.addBox(bench, benchCentre, benchHalf, &open, F::kPlacing | F::kFight);
+  canvas.gameObject().addComponent<BattleFocus>().framing = framing;
+}
+
 }  // namespace
 
 void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   engine::GameObject& canvas = *built.root;
   auto& layout = canvas.addComponent<AspectLayout>();
   layout.canvas = canvas.getComponent<engine::Canvas>();
-  layout.camera = engine::Camera::main();
-  layout.verticalFov = layout.camera->fieldOfView;
-  layout.posesCamera = true;
-  layout.wideView = {Layout::kCameraPosition, Layout::kCameraTarget};
-  layout.tallView = {Layout::kTallCameraPosition, Layout::kTallCameraTarget, Layout::kTallHorizontalFov};
   layout.tallReference = {900.0f, 1600.0f};
 
   // The shop grows to the tall card's height, and everything over it rises with it.
@@ -83,8 +123,17 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, *ui.WinnerMessagePanel().activePosition, {0.0f, 120.0f}, winner);
   Tall(layout, *ui.WinnerMessagePanel().hiddenPosition, {0.0f, 1500.0f}, winner);
 
-  const float readable = kReadableOnTall;
+  // The top band: the bar and the army count left of the pause control, the synergies in a row under them.
   engine::Transform& root = canvas.transform();
+  Tall(layout, *root.find("Top Bar"), {-70.0f, -6.0f}, {740.0f, 44.0f});
+  Tall(layout, *ui.ArmyCountDisplay().activePosition, {-70.0f, -56.0f}, kTallArmyCount);
+  Tall(layout, *ui.ArmyCountDisplay().hiddenPosition, {-70.0f, 200.0f}, kTallArmyCount);
+  Tall(layout, ui.ArmyCountText()->transform(), {20.0f, 0.0f}, kTallArmyCount - glm::vec2(60.0f, 4.0f));
+  const glm::vec2 synergies{884.0f, kTallSynergyWidget.y};
+  Tall(layout, *ui.SynergyPanel().activePosition, {8.0f, -kTallSynergiesTop}, synergies);
+  Tall(layout, *ui.SynergyPanel().hiddenPosition, {-900.0f, -kTallSynergiesTop}, synergies);
+
+  const float readable = kReadableOnTall;
   for (const char* text : {"Top Bar/Round Text", "Top Bar/Level Text", "Top Bar/Exp Text", "Top Bar/Gold Label",
                            "Top Bar/Gold Text", "Army Count Display/Army Count Text", "Start Round Button/Label",
                            "Reroll Button/Label", "Buy Experience Button/Label", "Shop Button/Label",
@@ -97,6 +146,7 @@ void BuildScreenShapes(const Interface& built, UserInterfaceManager& ui) {
   Tall(layout, *root.find("Winner Message Panel/Winner Message Text"), {0.0f, 16.0f}, {640.0f, 80.0f});
 
   canvas.addComponent<PanelSnap>().ui = &ui;
+  BuildFraming(layout);
 }
 
 }  // namespace Ormund::battle_scene

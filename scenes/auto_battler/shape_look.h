@@ -56,6 +56,7 @@ class ShapeLook : public engine::Component {
 
   void start() override { update(); }
   void update() override;
+  bool onlyLooks() const override { return true; }
   bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override;
 

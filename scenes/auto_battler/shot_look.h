@@ -16,6 +16,7 @@ class ShotLook : public engine::Component {
   float spin = 0.0f;   // degrees a second, end over end
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(model); }
 
  private:

@@ -272,8 +272,9 @@ void BuildSurroundings() {
 
   // The candles' light, as it falls on the board from the player's left and
   // above; the room's cool dark fills the shadows (the camera's ambient). The
-  // flames themselves cast none: each point light costs a software
-  // rasteriser every figure's corners again, and the table under it cut fine.
+  // flames themselves light the table round them only at the high level: at
+  // the low one each point light costs a software rasteriser every figure's
+  // corners again, and the planks under it cut fine.
   engine::GameObject& key = world().createObject("Key Light", place);
   key.transform().setEulerAngles({52.0f, 35.0f, 0.0f});
   auto& warm = key.addComponent<engine::Light>();
@@ -282,7 +283,7 @@ void BuildSurroundings() {
   warm.intensity = 0.66f;
   warm.castsShadows = true;
 
-  const CandleLook candle{8.0f, 0.0f, 0.0f};
+  const CandleLook candle{8.0f, 0.9f, 45.0f, true};
   BuildCandle("Candle Left", place, {-42.0f, kTop, 20.0f}, 0.0f, candle);
   BuildCandle("Candle Right", place, {43.0f, kTop, 8.0f}, 1.7f, candle);
 }

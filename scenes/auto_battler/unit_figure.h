@@ -48,6 +48,7 @@ class UnitFigure : public engine::Component {
 
   void start() override;
   void update() override;
+  bool onlyLooks() const override { return true; }
   void onEnable() override;
   void visitRefs(engine::RefVisitor& v) override {
     v(body)(arm)(offArm)(legs)(otherLegs)(teamParts)(ring)(renderers_);

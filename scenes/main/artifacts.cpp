@@ -30,12 +30,19 @@ using Parts = ModelParts;
 
 Finish jade(glm::vec4 color) { return {color, Surface::Jade}; }
 
+// A sword standing on its point-up rack; its colour is in the lacquered
+// rack, the wrapped grip, the tassel and the glowing edge.
 void sword(Parts p, glm::vec4 accent) {
-  p.part("Stand", MeshKind::Box, {0.0f, -0.1f, 0.0f}, {0.22f, 0.08f, 0.12f}, kDarkWood);
-  p.part("Blade", MeshKind::Box, {0.0f, 0.12f, 0.0f}, {0.06f, 0.34f, 0.018f}, kSteel);
-  p.part("Tip", MeshKind::Cone, {0.0f, 0.32f, 0.0f}, {0.06f, 0.08f, 0.02f}, kSteel);
-  p.glow("Edge", MeshKind::Box, {0.0f, 0.12f, -0.011f}, {0.018f, 0.32f, 0.005f}, accent);
-  p.part("Guard", MeshKind::Box, {0.0f, -0.05f, 0.0f}, {0.2f, 0.035f, 0.05f}, kGold);
+  const Finish lacquer(accent, Surface::Lacquer);
+  p.part("Stand", MeshKind::Box, {0.0f, -0.11f, 0.0f}, {0.24f, 0.07f, 0.13f}, lacquer);
+  p.part("Grip", MeshKind::Box, {0.0f, -0.05f, 0.0f}, {0.05f, 0.07f, 0.05f}, Finish(accent, Surface::Cloth));
+  p.part("Guard", MeshKind::Box, {0.0f, -0.01f, 0.0f}, {0.22f, 0.04f, 0.06f}, kGold);
+  p.part("Blade", MeshKind::Box, {0.0f, 0.17f, 0.0f}, {0.09f, 0.34f, 0.02f}, kSteel);
+  p.part("Tip", MeshKind::Cone, {0.0f, 0.38f, 0.0f}, {0.09f, 0.09f, 0.02f}, kSteel);
+  for (float side : {-1.0f, 1.0f})
+    p.glow("Edge", MeshKind::Box, {0.0f, 0.17f, 0.012f * side}, {0.026f, 0.32f, 0.004f}, accent);
+  p.part("Tassel", MeshKind::Cone, {0.1f, -0.07f, -0.02f}, {0.05f, 0.1f, 0.05f}, Finish(accent, Surface::Cloth),
+         {180.0f, 0.0f, 0.0f});
 }
 
 void jadeDisc(Parts p, glm::vec4 stone) {
@@ -80,19 +87,27 @@ void lamp(Parts p, glm::vec4 flame) {
   p.glow("Flame", MeshKind::Cone, {0.0f, 0.11f, 0.16f}, {0.05f, 0.1f, 0.05f}, flame);
 }
 
+// Both discs lean back, so their faces turn up to the player across the table.
+constexpr float kLeanBack = 40.0f;
+
+// A bronze mirror in a stand; its polished face catches the kind's pale colour.
 void mirror(Parts p, glm::vec4 face) {
   for (float side : {-1.0f, 1.0f})
-    p.part("Leg", MeshKind::Box, {0.08f * side, -0.11f, 0.0f}, {0.03f, 0.06f, 0.12f}, kDarkWood, {0.0f, 0.0f, 15.0f * side});
-  p.part("Rim", MeshKind::Cylinder, {0.0f, 0.07f, 0.0f}, {0.34f, 0.03f, 0.34f}, kBronze, {90.0f, 0.0f, 0.0f});
-  p.glow("Face", MeshKind::Cylinder, {0.0f, 0.07f, -0.012f}, {0.27f, 0.01f, 0.27f}, Shade(face, 1.2f), {90.0f, 0.0f, 0.0f});
-  p.part("Knob", MeshKind::Sphere, {0.0f, 0.07f, 0.025f}, glm::vec3(0.07f), kGold);
+    p.part("Leg", MeshKind::Box, {0.08f * side, -0.11f, 0.02f}, {0.03f, 0.06f, 0.14f}, kDarkWood, {0.0f, 0.0f, 15.0f * side});
+  engine::Transform& frame = p.pivot("Frame", {0.0f, 0.06f, 0.0f});
+  frame.setLocalEulerAngles({kLeanBack, 0.0f, 0.0f});
+  Parts f{&frame};
+  f.part("Rim", MeshKind::Cylinder, glm::vec3(0.0f), {0.36f, 0.015f, 0.36f}, kBronze, {90.0f, 0.0f, 0.0f});
+  f.glow("Face", MeshKind::Cylinder, {0.0f, 0.0f, -0.02f}, {0.29f, 0.008f, 0.29f}, glm::mix(face, glm::vec4(1.0f), 0.45f),
+         {90.0f, 0.0f, 0.0f});
+  f.part("Knob", MeshKind::Sphere, {0.0f, 0.0f, 0.025f}, glm::vec3(0.08f), kGold);
 }
 
 void taiji(Parts p, glm::vec4) {
   p.part("Stand", MeshKind::Cylinder, {0.0f, -0.13f, 0.0f}, {0.2f, 0.02f, 0.2f}, kDarkWood);
-  // Leant back to the player; the two halves are two discs with each other's dot.
-  engine::GameObject& disc = p.part("Disc", MeshKind::Cylinder, {0.0f, 0.04f, 0.0f}, {0.34f, 0.02f, 0.34f}, kIvory,
-                                   {60.0f, 0.0f, 0.0f});
+  // The two halves are two discs with each other's dot.
+  engine::GameObject& disc = p.part("Disc", MeshKind::Cylinder, {0.0f, 0.04f, 0.0f}, {0.36f, 0.02f, 0.36f}, kIvory,
+                                   {kLeanBack - 90.0f, 0.0f, 0.0f});
   Parts face{&disc.transform()};
   face.part("Yin", MeshKind::Cylinder, {0.0f, 0.6f, 0.25f}, {0.5f, 0.6f, 0.5f}, kInk);
   face.part("Yang Dot", MeshKind::Cylinder, {0.0f, 0.7f, 0.25f}, {0.16f, 0.6f, 0.16f}, kIvory);
@@ -140,15 +155,21 @@ void bloodBowl(Parts p, glm::vec4 blood) {
     p.part("Handle", MeshKind::Box, {0.16f * side, 0.09f, 0.0f}, {0.03f, 0.06f, 0.06f}, kBronze);
 }
 
+// A paper charm on a peg, leant back to the player: cinnabar strokes and a
+// seal, borders and a tassel in the kind's colour.
 void talisman(Parts p, glm::vec4 tassel) {
-  p.part("Peg", MeshKind::Cylinder, {0.0f, -0.08f, 0.0f}, {0.03f, 0.06f, 0.03f}, kDarkWood);
-  p.part("Paper", MeshKind::Box, {0.0f, 0.09f, 0.0f}, {0.16f, 0.32f, 0.01f}, kPaper, {-12.0f, 0.0f, 0.0f});
-  // Cinnabar strokes of the charm, on the side the player sees.
+  p.part("Peg", MeshKind::Cylinder, {0.0f, -0.09f, 0.0f}, {0.04f, 0.06f, 0.04f}, kDarkWood);
+  engine::Transform& sheet = p.pivot("Sheet", {0.0f, 0.1f, 0.0f});
+  sheet.setLocalEulerAngles({30.0f, 0.0f, 0.0f});
+  Parts s{&sheet};
+  s.part("Paper", MeshKind::Box, glm::vec3(0.0f), {0.22f, 0.4f, 0.012f}, kPaper);
+  for (float side : {-1.0f, 1.0f})
+    s.part("Border", MeshKind::Box, {0.095f * side, 0.0f, -0.008f}, {0.03f, 0.4f, 0.006f}, Finish(tassel, Surface::Cloth));
   for (int i = 0; i < 2; ++i)
-    p.part("Stroke", MeshKind::Box, {0.0f, 0.18f - 0.08f * float(i), -0.01f - 0.017f * float(i)}, {0.1f - 0.02f * float(i % 2), 0.02f, 0.005f},
-          kCinnabar, {-12.0f, 0.0f, 0.0f});
-  p.part("Seal", MeshKind::Box, {0.0f, 0.0f, -0.03f}, {0.06f, 0.06f, 0.005f}, kCinnabar, {-12.0f, 0.0f, 45.0f});
-  p.part("Tassel", MeshKind::Cone, {0.0f, -0.1f, -0.03f}, {0.06f, 0.1f, 0.06f}, Finish(tassel, Surface::Cloth),
+    s.part("Stroke", MeshKind::Box, {0.0f, 0.11f - 0.09f * float(i), -0.009f}, {0.12f - 0.03f * float(i), 0.025f, 0.006f},
+           kCinnabar);
+  s.part("Seal", MeshKind::Box, {0.0f, -0.1f, -0.009f}, {0.07f, 0.07f, 0.006f}, kCinnabar, {0.0f, 0.0f, 45.0f});
+  p.part("Tassel", MeshKind::Cone, {0.0f, -0.11f, -0.06f}, {0.08f, 0.12f, 0.08f}, Finish(tassel, Surface::Cloth),
          {180.0f, 0.0f, 0.0f});
 }
 

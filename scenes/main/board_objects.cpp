@@ -36,7 +36,7 @@ engine::GameObject& BuildPowerNumber() {
   power.transform().setPosition(Layout::kPowerNumber);
   power.transform().setRotation(FacingCamera());
   auto& text = power.addComponent<engine::TextMesh>();
-  text.characterSize = 1.1f;
+  text.characterSize = Layout::kPowerSize;
   text.color = Rgb(0x9ff0ff);
   return power;
 }

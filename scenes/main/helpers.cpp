@@ -1,17 +1,9 @@
-#include "engine/core/world.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/shapes.h"
 
 namespace Ormund::main_scene {
 
-glm::quat FacingCamera() {
-  engine::GameObject& probe = engine::World::current().createTemplate("FacingProbe");
-  probe.transform().setPosition(Layout::kCameraPosition);
-  probe.transform().lookAt(Layout::kCameraTarget);
-  glm::quat rotation = probe.transform().rotation();
-  engine::World::current().destroyImmediate(probe);
-  return rotation;
-}
+glm::quat FacingCamera() { return glm::angleAxis(glm::radians(Layout::kPitch), glm::vec3(1.0f, 0.0f, 0.0f)); }
 
 engine::GameObject& Shape(const std::string& name, engine::MeshKind mesh, glm::vec3 position, glm::vec3 scale,
                           const Finish& finish, engine::Transform* parent) {

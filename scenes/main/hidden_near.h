@@ -19,6 +19,7 @@ class HiddenNear : public engine::Component {
   float radius = 0.6f;
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(model)(around); }
 };
 

@@ -17,35 +17,62 @@ namespace Ormund::main_scene {
 
 // Authored layout of the table, in world units.
 struct Layout {
-  static constexpr glm::vec3 kCameraPosition{0.0f, 8.4f, -6.4f};
-  static constexpr glm::vec3 kCameraTarget{0.0f, 0.0f, 0.7f};
-  // A phone looks down steeply from afar, so the nine rows a board can grow
-  // to keep one size and the box spans the width; the urn, the bell and the
-  // power stand right of the cloth and the offers come in beyond it.
-  static constexpr glm::vec3 kTallCameraPosition{0.0f, 35.9f, -18.0f};
-  static constexpr glm::vec3 kTallCameraTarget{0.0f, 0.0f, 1.9f};
-  static constexpr float kTallHorizontalFov = 9.0f;
-  static constexpr glm::vec3 kTallUrn{2.2f, 0.0f, 1.2f};
-  static constexpr glm::vec3 kTallBell{2.2f, 0.0f, -1.7f};
-  static constexpr glm::vec3 kTallPowerNumber{2.1f, 1.2f, 3.6f};
-  static constexpr glm::vec3 kTallPowerChangeHome{2.1f, 0.45f, 2.8f};
-  static constexpr glm::vec3 kTallMachineShift{3.3f, 0.0f, 1.0f};
+  // The camera looks down steeply through a long lens, so that the far rows
+  // of a board keep nearly the size of the near ones; its place is fitted to
+  // the table's contents on every screen (the lens spans the shorter side).
+  static constexpr float kPitch = 70.0f;
+  static constexpr float kFov = 18.0f;
+  static constexpr float kTallPitch = 78.0f;
+  static constexpr float kTallFov = 8.0f;
+  // Where the camera waits before its first fit.
+  static constexpr glm::vec3 kCameraPosition{0.0f, 12.0f, -6.5f};
+  // On a phone the box spans the width; the urn, the bell and the power
+  // stand right of the cloth.
+  static constexpr glm::vec3 kTallUrn{1.7f, 0.0f, 1.2f};
+  static constexpr glm::vec3 kTallBell{1.7f, 0.0f, -1.6f};
+  static constexpr glm::vec3 kTallPowerNumber{1.5f, 1.2f, 3.5f};
   static constexpr glm::vec3 kBoardOrigin{0.0f, 0.08f, -0.4f};
   static constexpr float kCellInterval = 0.62f;
   static constexpr glm::vec3 kPieceOffset{0.0f, 0.28f, 0.0f};
-  static constexpr glm::vec3 kUrn{3.4f, 0.0f, 1.4f};
-  static constexpr glm::vec3 kUrnMouth{3.4f, 1.5f, 1.4f};
+  // Close beside the board, so the table's contents are no wider than the box.
+  static constexpr glm::vec3 kUrn{2.2f, 0.0f, -1.6f};
+  static constexpr glm::vec3 kUrnMouth{2.2f, 1.5f, -1.6f};
   static constexpr glm::vec3 kFlightPeak{1.6f, 2.6f, 0.2f};
   static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
   static constexpr int kPrepareSlots = 6;
   static constexpr float kPrepareSpacing = 0.9f;
+  static constexpr float kTallPrepareSpacing = 0.86f;
   static constexpr float kOfferSpacing = 0.95f;
-  static constexpr glm::vec3 kBell{-3.5f, 0.0f, -1.6f};
-  static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, 2.6f};
-  static constexpr glm::vec3 kMachineIn{-3.6f, 0.35f, 2.6f};
-  // Beside the power number, so its lunge does not hide the toll being taken.
-  static constexpr glm::vec3 kEnemy{2.0f, 0.0f, 5.8f};
-  static constexpr glm::vec3 kPowerNumber{0.0f, 1.2f, 4.4f};
+  static constexpr glm::vec3 kBell{-3.55f, 0.0f, -2.2f};
+  // Left of the board, low enough to stay clear of the panels of a wide
+  // screen; a phone's comes in beyond the board's far end.
+  static constexpr glm::vec3 kMachineOut{-15.0f, 0.35f, -0.75f};
+  static constexpr glm::vec3 kMachineIn{-3.45f, 0.35f, -0.75f};
+  static constexpr glm::vec3 kTallMachineShift{3.15f, 0.0f, 4.55f};
+  // Right of the urn, low enough to stay clear of the panels, and it lunges
+  // toward the player, away from the toll being taken; on a phone it waits
+  // off the right edge until the camera turns to it.
+  static constexpr glm::vec3 kEnemy{4.8f, 0.0f, -0.2f};
+  static constexpr glm::vec3 kTallEnemy{3.4f, 0.0f, 2.8f};
+  static constexpr glm::vec3 kPowerNumber{2.1f, 1.0f, 0.9f};
+  // The height of its figures; four of them are about twice as wide.
+  static constexpr float kPowerSize = 1.0f;
+  // Where changes of the total float up from: just under it, and on a wide
+  // screen a little right, so a burst fanning out keeps off the board.
+  static constexpr glm::vec3 kPowerChangeHome = kPowerNumber + glm::vec3(0.5f, -0.75f, -0.8f);
+  static constexpr glm::vec3 kTallPowerChangeHome = kTallPowerNumber + glm::vec3(0.0f, -0.75f, -0.8f);
+};
+
+// What the interface keeps of a screen, in canvas pixels: a wide screen's side
+// panels reach this far in and down; a tall screen's panels stack this deep.
+struct Stage {
+  static constexpr float kPanel = 336.0f;
+  static constexpr float kSide = 16.0f + kPanel + 12.0f;
+  static constexpr float kPanelsLow = 16.0f + 200.0f + 8.0f;
+  static constexpr float kTallPanel = 400.0f;
+  static constexpr float kTallInfo = 184.0f;
+  static constexpr float kTallDesc = 112.0f;
+  static constexpr float kTallTop = 16.0f + kTallInfo + 8.0f + kTallDesc + 8.0f;
 };
 
 // The title, game-over and victory cards, in canvas pixels from the screen's
@@ -53,9 +80,15 @@ struct Layout {
 struct Cards {
   static constexpr float kTop = 84.0f;
   static constexpr float kWidth = 680.0f;
-  // The records line at the foot of each end card.
-  static constexpr float kGameOverRecords = kTop - 300.0f;
-  static constexpr float kVictoryRecords = kTop - 330.0f;
+  // The end cards tell the run: wide enough for its chart beside the lines,
+  // and on a tall screen a taller card from higher up, the chart under them.
+  static constexpr float kEndWidth = 1000.0f, kEndHeight = 434.0f, kBand = 90.0f;
+  static constexpr float kTallTop = 420.0f, kTallWidth = 700.0f, kTallEndHeight = 840.0f;
+  // A finger tall on the smallest phone, held either way.
+  static constexpr glm::vec2 kButton{240.0f, 96.0f};
+  // Down from the card's top edge: the controls, then the records line.
+  static constexpr float kButtonsDown = 318.0f, kTallButtonsDown = 700.0f;
+  static constexpr float kRecordsDown = 398.0f, kTallRecordsDown = 790.0f;
 };
 
 // The dark patch under a prop, where no shadow is cast.
@@ -85,6 +118,8 @@ void BuildBell();
 // Returns the object that carries the player's attributes.
 engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& powerNumber, const std::vector<Level_Info>& tiers);
 void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates);
+// Fits the camera to the table on every shape, clear of the interface.
+void BuildFraming(engine::Camera& camera);
 void BuildAutomation();
 // The pause menu, the settings, the help and the records.
 void BuildOverlayAndRecords();

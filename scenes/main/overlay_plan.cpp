@@ -5,8 +5,10 @@
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
+#include "scenes/aspect_layout.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/interface_kit.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay.h"
 #include "scenes/overlay/records_label.h"
@@ -62,12 +64,12 @@ void BuildOverlayAndRecords() {
   UIShow& show = *engine::findObjectOfType<UIShow>();
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
-  // Within the card, on two lines when the wins per difficulty run long.
-  const glm::vec2 records{Cards::kWidth - 40.0f, 64.0f};
-  AddRecordsLabel(show.GameOverPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kGameOverRecords}, records,
-                  26.0f);
-  AddRecordsLabel(show.VectoryPanel->transform(), RecordsLabel::Game::Board, {0.0f, Cards::kVictoryRecords}, records,
-                  26.0f);
+  AspectLayout& layout = *show.GameOverPanel->transform().parent()->gameObject().getComponent<AspectLayout>();
+  for (engine::GameObject* card : {show.GameOverPanel.get(), show.VectoryPanel.get()}) {
+    RecordsLabel& records = AddRecordsLabel(card->transform(), RecordsLabel::Game::Board,
+                                            {0.0f, Cards::kTop - Cards::kRecordsDown}, {900.0f, 64.0f}, TypeScale::kBody);
+    layout.addTall(Rect(records.gameObject()), {0.0f, Cards::kTallTop - Cards::kTallRecordsDown}, {660.0f, 64.0f});
+  }
 
   // The level name takes the pointer, so that pointing at it explains the levels.
   engine::Text& level = *player.Level_Text;
@@ -84,9 +86,11 @@ void BuildOverlayAndRecords() {
   plan.runUnderway = playing;
   plan.wideAnchor = {1.0f, 0.0f};
   plan.wideOffset = {-64.0f, 64.0f};
-  // On a phone the box spans the bottom edge: the control waits top right, under the level.
+  // On a phone the box spans the bottom edge: the control waits in the top right
+  // corner, beside the info panel, high enough to stay clear of the description
+  // under it on a squarer tablet, where this canvas is scaled larger.
   plan.tallAnchor = {1.0f, 1.0f};
-  plan.tallOffset = {-64.0f, -144.0f};
+  plan.tallOffset = {-64.0f, -64.0f};
   plan.helpWideAnchor = {1.0f, 0.0f};
   plan.helpWideOffset = {-196.0f, 250.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};

@@ -3,6 +3,7 @@
 #include "scenes/main/artifacts.h"
 #include "scenes/main/hidden_near.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/main/piece_motion.h"
 
 namespace Ormund::main_scene {
 
@@ -20,7 +21,8 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   auto& collider = piece.addComponent<engine::BoxCollider>();
   collider.center = {0.0f, 0.1f, 0.0f};
   chess.Box_Collider = collider;
-  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.7f};
+  // Nearly as deep as the box, so a piece is a finger tall however steeply it is seen.
+  chess.boxTouchSize = {Layout::kPrepareSpacing - 0.02f, 1.1f, 0.8f};
   chess.boardTouchSize = {Layout::kCellInterval - 0.02f, 0.5f, Layout::kCellInterval - 0.02f};
   collider.size = chess.boxTouchSize;
   piece.addComponent<engine::AudioSource>().volume = 0.45f;
@@ -34,6 +36,17 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   ring.getComponent<engine::MeshRenderer>()->material().unlit = true;
   chess.SelectEffect = ring;
   chess.HoverMarkColor = Rgb(0xc9b98a);
+
+  auto& motion = piece.addComponent<PieceMotion>();
+  motion.model = hidden.model->transform();
+  const glm::vec3 glow(kind.color);
+  engine::GameObject& spread = Shape("SkillRing", engine::MeshKind::Cylinder, {0.0f, -0.15f, 0.0f}, {0.6f, 0.01f, 0.6f},
+                                     glm::vec4(glow, 0.7f), &piece.transform());
+  engine::GameObject& aura = Shape("SkillAura", engine::MeshKind::Sphere, {0.0f, 0.08f, 0.0f}, {0.5f, 0.6f, 0.5f},
+                                   glm::vec4(glow, 0.3f), &piece.transform());
+  for (engine::GameObject* glowing : {&spread, &aura}) glowing->getComponent<engine::MeshRenderer>()->material().unlit = true;
+  motion.ring = spread.getComponent<engine::MeshRenderer>();
+  motion.aura = aura.getComponent<engine::MeshRenderer>();
   chess.SelectMarkColor = Rgb(0xfff6a8);
 
   engine::GameObject& tail = world.createObject("Tail", &piece.transform());
@@ -46,7 +59,7 @@ engine::GameObject& pieceTemplate(const PieceKind& kind) {
   // piece does not hide it: the rows stand too close for a number above a
   // piece to miss the one behind.
   engine::GameObject& power = world.createObject("Power", &piece.transform());
-  const glm::vec3 towardCamera = glm::normalize(Layout::kCameraPosition - Layout::kCameraTarget);
+  const glm::vec3 towardCamera = FacingCamera() * glm::vec3(0.0f, 0.0f, -1.0f);
   power.transform().setLocalPosition(glm::vec3(0.0f, 0.2f, 0.0f) + 0.45f * towardCamera);
   power.transform().setRotation(FacingCamera());
   auto& text = power.addComponent<engine::TextMesh>();

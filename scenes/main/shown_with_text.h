@@ -24,6 +24,7 @@ class ShownWithText : public engine::Component {
 
   void start() override { update(); }
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(box)(text)(visitor)(visitorArea)(camera); }
 
  private:

@@ -100,6 +100,11 @@ void BuildEffects(engine::Transform& powerNumber) {
       .getComponent<engine::MeshRenderer>()
       ->material()
       .unlit = true;
+  // A streak behind each token, so the flight reads as one from the piece to the total.
+  auto& streak = token.addComponent<engine::TrailRenderer>();
+  streak.time = 0.25f;
+  streak.width = 0.07f;
+  streak.color = {0.55f, 0.95f, 1.0f, 0.6f};
 
   engine::GameObject& tokens = world.createObject("SpiritTokens");
   auto& bullets = tokens.addComponent<BulletMgr>();
@@ -109,7 +114,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   bullets.IntegralEffectPrefab = token;
 
   // Every change of power floats up where it happened: beside the total, or above a piece.
-  // The total's changes rise on its left, clear of the enemy's lunge on its right.
+  // The total's changes rise under it, clear of the enemy's lunge on its left.
   engine::GameObject& number = world.createTemplate("PowerChange");
   number.transform().setRotation(FacingCamera());
   auto& text = number.addComponent<engine::TextMesh>();
@@ -122,7 +127,7 @@ void BuildEffects(engine::Transform& powerNumber) {
   floating.seconds = 1.1f;
   floating.spacing = {0.6f, 1.3f * text.characterSize};
   engine::GameObject& home = world.createObject("PowerChangeHome", &changes.transform());
-  home.transform().setPosition(powerNumber.position() + glm::vec3(-1.6f, 0.1f, 0.0f));
+  home.transform().setPosition(Layout::kPowerChangeHome);
   floating.home = home.transform();
 }
 

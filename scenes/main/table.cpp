@@ -13,9 +13,9 @@ engine::Camera& BuildCameraRig() {
   auto& rigCtr = rig.addComponent<CameraCtr>();
   engine::GameObject& eye = world.createObject("Main Camera", &rig.transform());
   eye.transform().setPosition(Layout::kCameraPosition);
-  eye.transform().lookAt(Layout::kCameraTarget);
+  eye.transform().setRotation(FacingCamera());
   auto& camera = eye.addComponent<engine::Camera>();
-  camera.fieldOfView = 50.0f;
+  camera.fieldOfView = Layout::kFov;
   camera.clearColor = {0.03f, 0.02f, 0.03f, 1.0f};
   camera.ambient = glm::vec3(0.22f, 0.18f, 0.16f);
   camera.rimLight = glm::vec3(0.5f, 0.54f, 0.75f);  // the moonlight's colour
@@ -26,8 +26,8 @@ engine::Camera& BuildCameraRig() {
 
 void BuildTable() {
   engine::World& world = engine::World::current();
-  // Reaching under the camera, so a long phone sees wood below the box, not the dark.
-  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.05f}, {10.5f, 0.3f, 13.0f}, {Rgb(0x5a3820), engine::Surface::Wood});
+  // Past every edge of the view, so no shape of screen sees the dark beyond it.
+  Shape("Table", engine::MeshKind::Box, {0.0f, -0.15f, 0.5f}, {20.0f, 0.3f, 20.0f}, {Rgb(0x5a3820), engine::Surface::Wood});
   Shape("Cloth", engine::MeshKind::Box, {-0.3f, 0.005f, 0.8f}, {3.4f, 0.01f, 6.6f}, {Rgb(0x2a1d30), engine::Surface::Cloth});
 
   engine::GameObject& moon = world.createObject("Moonlight");

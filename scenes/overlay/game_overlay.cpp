@@ -6,6 +6,7 @@
 #include "engine/core/world.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
+#include "scenes/runs/runs.h"
 #include "services/settings/translation.h"
 
 namespace Ormund {
@@ -50,10 +51,13 @@ void GameOverlay::show(Dialog dialog) {
   if (settingsPanel) settingsPanel->setActive(dialog == Dialog::Settings);
   if (confirm) confirm->setActive(dialog == Dialog::ConfirmLeave || dialog == Dialog::ConfirmQuit);
   if (summary) summary->setActive(dialog == Dialog::Summary);
+  if (panel_) panel_->setActive(dialog == Dialog::Panel);
   if (question) question->setActive(dialog == Dialog::Question);
   if (confirmMessage)
     confirmMessage->text = dialog == Dialog::ConfirmQuit ? "Quit the game?" : "Leave this run? It will be lost.";
   if (pauseButton) pauseButton->setActive(dialog == Dialog::None || dialog == Dialog::Help);
+  for (auto& corner : corners)
+    if (corner) corner->setActive(dialog == Dialog::None || dialog == Dialog::Help);
   // The help leaves the game running: it only points at the controls.
   if (inGame) engine::Engine::current().setPaused(dialog != Dialog::None && dialog != Dialog::Help);
 }
@@ -81,6 +85,9 @@ void GameOverlay::back(bool canQuit) {
       break;
     case Dialog::Summary:
       closeSummary();
+      break;
+    case Dialog::Panel:
+      closePanel();
       break;
     case Dialog::Question:
       confirmNo();
@@ -153,16 +160,33 @@ void GameOverlay::confirmYes() {
   } else if (dialog_ == Dialog::ConfirmQuit) {
     show(Dialog::None);
     engine::Application::quit();
-  } else if (dialog_ == Dialog::ConfirmLeave && summary) {
-    show(Dialog::Summary);
-    if (openSummary) openSummary();
   } else if (dialog_ == Dialog::ConfirmLeave) {
-    leave();
+    showSummary();
   }
+}
+
+void GameOverlay::showSummary() {
+  if (help) help->hide();
+  if (!summary) {
+    leave();
+    return;
+  }
+  show(Dialog::Summary);
+  if (openSummary) openSummary();
 }
 
 void GameOverlay::closeSummary() {
   if (dialog_ == Dialog::Summary) leave();
+}
+
+void GameOverlay::openPanel(engine::GameObject& panel) {
+  if (panel_ && panel_.get() != &panel) panel_->setActive(false);
+  panel_ = panel;
+  show(Dialog::Panel);
+}
+
+void GameOverlay::closePanel() {
+  if (dialog_ == Dialog::Panel) show(Dialog::None);
 }
 
 void GameOverlay::confirmNo() {
@@ -177,6 +201,12 @@ void GameOverlay::leave() {
   engine::Engine& engine = engine::Engine::current();
   engine.setPaused(false);
   engine.scenes().load(0);
+}
+
+void GameOverlay::exportRun() {
+  const std::string told = runs::exportRun();
+  for (const auto& message : exportMessages)
+    if (message) message->text = told;
 }
 
 void GameOverlay::openHelp() {
@@ -203,6 +233,8 @@ const char* GameOverlay::dialogName(Dialog dialog) {
       return "help";
     case Dialog::Summary:
       return "summary";
+    case Dialog::Panel:
+      return "panel";
     case Dialog::Question:
       return "question";
     case Dialog::None:
@@ -217,10 +249,16 @@ void GameOverlay::writeState(nlohmann::json& state) const {
   state["settings"] = {{"soundEffects", s.soundEffects},   {"musicVolume", s.musicVolume},
                        {"masterVolume", s.masterVolume},   {"fightSpeed", s.fightSpeed},
                        {"floatingNumbers", s.floatingNumbers}, {"language", languages[static_cast<int>(s.language)]},
-                       {"askBeforeYear", s.askBeforeYear}, {"quality", engine::qualityChoiceName(s.quality)}};
+                       {"askBeforeYear", s.askBeforeYear}, {"quality", engine::qualityChoiceName(s.quality)},
+                       {"battleWay", s.battleWay == services::BattleWay::Ladder ? "ladder" : "endless"}};
   state["paused"] = inGame && engine::Engine::current().paused();
   const char* name = dialogName(dialog_);
-  state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+  if (dialog_ == Dialog::Panel && panel_)
+    state["dialog"] = panel_->name();
+  else
+    state["dialog"] = name ? nlohmann::json(name) : nlohmann::json(nullptr);
+  const std::string& resume = runs::offeredRun();
+  state["resume"] = resume.empty() ? nlohmann::json(nullptr) : nlohmann::json(resume);
 }
 
 }  // namespace Ormund

@@ -4,6 +4,7 @@
 // the window losing the player all come here.
 #include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/automation/state_source.h"
 #include "engine/core/component.h"
@@ -17,7 +18,7 @@ class HelpSteps;
 class GameOverlay : public engine::Component, public engine::StateSource {
   ENGINE_COMPONENT(GameOverlay)
  public:
-  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary, Question };
+  enum class Dialog { None, Pause, Settings, ConfirmLeave, ConfirmQuit, Help, Summary, Question, Panel };
 
   // A game has a pause menu and time to stop; the start screen has neither.
   bool inGame = false;
@@ -27,11 +28,16 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   std::function<bool()> runUnderway;
   engine::Ref<engine::GameObject> pauseMenu, settingsPanel, confirm, pauseButton, question;
   engine::Ref<engine::Text> confirmMessage, questionMessage, dontAskLabel;
+  // Controls in the screen's corners (the start screen's settings and
+  // history), put away while a dialog lies over them.
+  std::vector<engine::Ref<engine::GameObject>> corners;
   engine::Ref<HelpSteps> help;
   // Where a game has one: what the run came to, shown once the player has
   // agreed to leave it, and filled by `openSummary` as it opens.
   engine::Ref<engine::GameObject> summary;
   std::function<void()> openSummary;
+  // Where the menus tell what saving the run did.
+  std::vector<engine::Ref<engine::Text>> exportMessages;
 
   static GameOverlay* find();
 
@@ -55,8 +61,16 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   void toggleDontAsk();
   void openHelp();
   void helpClosed();
+  // The run is over (or given up): its summary, where the game has one, else the start screen.
+  void showSummary();
   // The summary read: on to the start screen.
   void closeSummary();
+  // A screen's own dialog (the start screen's choices and history), closed
+  // by back like the others; the state names it by its object's name.
+  void openPanel(engine::GameObject& panel);
+  void closePanel();
+  // The run in play, handed over as a file (and in the page as a link).
+  void exportRun();
 
   Dialog dialog() const { return dialog_; }
   static const char* dialogName(Dialog dialog);
@@ -66,7 +80,8 @@ class GameOverlay : public engine::Component, public engine::StateSource {
   bool updatesWhilePaused() const override { return true; }
   void writeState(nlohmann::json& state) const override;
   void visitRefs(engine::RefVisitor& v) override {
-    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary);
+    v(pauseMenu)(settingsPanel)(confirm)(pauseButton)(question)(confirmMessage)(questionMessage)(dontAskLabel)(help)(summary)(
+        exportMessages)(panel_)(corners);
   }
 
  private:
@@ -78,6 +93,7 @@ class GameOverlay : public engine::Component, public engine::StateSource {
 
   Dialog dialog_ = Dialog::None;
   Dialog underSettings_ = Dialog::None;  // where closing the settings returns
+  engine::Ref<engine::GameObject> panel_;
   Dialog underQuestion_ = Dialog::None;  // where answering a question returns
   int listener_ = 0;
   std::function<void()> yes_, stopAsking_;

@@ -50,6 +50,7 @@ class HelpSteps : public engine::Component {
   void hide();
 
   void update() override;
+  bool onlyLooks() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(overlay)(canvas)(panel)(text)(counter)(nextLabel)(marker); }
 
  private:

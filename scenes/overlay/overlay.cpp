@@ -17,27 +17,28 @@ using namespace overlay;
 const glm::vec2 kWide{400.0f, kTouchSize};
 
 void BuildPauseMenu(GameOverlay& o, engine::Transform& canvas, bool withHelp) {
-  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 600.0f}, "Paused", 230.0f);
+  // Four rows of 112 under the title, the help and saving the run sharing
+  // one, and a line under them for what saving did.
+  engine::GameObject& menu = Dialog("PauseMenu", canvas, {520.0f, 660.0f}, "Paused", 260.0f);
   engine::Transform& t = menu.transform();
-  float y = 110.0f;
+  float y = 140.0f;
   auto row = [&](const char* name, const char* text, std::function<void()> click) {
     Control(name, t, {0.0f, y}, kWide, text, std::move(click));
     y -= 112.0f;
   };
   row("Resume", "Resume", [&o] { o.resume(); });
   row("Settings", "Settings", [&o] { o.openSettings(); });
-  if (withHelp) row("Help", "How to play", [&o] { o.openHelp(); });
+  if (withHelp) {
+    const glm::vec2 half{(kWide.x - 12.0f) / 2.0f, kWide.y};
+    Control("Help", t, {-(half.x + 12.0f) / 2.0f, y}, half, "How to play", [&o] { o.openHelp(); });
+    Control("SaveRun", t, {(half.x + 12.0f) / 2.0f, y}, half, "Save this run", [&o] { o.exportRun(); });
+    y -= 112.0f;
+  } else {
+    row("SaveRun", "Save this run", [&o] { o.exportRun(); });
+  }
   row("Leave", "Leave to the start screen", [&o] { o.askLeave(); });
+  o.exportMessages.emplace_back(Caption("Saved", t, {0.0f, y + 24.0f}, {500.0f, 60.0f}, "", TypeScale::kBody, Rgb(0xc9a27a)));
   o.pauseMenu = menu;
-}
-
-// Puts a rectangle at its wide place now and keeps its tall one.
-void place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnchor, glm::vec2 wide, glm::vec2 wideSize,
-           glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
-  rect.anchorMin = rect.anchorMax = wideAnchor;
-  rect.setAnchoredPosition(wide);
-  rect.sizeDelta = wideSize;
-  places.addTall(rect, tallAnchor, tall, tallSize);
 }
 
 // The rows stand in one column on a tall screen; a wide one is not tall enough
@@ -58,7 +59,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
   std::vector<engine::RectTransform*> rows;
   auto rowFor = [&](const char* name, const char* title) -> engine::Transform& {
     engine::Transform& row = UiBox(name, t, kCentre, kCentre, {0.0f, 0.0f}, {580.0f, kTouchSize}).transform();
-    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, 30.0f);
+    engine::Text& label = Caption("Name", row, {-140.0f, 0.0f}, {270.0f, 60.0f}, title, TypeScale::kBody);
     label.alignment = engine::TextAlign::MiddleLeft;
     rows.push_back(&Rect(row.gameObject()));
     return row;
@@ -76,7 +77,7 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
             [&settings, change] { (settings.*change)(-SettingsPanel::kVolumeStep); });
     Control("Up", row, {240.0f, 0.0f}, {kTouchSize, kTouchSize}, "+",
             [&settings, change] { (settings.*change)(SettingsPanel::kVolumeStep); });
-    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", 30.0f);
+    return Caption("Value", row, {155.0f, 0.0f}, {74.0f, 60.0f}, "", TypeScale::kHeading);
   };
   settings.soundEffects = toggle("SoundEffects", "Sound effects", &SettingsPanel::toggleSoundEffects);
   settings.musicVolume = volume("MusicVolume", "Music volume", &SettingsPanel::changeMusicVolume);
@@ -90,18 +91,18 @@ void BuildSettings(GameOverlay& o, engine::Transform& canvas, const OverlayPlan&
 
   const int count = int(rows.size());
   const glm::vec2 wideSize{kWideWidth, height(kWideColumn)}, tallSize{kWidth, height(count)};
-  place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
+  Place(places, Rect(t.find("Panel")->gameObject()), kCentre, {0.0f, 0.0f}, wideSize, kCentre, {0.0f, 0.0f}, tallSize);
   engine::RectTransform& title = Rect(t.find("Title")->gameObject());
-  place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
+  Place(places, title, kCentre, {0.0f, titleY(kWideColumn)}, title.sizeDelta, kCentre, {0.0f, titleY(count)},
         title.sizeDelta);
   engine::RectTransform& closeRect = Rect(close.gameObject());
-  place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
+  Place(places, closeRect, kCentre, {wideSize.x * 0.5f - 60.0f, titleY(kWideColumn)}, closeRect.sizeDelta, kCentre,
         {tallSize.x * 0.5f - 60.0f, titleY(count)}, closeRect.sizeDelta);
   for (int i = 0; i < count; ++i) {
     const bool second = i >= kWideColumn;
     const glm::vec2 wide{second ? 295.0f : -295.0f, firstY(kWideColumn) - kPitch * float(second ? i - kWideColumn : i)};
     const glm::vec2 tall{0.0f, firstY(count) - kPitch * float(i)};
-    place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
+    Place(places, *rows[std::size_t(i)], kCentre, wide, rows[std::size_t(i)]->sizeDelta, kCentre, tall,
           rows[std::size_t(i)]->sizeDelta);
   }
   o.settingsPanel = panel;
@@ -112,7 +113,7 @@ engine::GameObject& Question(const std::string& name, GameOverlay& o, engine::Tr
                              engine::Ref<engine::Text>& message) {
   engine::GameObject& ask = Dialog(name, canvas, {620.0f, 320.0f + room}, "", 0.0f);
   engine::Transform& t = ask.transform();
-  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", 32.0f);
+  message = Caption("Message", t, {0.0f, 60.0f + room * 0.5f}, {580.0f, 120.0f}, "", TypeScale::kHeading);
   Control("Yes", t, {-140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "Yes", [&o] { o.confirmYes(); });
   Control("No", t, {140.0f, -80.0f - room * 0.5f}, {240.0f, kTouchSize}, "No", [&o] { o.confirmNo(); });
   return ask;
@@ -160,10 +161,10 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
 
   // Wide: a column with the controls under the text; tall: a band with the
   // controls beside it.
-  place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
+  Place(places, rect, plan.helpWideAnchor, plan.helpWideOffset, {360.0f, 300.0f}, plan.helpTallAnchor,
         plan.helpTallOffset, {700.0f, 204.0f});
   auto at = [&](engine::Transform& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall, glm::vec2 tallSize) {
-    place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
+    Place(places, Rect(part.gameObject()), kCentre, wide, wideSize, kCentre, tall, tallSize);
   };
   at(text.transform(), {0.0f, 30.0f}, {336.0f, 170.0f}, {-90.0f, -20.0f}, {500.0f, 150.0f});
   at(help.counter->transform(), {0.0f, 128.0f}, {160.0f, 30.0f}, {-90.0f, 80.0f}, {160.0f, 30.0f});
@@ -201,9 +202,12 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
       plan.inGame ? Control("PauseButton", t, {0.0f, 0.0f}, {kTouchSize, kTouchSize}, "II", [&o] { o.openPause(); })
                   : Control("SettingsButton", t, {0.0f, 0.0f}, {200.0f, kTouchSize}, "Settings", [&o] { o.openSettings(); });
   engine::RectTransform& cornerRect = Rect(corner.gameObject());
-  place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
+  Place(places, cornerRect, plan.wideAnchor, plan.wideOffset, cornerRect.sizeDelta, plan.tallAnchor, plan.tallOffset,
         cornerRect.sizeDelta);
-  if (plan.inGame) o.pauseButton = corner.gameObject();
+  if (plan.inGame)
+    o.pauseButton = corner.gameObject();
+  else
+    o.corners.emplace_back(corner.gameObject());
   if (!plan.help.empty()) BuildHelp(o, t, plan, places);
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
   BuildSettings(o, t, plan, places);

@@ -14,8 +14,19 @@ void RecordsLabel::awake() {
 void RecordsLabel::onDestroy() { services::Records::removeListener(listener_); }
 
 void RecordsLabel::refresh() {
-  if (auto* text = getComponent<engine::Text>())
-    text->text = game == Game::Board ? services::Records::boardSummary() : services::Records::battleSummary();
+  auto* text = getComponent<engine::Text>();
+  if (!text) return;
+  switch (game) {
+    case Game::Board:
+      text->text = services::Records::boardSummary();
+      break;
+    case Game::Battle:
+      text->text = services::Records::battleSummary();
+      break;
+    case Game::Ladder:
+      text->text = services::Records::ladderSummary();
+      break;
+  }
 }
 
 RecordsLabel& AddRecordsLabel(engine::Transform& parent, RecordsLabel::Game game, glm::vec2 position, glm::vec2 size,

@@ -7,7 +7,7 @@ namespace Ormund {
 class RecordsLabel : public engine::Component {
   ENGINE_COMPONENT(RecordsLabel)
  public:
-  enum class Game { Board, Battle } game = Game::Board;
+  enum class Game { Board, Battle, Ladder } game = Game::Board;
 
   void awake() override;
   void onEnable() override { refresh(); }

@@ -1,13 +1,14 @@
 #include "services/scene_loading/login_ctr.h"
-#include "services/scene_loading/scene_opener.h"
 #include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/ui/button.h"
 #include "scenes/aspect_layout.h"
+#include "scenes/control_look.h"
 #include "scenes/interface_kit.h"
 #include "scenes/overlay/records_label.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
+#include "services/settings/game_settings.h"
 
 namespace Ormund::start_scene {
 
@@ -26,15 +27,21 @@ const glm::vec4 kParchment = Rgb(0xe8d5b0);
 engine::Button& GameButton(const std::string& name, engine::Transform& parent, const std::string& title,
                            const std::string& subtitle, glm::vec4 face, engine::AudioSource& sounds) {
   engine::GameObject& object = UiBox(name, parent, kBottom, kCentre, {0.0f, 0.0f}, kButtonSize);
-  AddImage(object, Rgb(0xb08a4a), Pointer::Blocks);
+  engine::Image& edge = AddImage(object, Rgb(0xb08a4a), Pointer::Blocks);
   engine::Image& fill = UiImage("Face", object.transform(), kCentre, kCentre, {0.0f, 0.0f},
                                 kButtonSize - glm::vec2(8.0f), face, Pointer::PassesThrough);
-  UiText("Label", object.transform(), kCentre, kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title, 46.0f, kParchment,
-         kMiddle);
-  UiText("Subtitle", object.transform(), kCentre, kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, 24.0f,
+  engine::Text& label = UiText("Label", object.transform(), kCentre, kCentre, {0.0f, 22.0f}, {500.0f, 64.0f}, title,
+                               TypeScale::kHeading, kParchment, kMiddle);
+  UiText("Subtitle", object.transform(), kCentre, kCentre, {0.0f, -36.0f}, {500.0f, 34.0f}, subtitle, TypeScale::kBody,
          Rgb(0xc9a27a), kMiddle);
   auto& button = object.addComponent<engine::Button>();
   button.targetGraphic = &fill;
+  button.highlightedTint = {1.35f, 1.3f, 1.25f, 1.0f};
+  button.pressedTint = {0.6f, 0.6f, 0.6f, 1.0f};
+  auto& look = object.addComponent<ControlLook>();
+  look.button = button;
+  look.caption = label;
+  look.edge.emplace_back(edge);
   auto& click = object.addComponent<PressClick>();
   click.source = &sounds;
   click.clip = sharedSounds().click;
@@ -64,29 +71,30 @@ void BuildInterface(engine::Camera& camera) {
   music.playOnAwake = true;
   auto& effects = sounds.addComponent<engine::AudioSource>();
 
-  AspectLayout& layout = ScreenCanvas(camera);
+  AspectLayout& layout = ScreenCanvas(&camera);
   engine::GameObject& canvas = layout.gameObject();
   engine::Transform& root = canvas.transform();
   Band("TitleBand", root, 1.0f, 210.0f);
   engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 250.0f);
   UiText("Title", root, kTop, kCentre, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold, kMiddle);
   UiText("Tagline", root, kTop, kCentre, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight",
-         26.0f, Rgb(0xc9a27a), kMiddle);
+         TypeScale::kBody, Rgb(0xc9a27a), kMiddle);
   // Above the controls: the line under each control is its game's records.
   engine::Text& hint = UiText("Hint", root, kBottom, kCentre, {0.0f, 232.0f}, {700.0f, 30.0f},
-                              "tap the monster to see it move", 24.0f, Rgb(0xc9a27a, 0.8f), kMiddle);
+                              "tap the monster to see it move", TypeScale::kBody, Rgb(0xc9a27a, 0.8f), kMiddle);
 
   auto& login = canvas.addComponent<LoginCtr>();
   engine::Button& start =
       GameButton("StartButton", root, "开始游戏", "法器棋盘 · 神瓮与灵力", Rgb(0x6e2418), effects);
   start.onClick.addPersistentListener(login, &LoginCtr::StartGane);
-  auto& opener = canvas.addComponent<SceneOpener>();
-  opener.sceneName = "AutoBattler";
+  // It asks how to play first (the way chooser wires it).
   engine::Button& autoBattler =
       GameButton("AutoBattlerButton", root, "Auto-Battler", "shop, bench and an 8 × 8 board", Rgb(0x24424a), effects);
-  autoBattler.onClick.addPersistentListener(opener, &SceneOpener::Open);
-  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, 24.0f);
-  AddRecordsLabel(autoBattler.transform(), RecordsLabel::Game::Battle, {0.0f, -92.0f}, {600.0f, 30.0f}, 24.0f);
+  AddRecordsLabel(start.transform(), RecordsLabel::Game::Board, {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
+  const bool ladder = services::GameSettings::current().battleWay == services::BattleWay::Ladder;
+  AddRecordsLabel(autoBattler.transform(), ladder ? RecordsLabel::Game::Ladder : RecordsLabel::Game::Battle,
+                  {0.0f, -92.0f}, {600.0f, 30.0f}, TypeScale::kBody);
+  BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.
   layout.minHorizontalFov = 50.0f;
@@ -95,7 +103,8 @@ void BuildInterface(engine::Camera& camera) {
   layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
   layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
   layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
-  layout.addTall(Rect(hint.gameObject()), {0.0f, 446.0f}, {700.0f, 30.0f});
+  // Above the row of today's challenges.
+  layout.addTall(Rect(hint.gameObject()), {0.0f, 540.0f}, {700.0f, 30.0f});
 }
 
 }  // namespace Ormund::start_scene

@@ -14,7 +14,7 @@ void ParticlesController::SetStartSpeed(float value) { _ps->startSpeed = value; 
 void RandomizeParticleSystem::start() {
   ps = getComponent<engine::ParticleSystem>();
   if (!ps) return;
-  ps->simulate(ps->duration * engine::Random::value() * simulationVariance, true);
+  ps->simulate(ps->duration * engine::LookRandom::value() * simulationVariance, true);
   ps->play();
 }
 

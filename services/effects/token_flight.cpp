@@ -7,8 +7,8 @@ namespace Ormund {
 
 void ScatterThenFly(engine::Ref<engine::GameObject> token, float spread, engine::Ref<engine::Transform> target,
                     std::function<void()> arrived) {
-  float x = engine::Random::range(-spread, spread);
-  float y = engine::Random::range(-spread, spread);
+  float x = engine::LookRandom::range(-spread, spread);
+  float y = engine::LookRandom::range(-spread, spread);
   engine::Tweens::current()
       .moveBy(token->transform(), glm::vec3(x, 0.5f * y, 0.0f), 0.3f)
       .setEase(engine::Ease::InQuad)

@@ -25,6 +25,7 @@ constexpr const char* kMasterVolume = "settings_master_volume";
 constexpr const char* kFightSpeed = "settings_fight_speed";
 constexpr const char* kFloatingNumbers = "settings_floating_numbers";
 constexpr const char* kLanguage = "settings_language";
+constexpr const char* kBattleWay = "settings_battle_way";
 constexpr const char* kAskBeforeYear = "settings_ask_before_year";
 constexpr const char* kQuality = "settings_quality";
 
@@ -34,6 +35,7 @@ Settings clamped(Settings s) {
   if (s.fightSpeed != 1 && s.fightSpeed != 2 && s.fightSpeed != 4) s.fightSpeed = 1;
   int language = static_cast<int>(s.language);
   if (language < 0 || language > 2) s.language = Language::Default;
+  if (s.battleWay != BattleWay::Ladder) s.battleWay = BattleWay::Endless;
   const int quality = static_cast<int>(s.quality);
   if (quality < 0 || quality > 2) s.quality = engine::QualityChoice::Auto;
   return s;
@@ -49,6 +51,7 @@ void GameSettings::reload() {
   s.fightSpeed = engine::Prefs::getInt(kFightSpeed, d.fightSpeed);
   s.floatingNumbers = engine::Prefs::getInt(kFloatingNumbers, d.floatingNumbers) != 0;
   s.language = static_cast<Language>(engine::Prefs::getInt(kLanguage, static_cast<int>(d.language)));
+  s.battleWay = static_cast<BattleWay>(engine::Prefs::getInt(kBattleWay, static_cast<int>(d.battleWay)));
   s.askBeforeYear = engine::Prefs::getInt(kAskBeforeYear, d.askBeforeYear) != 0;
   s.quality = static_cast<engine::QualityChoice>(engine::Prefs::getInt(kQuality, static_cast<int>(d.quality)));
   store().settings = clamped(s);
@@ -72,7 +75,8 @@ void GameSettings::apply(const Settings& settings) {
                          {kFloatingNumbers, PrefsMerge::Replace, s.floatingNumbers},
                          {kLanguage, PrefsMerge::Replace, static_cast<int>(s.language)},
                          {kAskBeforeYear, PrefsMerge::Replace, s.askBeforeYear},
-                         {kQuality, PrefsMerge::Replace, static_cast<int>(s.quality)}});
+                         {kQuality, PrefsMerge::Replace, static_cast<int>(s.quality)},
+                         {kBattleWay, PrefsMerge::Replace, static_cast<int>(s.battleWay)}});
   auto listeners = store().listeners;  // a listener may remove itself
   for (auto& [id, listener] : listeners) listener(s);
 }

@@ -9,6 +9,9 @@
 namespace services {
 
 enum class Language { Default = 0, Chinese = 1, English = 2 };
+// How the auto-battler is played: round after round for ever, or a Ladder
+// with health that ends won or lost.
+enum class BattleWay { Endless = 0, Ladder = 1 };
 
 struct Settings {
   bool soundEffects = true;
@@ -17,6 +20,7 @@ struct Settings {
   int fightSpeed = 1;      // 1, 2 or 4
   bool floatingNumbers = true;
   Language language = Language::Default;  // Default: each game's own language
+  BattleWay battleWay = BattleWay::Endless;  // the last one chosen
   // The board game asks before a year ends with pieces in the box or an offer untaken.
   bool askBeforeYear = true;
   engine::QualityChoice quality = engine::QualityChoice::Auto;  // the picture's level

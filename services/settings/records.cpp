@@ -5,6 +5,8 @@
 #include <limits>
 
 #include "engine/platform/prefs.h"
+#include "engine/replay/run_log.h"
+#include "services/settings/daily_records.h"
 
 namespace services {
 
@@ -18,6 +20,9 @@ constexpr const char* kRunsPlayed = "records_board_runs_played";
 constexpr const char* kWinsPrefix = "records_board_wins_";  // + difficulty
 constexpr const char* kHighestRound = "records_battle_highest_round";
 constexpr const char* kLongestStreak = "records_battle_longest_streak";
+constexpr const char* kLadderHighestRound = "records_ladder_highest_round";
+constexpr const char* kLadderWins = "records_ladder_wins";
+constexpr const char* kLadderBestHealth = "records_ladder_best_health";
 // Difficulties are counted up to here; higher ones are counted here too.
 constexpr int kTopDifficulty = 99;
 
@@ -35,6 +40,12 @@ std::string winsKey(int difficulty) { return kWinsPrefix + std::to_string(std::c
 
 // The rounds won in a row so far in this instance's run.
 int currentStreak = 0;
+
+// A replayed run's results are not the player's.
+bool counts() {
+  const engine::RunLog* runs = engine::RunLog::currentOrNull();
+  return !runs || runs->counts();
+}
 
 }  // namespace
 
@@ -65,18 +76,25 @@ BattleRecords Records::battle() {
   return {Prefs::getInt(kHighestRound, 0), Prefs::getInt(kLongestStreak, 0)};
 }
 
+LadderRecords Records::ladder() {
+  return {Prefs::getInt(kLadderHighestRound, 0), Prefs::getInt(kLadderWins, 0), Prefs::getInt(kLadderBestHealth, 0)};
+}
+
 void Records::boardRunStarted() {
+  if (!counts()) return;
   Prefs::addInt(kRunsPlayed, 1);
   changed();
 }
 
 void Records::boardPower(int power) {
-  if (power <= Prefs::getInt(kBestPower, 0)) return;
+  DailyRecords::noteResult(power);
+  if (!counts() || power <= Prefs::getInt(kBestPower, 0)) return;
   Prefs::raiseInt(kBestPower, power);
   changed();
 }
 
 void Records::boardWon(int difficulty) {
+  if (!counts()) return;
   Prefs::addInt(winsKey(difficulty), 1);
   changed();
 }
@@ -84,12 +102,15 @@ void Records::boardWon(int difficulty) {
 void Records::battleRunStarted() { currentStreak = 0; }
 
 void Records::battleRoundWon(int round) {
+  DailyRecords::noteResult(round);
+  if (!counts()) return;
   currentStreak = std::min(currentStreak, std::numeric_limits<int>::max() - 1) + 1;
   Prefs::change({{kLongestStreak, PrefsMerge::Highest, currentStreak}, {kHighestRound, PrefsMerge::Highest, round}});
   changed();
 }
 
 void Records::battleRoundLost() {
+  if (!counts()) return;
   currentStreak = 0;
   changed();
 }
@@ -107,6 +128,24 @@ std::string Records::boardSummary() {
 std::string Records::battleSummary() {
   BattleRecords r = battle();
   return "Best round won " + std::to_string(r.highestRoundWon) + " · longest streak " + std::to_string(r.longestStreak);
+}
+
+void Records::ladderRoundFought(int round) {
+  if (!counts()) return;
+  Prefs::raiseInt(kLadderHighestRound, round);
+  changed();
+}
+
+void Records::ladderWon(int healthLeft) {
+  if (!counts()) return;
+  Prefs::change({{kLadderWins, PrefsMerge::Add, 1}, {kLadderBestHealth, PrefsMerge::Highest, healthLeft}});
+  changed();
+}
+
+std::string Records::ladderSummary() {
+  LadderRecords r = ladder();
+  return "Furthest round " + std::to_string(r.highestRound) + " · won " + std::to_string(r.wins) +
+         " · best health left " + std::to_string(r.bestHealth);
 }
 
 int Records::addListener(std::function<void()> listener) {

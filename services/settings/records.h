@@ -22,10 +22,18 @@ struct BattleRecords {
   int longestStreak = 0;  // rounds won one after another within a run
 };
 
+// The auto-battler's Ladder, kept apart from the endless game's.
+struct LadderRecords {
+  int highestRound = 0;  // the furthest round fought
+  int wins = 0;          // Ladders won
+  int bestHealth = 0;    // the most health left at a win
+};
+
 class Records {
  public:
   static BoardRecords board();
   static BattleRecords battle();
+  static LadderRecords ladder();
 
   static void boardRunStarted();
   static void boardPower(int power);
@@ -34,10 +42,13 @@ class Records {
   static void battleRunStarted();
   static void battleRoundWon(int round);
   static void battleRoundLost();
+  static void ladderRoundFought(int round);
+  static void ladderWon(int healthLeft);
 
   // One line per game, in the game's own language, for the start screen and the end panels.
   static std::string boardSummary();
   static std::string battleSummary();
+  static std::string ladderSummary();
 
   // Told after every change, so shown records follow.
   static int addListener(std::function<void()> listener);

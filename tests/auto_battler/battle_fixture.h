@@ -47,7 +47,8 @@ class BattleSceneTest : public testing_support::HeadlessTest {
   glm::vec2 trashPoint() {
     return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
   }
-  // Presses at one point, moves there over ten frames and releases, as a finger would.
+  // Presses at one point, moves there over ten frames and releases, as a finger
+  // would; the drop is made at the next step.
   void dragScreen(glm::vec2 from, glm::vec2 to) {
     movePointer(from);
     frames(1);
@@ -58,7 +59,7 @@ class BattleSceneTest : public testing_support::HeadlessTest {
       frames(1);
     }
     release();
-    frames(1);
+    frames(2);
   }
 };
 

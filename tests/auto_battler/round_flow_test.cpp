@@ -66,6 +66,7 @@ TEST_F(RoundFlowTest, TheControlsShowWhatAFightLeavesOpen) {
   EXPECT_TRUE(reroll.interactable);
   const int goldBefore = gold().CurrentGold();
   reroll.onClick.invoke();
+  frames(1);  // the reroll is made at the next step
   EXPECT_EQ(gold().CurrentGold(), goldBefore - game().RerollCost());
   EXPECT_TRUE(ui().ShopMenu().isActive);
   for (int i = 0; i < 600 && game().InCombat(); ++i) seconds(0.1);

@@ -78,7 +78,8 @@ TEST_F(BattleSceneTest, ShopNamesAreFittedInTheLanguageShown) {
   EXPECT_FLOAT_EQ(nameSize(0), nameSize(1));
   services::useLanguage(services::Language::Default);
   frames(1);
-  EXPECT_LT(nameSize(0), nameSize(1));
+  // A wide card sets names at its smallest letters already: the long one may only wrap.
+  EXPECT_LE(nameSize(0), nameSize(1));
   EXPECT_GE(nameSize(0), Ormund::battle_scene::kCardTextMinimum);
 }
 

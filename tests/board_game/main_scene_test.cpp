@@ -62,9 +62,11 @@ TEST_F(MainSceneTest, PlacingAPieceThroughThePointerAddsItsPower) {
   chess.skillType = SkillType::None;
   chess.Hp = 3;
   chess.onPointerDown({});
+  frames(1);  // a press is carried out at the next step
   EXPECT_EQ(game().state, GameState::SelectedChess);
   NodeCtr& target = *board().AllNodes.front();
   target.onPointerDown({});
+  frames(1);
   EXPECT_EQ(game().state, GameState::None);
   EXPECT_EQ(power(), 3);
   EXPECT_EQ(target.State, NodeState::NotEmpty);

@@ -8,6 +8,7 @@
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/button.h"
+#include "scenes/main/piece_motion.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {
@@ -81,7 +82,9 @@ TEST_P(NumbersClearTest, APiecesChangeAndPowerKeepClearOfTheNeighbours) {
           EXPECT_FALSE(boxOf(*number).meets(boxOf(*piece))) << when << ": a floating number over a piece";
         }
   };
-  frames(1);
+  // A piece drops onto its cell and may pass in front of the number behind
+  // it on the way; from where it settles, nothing overlaps.
+  seconds(Ormund::main_scene::PieceMotion::kDropSeconds + 0.05);
   expectClear("placed");
   middle.SetHp(-25);
   frames(1);

@@ -72,6 +72,7 @@ TEST_F(OfferTest, ABellDuringAnUntakenOfferReplacesItWithANewOne) {
 
   // And the new offer can be taken.
   machine().rewardCtrs[0]->onPointerDown({});
+  frames(1);
   EXPECT_EQ(game().AllDrawChessPile.size(), pile + 1);
   EXPECT_EQ(log_.count(engine::LogLevel::Error), 0);
 }

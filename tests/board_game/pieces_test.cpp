@@ -22,11 +22,13 @@ TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
   ChessCtr& second = *game().AllPrepareChess[1];
   first.onPointerDown({});
   first.onPointerDown({});
+  frames(1);  // presses are carried out at the next step
   EXPECT_EQ(first.chessState, ChessState::Select);
   EXPECT_TRUE(first.SelectEffect->activeSelf());
   const glm::vec3 selectedRing = first.SelectEffect->transform().localScale();
   second.onPointerEnter({});
   second.onPointerDown({});
+  frames(1);
   EXPECT_EQ(first.chessState, ChessState::Prepare);
   EXPECT_FALSE(first.SelectEffect->activeSelf());
   // The ring a hover showed grows with the selection and shrinks back after.
@@ -34,6 +36,7 @@ TEST_F(PiecesTest, SelectionMovesBetweenPiecesOfTheBox) {
   EXPECT_EQ(game().SelectChess.get(), &second);
   EXPECT_EQ(game().state, GameState::SelectedChess);
   first.onPointerDown({});
+  frames(1);
   EXPECT_TRUE(second.SelectEffect->activeSelf()) << "still hovered";
   EXPECT_LT(second.SelectEffect->transform().localScale().x, selectedRing.x);
   second.onPointerExit({});
@@ -104,6 +107,7 @@ TEST_F(PiecesTest, AnOfferYieldsOnePieceAndTheDrawFollowsHalfASecondLater) {
   first.onPointerDown({});
   first.onPointerDown({});
   second.onPointerDown({});
+  frames(1);  // presses are carried out at the next step
   EXPECT_EQ(game().AllDrawChessPile.size(), pile + 1) << "one piece per offer";
   EXPECT_EQ(game().AllDrawChessPile.back().get(), taken->getComponent<ChessCtr>());
   EXPECT_EQ(taken->transform().parent(), nullptr);
@@ -162,6 +166,7 @@ TEST_F(PiecesTest, ARunStartedDuringTheEnemysBlowIsUntouchedByIt) {
 TEST_F(PiecesTest, ANewRunStartsWithNothingSelected) {
   ASSERT_FALSE(game().AllPrepareChess.empty());
   game().AllPrepareChess.front()->onPointerDown({});
+  frames(1);
   ASSERT_EQ(game().state, GameState::SelectedChess);
   display().ResetGame();
   EXPECT_FALSE(game().SelectChess);

@@ -55,7 +55,10 @@ TEST_P(ScreenShapesTest, EveryControlIsOnScreenAndPressable) {
   // Read once: on a long phone the first-run help lies over the enemy, who waits at the far end.
   eng().world().findByPath("Overlay/Help/Skip")->getComponent<engine::Button>()->onClick.invoke();
   while (!board().CanGenerateNodesPositon_Map.empty()) board().GenerateNode();
-  std::vector<std::string> controls = {"Bell", "Urn", "WoodenBox", "Enemy"};
+  // The camera eases out to the grown board.
+  seconds(0.5);
+  // The enemy waits off the table until it comes for its toll.
+  std::vector<std::string> controls = {"Bell", "Urn", "WoodenBox"};
   for (auto& slot : DrawCtr::Instance()->rewardCtrs) controls.push_back(slot->gameObject().path());
   for (auto& node : board().AllNodes) controls.push_back(node->gameObject().path());
   for (auto& chess : game().AllPrepareChess) controls.push_back(chess->gameObject().path());
@@ -117,6 +120,24 @@ TEST_P(ScreenShapesTest, TheTollFloatsClearOfTheLungingEnemy) {
     }
   }
   EXPECT_GT(framesWithToll, 10);
+}
+
+// A phone draws the box's slots closer: pieces resting in the box follow
+// their slots when the screen turns, either way.
+TEST_F(MainSceneTest, PiecesInTheBoxFollowTheirSlotsWhenTheScreenTurns) {
+  engine::Screen::set({1280.0f, 720.0f});
+  loadMain();
+  display().StartGame();
+  seconds(2.0);
+  ASSERT_FALSE(game().AllPrepareChess.empty());
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+    engine::Screen::set(screen);
+    frames(2);
+    for (const auto& chess : game().AllPrepareChess) {
+      const glm::vec3 slot = game().AllPrepareGrid.at(std::size_t(chess->PG)).position_Transform->position();
+      EXPECT_NEAR(chess->transform().position().x, slot.x, 1e-3f) << screen.x << "x" << screen.y;
+    }
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,

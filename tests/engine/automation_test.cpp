@@ -1,4 +1,8 @@
+#include <cmath>
 #include <sstream>
+
+#include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/automation/script_runner.h"
 #include "engine/automation/state_source.h"
@@ -89,8 +93,21 @@ TEST_F(AutomationTest, TextsAndListNameWhatAPlayerSeesAndCanPress) {
   EXPECT_EQ(lines(), "{\"path\":\"Canvas/Go/Label\",\"text\":\"Start\"}\nok\n");
   runner_->run("list");
   std::string listed = lines();
-  EXPECT_NE(listed.find("{\"kind\":\"ui\",\"path\":\"Canvas/Go\",\"screen\":[640,360],\"text\":\"Start\"}"), std::string::npos) << listed;
-  EXPECT_NE(listed.find("\"path\":\"Board Tile 1\""), std::string::npos);
+  EXPECT_NE(listed.find("{\"kind\":\"ui\",\"path\":\"Canvas/Go\",\"rect\":[580,340,120,40],\"screen\":[640,360],\"text\":\"Start\"}"),
+            std::string::npos)
+      << listed;
+  // A collider's rectangle is what the camera sees of its box: a unit cube 9.5 to
+  // 10.5 away, 3 to the left, on a 720 px high view 60 degrees tall.
+  const std::size_t tile = listed.find("\"path\":\"Board Tile 1\"");
+  ASSERT_NE(tile, std::string::npos) << listed;
+  nlohmann::json entry = nlohmann::json::parse(listed.substr(listed.rfind('{', tile), listed.find('\n', tile) - listed.rfind('{', tile)));
+  const float perUnit = 360.0f / std::tan(glm::radians(30.0f));
+  const float nearSide = perUnit / 9.5f, farSide = perUnit / 10.5f;
+  // Left of the view's centre, the far face reaches further right than the near one.
+  const std::vector<float> expected = {640.0f - 3.5f * nearSide, 360.0f - 0.5f * nearSide,
+                                       3.5f * nearSide - 2.5f * farSide, nearSide};
+  ASSERT_EQ(entry["rect"].size(), 4u) << entry;
+  for (int i = 0; i < 4; ++i) EXPECT_NEAR(entry["rect"][i].get<float>(), expected[i], 1.0f) << entry;
 }
 
 TEST_F(AutomationTest, BadCommandsAreErrorsThatNameTheProblem) {

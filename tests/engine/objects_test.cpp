@@ -45,6 +45,21 @@ class Crasher : public Component {
   }
 };
 
+// Only components whose class has an update are called each frame; one that
+// inherits an update, or names no class of its own, is called all the same.
+class Still : public Component {
+  ENGINE_COMPONENT(Still)
+};
+class Ticking : public Still {
+  // no ENGINE_COMPONENT of its own
+ public:
+  int ticks = 0;
+  void update() override { ++ticks; }
+};
+class TickingNamed : public Ticking {
+  ENGINE_COMPONENT(TickingNamed)
+};
+
 class ObjectsTest : public testing_support::HeadlessTest {
  protected:
   ObjectsTest() { calls().clear(); }
@@ -150,6 +165,17 @@ TEST_F(ObjectsTest, WorldPositionsFollowParentsAndReparentingCanKeepThem) {
   EXPECT_NEAR(glm::distance(b.transform().position(), glm::vec3(-5, 0, 0)), 0.0f, 1e-4f);
   EXPECT_NEAR(glm::distance(a.transform().forward(), glm::vec3(1, 0, 0)), 0.0f, 1e-5f);
   EXPECT_EQ(w.findByPath("A"), &a);
+}
+
+TEST_F(ObjectsTest, AnUpdateIsCalledWhereverTheClassGotIt) {
+  World& w = eng().world();
+  GameObject& object = w.createObject("Ticks");
+  EXPECT_FALSE(object.addComponent<Still>().hasUpdate());
+  Ticking& unnamed = object.addComponent<Ticking>();
+  TickingNamed& inherited = object.addComponent<TickingNamed>();
+  frames(3);
+  EXPECT_EQ(unnamed.ticks, 3);
+  EXPECT_EQ(inherited.ticks, 3);
 }
 
 }  // namespace

@@ -89,6 +89,72 @@ TEST_F(PickingTest, AComponentThatHasNotStartedGetsNoPointerEvents) {
   EXPECT_EQ(count.enters + count.downs, 0);
 }
 
+TEST_F(PickingTest, AColliderIsHitWhereItsObjectIsNowAndNotOnceItIsGone) {
+  World& w = eng().world();
+  const auto hit = [&] { return Picking::pick(center()).object; };
+  EXPECT_EQ(hit(), near_);
+  near_->transform().setPosition({5, 0, 0});
+  EXPECT_EQ(hit(), far_) << "moved aside";
+  GameObject& holder = w.createObject("Holder");
+  near_->transform().setParent(&holder.transform(), true);
+  holder.transform().setPosition({-5, 0, 0});
+  EXPECT_EQ(hit(), near_) << "brought back by its parent";
+  GameObject& copy = instantiate(*near_, {0, 0, -3}, glm::quat(1, 0, 0, 0));
+  EXPECT_EQ(hit(), &copy) << "a copy in front";
+  w.destroyImmediate(copy);
+  EXPECT_EQ(hit(), near_);
+  holder.setActive(false);
+  EXPECT_EQ(hit(), far_);
+  w.destroyImmediate(holder);
+  w.destroyImmediate(*far_);
+  EXPECT_EQ(hit(), nullptr);
+}
+
+TEST_F(PickingTest, TheInterfaceElementDrawnOnTopTakesThePointer) {
+  World& w = eng().world();
+  Transform& canvas = w.findByPath("Canvas")->transform();
+  const auto element = [&](const char* name, Transform& parent, glm::vec2 size) -> GameObject& {
+    GameObject& e = w.createUIObject(name, &parent);
+    dynamic_cast<RectTransform&>(e.transform()).sizeDelta = size;
+    e.addComponent<Image>();
+    return e;
+  };
+  const auto hit = [&] { return Picking::pick(center()).object; };
+  GameObject& panel = element("Panel", canvas, {200, 200});
+  GameObject& inside = element("Inside", panel.transform(), {100, 100});
+  EXPECT_EQ(hit(), &inside) << "a child over its parent";
+  GameObject& after = element("After", canvas, {50, 50});
+  EXPECT_EQ(hit(), &after) << "a later sibling over the earlier one's children";
+  after.transform().setSiblingIndex(0);
+  EXPECT_EQ(hit(), &inside) << "moved below";
+  inside.getComponent<Image>()->raycastTarget = false;
+  EXPECT_EQ(hit(), &panel) << "an element that lets the pointer through";
+
+  GameObject& upper = w.createUIObject("Upper Canvas");
+  upper.addComponent<Canvas>().sortOrder = 1;
+  frames(1);
+  GameObject& strip = element("Strip", upper.transform(), {400, 10});
+  dynamic_cast<RectTransform&>(strip.transform()).setAnchoredPosition({0, 100});
+  GameObject& fill = element("Fill", strip.transform(), {0, 0});
+  dynamic_cast<RectTransform&>(fill.transform()).stretch();
+  EXPECT_EQ(hit(), &panel) << "the upper canvas's strip is elsewhere";
+  dynamic_cast<RectTransform&>(strip.transform()).sizeDelta = {400, 300};
+  EXPECT_EQ(hit(), &fill) << "the fill grew with its parent, on the canvas drawn later";
+  upper.getComponent<Canvas>()->setEnabled(false);
+  EXPECT_EQ(hit(), &panel);
+}
+
+TEST_F(PickingTest, AnotherCameraTakesOverWhenTheMainOneGoes) {
+  Camera* first = Camera::main();
+  GameObject& second = eng().world().createObject("Second Camera");
+  Camera& lens = second.addComponent<Camera>();
+  EXPECT_EQ(Camera::main(), first);
+  eng().world().destroyImmediate(first->gameObject());
+  EXPECT_EQ(Camera::main(), &lens);
+  lens.setEnabled(false);
+  EXPECT_EQ(Camera::main(), nullptr);
+}
+
 TEST_F(PickingTest, CameraProjectionsAgree) {
   Camera* cam = Camera::main();
   ASSERT_NE(cam, nullptr);

@@ -25,6 +25,8 @@ RenderList scene() {
   label.min = {10.0f, 10.0f};
   label.max = {200.0f, 40.0f};
   list.ui.push_back(label);
+  list.particles.push_back({{1.0f, 0.0f, -10.0f}, 0.05f, glm::vec4(1.0f)});  // a stream from one system
+  list.particleSources.push_back(1);
   return list;
 }
 
@@ -48,7 +50,21 @@ TEST(FrameChangeTest, GradesEachKindOfChange) {
       {"a label moved", [](RenderList& l) { l.ui[0].min.x += 3.0f; }, FrameChange::Moving},
       {"a new sprite", [](RenderList& l) { l.ui[0].sprite = &sprite; }, FrameChange::Changed},
       {"one more mesh", [](RenderList& l) { l.opaque.push_back(l.opaque[0]); }, FrameChange::Changed},
-      {"a particle", [](RenderList& l) { l.particles.push_back({}); }, FrameChange::Changed},
+      {"an ember drifted", [](RenderList& l) { l.particles[0].position.y += 0.1f; }, FrameChange::Moving},
+      {"an ember born", [](RenderList& l) { l.particles.push_back(l.particles[0]); }, FrameChange::Moving},
+      {"a burst from another system",
+       [](RenderList& l) {
+         l.particles.push_back({});
+         l.particleSources.push_back(2);
+       },
+       FrameChange::Changed},
+      {"the stream ended",
+       [](RenderList& l) {
+         l.particles.clear();
+         l.particleSources.clear();
+       },
+       FrameChange::Changed},
+      {"a trail", [](RenderList& l) { l.trails.push_back({}); }, FrameChange::Changed},
       {"the camera turned", [](RenderList& l) { l.camera.view[3].x = 0.001f; }, FrameChange::Moving},
       {"a resized screen", [](RenderList& l) { l.screenWidth = 1000; }, FrameChange::Changed},
   };

@@ -128,11 +128,11 @@ TEST_F(TimingTest, FadingShakesEndWhereTheyStartedAndKillStopsWithoutCompleting)
   EXPECT_LT(t.position().x, 9.0f);
 }
 
-// At 1e8 s a frame, subtracting a half-second clip's length changes nothing in a float.
-TEST(AnimatorTiming, ALoopWrapsAroundInOneStepHoweverLongTheFrame) {
+// At 1e8 s a step, subtracting a half-second clip's length changes nothing in a float.
+TEST(AnimatorTiming, ALoopWrapsAroundInOneStepHoweverLongTheStep) {
   RecordingAudio audio;
   EngineConfig config;
-  config.fixedDeltaTime = 1e8f;
+  config.frameTime = config.gameStep = 1e8f;
   Engine eng(config, nullptr, nullptr, &audio);
   auto& animator = createObject("Spinner").addComponent<Animator>();
   auto clip = std::make_shared<AnimationClip>();

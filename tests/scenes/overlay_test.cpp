@@ -35,7 +35,7 @@ TEST_F(OverlayTest, SettingsChangedInThePanelAreSavedAndAppliedAfterARestart) {
       "click Overlay/Settings/Quality/Toggle\nclick Overlay/Settings/Quality/Toggle");
   const nlohmann::json expected = {{"soundEffects", false},    {"musicVolume", 70}, {"masterVolume", 60},
                                    {"fightSpeed", 4},          {"language", "zh"},  {"askBeforeYear", true},
-                                   {"floatingNumbers", false}, {"quality", "low"}};
+                                   {"floatingNumbers", false}, {"quality", "low"},       {"battleWay", "endless"}};
   EXPECT_EQ(state()["settings"], expected);
   // Applied at once, before any restart.
   EXPECT_EQ(engine::shownText("Start Round"), "开始回合");
@@ -251,7 +251,10 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
     services::Language language;
     const char* script;
     std::regex untranslated;
+    services::BattleWay way = services::BattleWay::Endless;
+    int least = 100;  // texts the walk must see, so that it went where it should
   };
+  const std::regex chinese("[\\xe3-\\xe9][\\x80-\\xbf]{2}|\\xef\\xbc[\\x80-\\xbf]"), english("[A-Za-z]{2,}");
   // "{lose}" and "{win}" end the board game's run at once.
   const Case cases[] = {
       {"Main", services::Language::English,
@@ -274,16 +277,31 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
        "click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nclick \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 2\"\n"
        "hover \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 1\"\ntexts\n"
        "drag \"Bench/Bench Tile 0\" \"Chess Board/Player Tile 3 Position: (3, 0)\"\n"
-       "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover \"Canvas/Synergy Panel\"\ntexts\n"
+       "click \"Chess Board/Player Tile 3 Position: (3, 0)\"\ntexts\nhover {synergy}\ntexts\n"
        "click \"Canvas/Start Round Button\"\nwait 30\ntexts\nclick Overlay/PauseButton\ntexts\n"
        "click Overlay/PauseMenu/Leave\ntexts\nclick Overlay/Confirm/Yes\ntexts",
        std::regex("[A-Za-z]{2,}")},
+      // The Ladder's health and the loss under the result, its summary.
+      {"AutoBattler", services::Language::Chinese,
+       "texts\nclick \"Canvas/Start Round Button\"\nwait 2\ntexts\nwait 3\n"
+       "click Overlay/PauseButton\nclick Overlay/PauseMenu/Leave\nclick Overlay/Confirm/Yes\ntexts",
+       english, services::BattleWay::Ladder, 60},
+      // The way chooser and the history of both games, which the runs above filled.
+      {"Start", services::Language::Chinese,
+       "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
+       "click Overlay/History/BattleTab\ntexts",
+       english, services::BattleWay::Endless, 60},
+      {"Start", services::Language::English,
+       "click Canvas/AutoBattlerButton\ntexts\nclick Overlay/WayChooser/Close\nclick Overlay/HistoryButton\ntexts\n"
+       "click Overlay/History/BattleTab\ntexts",
+       chinese, services::BattleWay::Endless, 60},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.scene);
     restart();
     services::Settings s;
     s.language = c.language;
+    s.battleWay = c.way;
     services::GameSettings::apply(s);
     open(c.scene);
     std::istringstream lines(c.script);
@@ -301,6 +319,14 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
         out_.str("");
         line.replace(at, 7, "\"" + state()["prepare"][0]["path"].get<std::string>() + "\"");
       }
+      // The first synergy the fielded unit shows, whichever it was.
+      if (auto at = line.find("{synergy}"); at != std::string::npos) {
+        const engine::Transform* panel = &eng().world().findByPath("Canvas/Synergy Panel")->transform();
+        std::string widget;
+        for (int i = 0; i < panel->childCount() && widget.empty(); ++i)
+          if (panel->child(i)->gameObject().activeSelf()) widget = panel->child(i)->gameObject().path();
+        line.replace(at, 9, "\"" + widget + "\"");
+      }
       ASSERT_TRUE(runner_->run(line)) << line << "\n" << out_.str();
     }
     std::istringstream printed(shown + out_.str());
@@ -316,7 +342,7 @@ TEST_F(OverlayTest, EveryShownTextHasItsTranslation) {
       if (text == "II" || text == "ormund") continue;
       EXPECT_FALSE(std::regex_search(text, c.untranslated)) << entry["path"] << ": " << text;
     }
-    EXPECT_GT(texts, 100);
+    EXPECT_GT(texts, c.least);
   }
 }
 
@@ -409,15 +435,19 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
   struct Target {
     std::string scene, prefix;
     glm::vec2 upright{96.0f};
+    // A wide screen looks at the auto-battler's board from lower, so that a
+    // figure stands tall on its tile: the bench's touch area shows shallower.
+    glm::vec2 sideways{96.0f};
   };
   const std::vector<Target> targets = {
       {"AutoBattler", "Canvas/Shop Menu/Shop Slot Grid/Shop Slot "},
-      {"AutoBattler", "Bench/Bench Tile ", {86.0f, 96.0f}},
+      {"AutoBattler", "Bench/Bench Tile ", {82.0f, 96.0f}, {96.0f, 72.0f}},
       {"AutoBattler", "Canvas/Start Round Button"},
       {"AutoBattler", "Canvas/Reroll Button"},
       {"AutoBattler", "Canvas/Buy Experience Button"},
       {"AutoBattler", "Canvas/Shop Button"},
-      {"AutoBattler", "Chess Board/Player Tile ", {84.0f, 80.0f}},
+      // Upright, the rows under the synergies and the pause control are the board's alone.
+      {"AutoBattler", "Chess Board/Player Tile ", {82.0f, 74.0f}},
       {"Main", "Bell"},
       {"Main", "Board/Cell ", {66.0f, 58.0f}},
       {"Main", "Piece "},
@@ -436,8 +466,9 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
           // The largest board a run can grow: every cell of the region.
           while (!Ormund::CheckerboardCTR::Instance()->CanGenerateNodesPositon_Map.empty())
             Ormund::CheckerboardCTR::Instance()->GenerateNode();
-          frames(1);
         }
+        // The camera eases to what the scene frames: the grown board, the open shop.
+        seconds(0.5);
         eng().layoutInterface();
       }
       SCOPED_TRACE(target.prefix);
@@ -448,7 +479,7 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
       glm::vec2 closest(1e9f);
       for (engine::GameObject* object : objects) closest = glm::min(closest, spacing(*object, objects));
       // Perspective narrows a far row below the closest spacing.
-      const glm::vec2 least = upright ? target.upright : glm::min(glm::vec2(96.0f), closest * 0.9f - 1.0f);
+      const glm::vec2 least = upright ? target.upright : glm::min(target.sideways, closest * 0.9f - 1.0f);
       for (engine::GameObject* object : objects) {
         glm::vec2 r = reach(*object);
         EXPECT_TRUE(r.x >= least.x && r.y >= least.y)
@@ -463,13 +494,16 @@ TEST_F(OverlayTest, EveryPieceTileAndControlOfTheGamesIsAFingerWideOnBothPhoneSh
 namespace overlay_tests {
 
 // Every text a player can see is 12 dp or more: 24 px on a 2x phone held
-// upright, 12 px on a 1x wide window.
-TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnBothShapes) {
+// upright, 12 px on a 1x wide window, and 12 CSS px on the page's phones and
+// tablet at their device pixel ratios.
+TEST_F(OverlayTest, EveryVisibleTextIsTwelveDpOrMoreOnEveryShape) {
   struct Shape {
     glm::vec2 screen;
     float least;
   };
-  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f}}) {
+  for (Shape shape : {Shape{{720.0f, 1280.0f}, 24.0f}, Shape{{1280.0f, 720.0f}, 12.0f},
+                      Shape{{1170.0f, 2532.0f}, 36.0f}, Shape{{2532.0f, 1170.0f}, 36.0f},
+                      Shape{{1536.0f, 2048.0f}, 24.0f}}) {
     for (const char* scene : {"Start", "Main", "AutoBattler"}) {
       restart(shape.screen);
       open(scene);

@@ -11,6 +11,8 @@
 #include "engine/ui/button.h"
 #include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
+#include "scenes/navigation.h"
+#include "services/settings/game_settings.h"
 #include "tests/support/headless.h"
 
 namespace Ormund {
@@ -65,10 +67,31 @@ TEST_F(StartSceneTest, TheBoardGamePlaysTheStartScreensTableTrackNotASecondOne) 
   EXPECT_EQ(object("Music").getComponent<MusicCtr>()->Bgm, startTrack);
 }
 
-TEST_F(StartSceneTest, TheSecondControlOpensTheAutoBattlerAtOnce) {
+// The second control asks how to play; the answer opens the auto-battler at
+// once, played that way, and is marked the next time.
+TEST_F(StartSceneTest, TheSecondControlAsksEndlessOrLadderAndKeepsTheAnswer) {
   EXPECT_EQ(object("Canvas/AutoBattlerButton").getComponent<Button>()->label(), "Auto-Battler");
+  EXPECT_EQ(eng().world().findByPath("Overlay/WayChooser/Endless/Last")->name(), "Last");
   clickButton("Canvas/AutoBattlerButton");
+  frames(1);
+  EXPECT_EQ(active(), "Start");
+  ASSERT_TRUE(object("Overlay/WayChooser").activeSelf());
+  clickButton("Overlay/WayChooser/Ladder");
   EXPECT_EQ(active(), "AutoBattler");
+  EXPECT_EQ(services::GameSettings::current().battleWay, services::BattleWay::Ladder);
+  EXPECT_NE(eng().world().findByPath("Canvas/Ladder Panel"), nullptr);
+  eng().scenes().loadNow(0);
+  frames(1);
+  EXPECT_NE(eng().world().findByPath("Overlay/WayChooser/Ladder/Last"), nullptr);
+  EXPECT_EQ(eng().world().findByPath("Overlay/WayChooser/Endless/Last"), nullptr);
+  // Back closes the question and stays on the start screen.
+  clickButton("Canvas/AutoBattlerButton");
+  frames(1);
+  goBack(eng(), true);
+  frames(1);
+  EXPECT_FALSE(object("Overlay/WayChooser").activeSelf());
+  EXPECT_EQ(active(), "Start");
+  services::GameSettings::apply({});
 }
 
 TEST_F(StartSceneTest, OnATallScreenTheControlsStackAndTheTableStaysInView) {
@@ -86,6 +109,15 @@ TEST_F(StartSceneTest, OnATallScreenTheControlsStackAndTheTableStaysInView) {
     EXPECT_TRUE(at.x > 0.0f && at.x < 720.0f && at.y > 0.0f && at.y < 1280.0f) << prop;
   }
   clickAt(autoBattler);
+  frames(1);
+  // The question's two answers stack too, each a whole card on the screen.
+  for (const char* way : {"Overlay/WayChooser/Endless", "Overlay/WayChooser/Ladder"}) {
+    glm::vec2 min, max;
+    dynamic_cast<RectTransform&>(object(way).transform()).screenRect(min, max);
+    EXPECT_TRUE(min.x >= 0.0f && max.x <= 720.0f && min.y >= 0.0f && max.y <= 1280.0f) << way;
+  }
+  EXPECT_GT(centre("Overlay/WayChooser/Endless").y, centre("Overlay/WayChooser/Ladder").y + 400.0f);
+  clickButton("Overlay/WayChooser/Endless");
   EXPECT_EQ(active(), "AutoBattler");
 }
 

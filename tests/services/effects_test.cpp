@@ -207,7 +207,7 @@ TEST_F(ReceiveTest, ADiamondBurstEndsInThePoolWhichHoldsAsManyAsFlewAtOnce) {
 }
 
 TEST_F(ReceiveTest, EightDiamondsFlyOnePerFrameAndArriveAfterAboutNineTenthsOfASecond) {
-  Random::force({1.0, 1.0});  // the first diamond scatters by (1, 0.5, 0)
+  LookRandom::force({1.0, 1.0});  // the first diamond scatters by (1, 0.5, 0)
   mgr->GenerateDiamondEffects({}, 8);
   ASSERT_EQ(diamonds().Count(), 1);
   Ref<GameObject> first = diamonds().ActiveObjects().front();
@@ -359,9 +359,9 @@ TEST_F(EffectsTest, RandomizeParticleSystemStartsPartWayThroughAndPlays) {
   auto& none = bare.addComponent<RandomizeParticleSystem>();
   w().endBuild();
   EXPECT_FALSE(ps.isPlaying());
-  Random::force({0.5});  // 2 s x 0.5 x 0.5 = 0.5 s ahead: about 50 particles
+  LookRandom::force({0.5});  // 2 s x 0.5 x 0.5 = 0.5 s ahead: about 50 particles
   frames(1);
-  EXPECT_EQ(Random::forcedLeft(), 0u);
+  EXPECT_EQ(LookRandom::forcedLeft(), 0u);
   EXPECT_EQ(rnd.ps.get(), &ps);
   EXPECT_TRUE(ps.isPlaying());
   EXPECT_GE(ps.particleCount(), 45);

@@ -178,8 +178,17 @@ TEST(CommandLine, AScriptThatNeverComesEndsAtAQuitSignal) {
   for (const bool opened : {false, true}) {  // waiting for a writer, then for a line
     SCOPED_TRACE(opened);
     smoke::Driven game({"--headless", "--script", fifo.string()});
-    const int writer = opened ? ::open(fifo.c_str(), O_WRONLY) : -1;
-    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+    int writer = -1;
+    if (opened) {
+      writer = ::open(fifo.c_str(), O_WRONLY);
+      ASSERT_EQ(::write(writer, "frames 1\n", 9), 9);
+      ASSERT_NE(game.printed().find("ok"), std::string::npos);
+    } else {
+      // Until the system says it waits for the pipe's other end.
+      const std::string wchan = "/proc/" + std::to_string(game.pid()) + "/wchan";
+      for (int i = 0; i < 1000 && fileText(wchan) != "wait_for_partner"; ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
     std::chrono::steady_clock::duration took{};
     const int status = game.end(SIGTERM, took);
     if (writer >= 0) ::close(writer);

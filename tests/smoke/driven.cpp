@@ -48,6 +48,10 @@ Driven::~Driven() {
 
 std::string Driven::answer(const std::string& line) {
   send(line + "\n");
+  return printed();
+}
+
+std::string Driven::printed() {
   std::string text;
   char c = 0;
   while (text.find("ok\n") == std::string::npos && text.find("error") == std::string::npos && ::read(out_, &c, 1) == 1)

@@ -20,10 +20,13 @@ class Driven {
   Driven& operator=(const Driven&) = delete;
 
   bool started() const { return child_ > 0; }
+  pid_t pid() const { return child_; }
   // Sends one command and waits for its "ok" (false at an error or the end).
   bool command(const std::string& line);
   // Sends one command and returns all it printed up to its "ok".
   std::string answer(const std::string& line);
+  // What the program prints from now up to its next "ok" (or error, or end).
+  std::string printed();
   void send(const std::string& text);
   // Sends `signal` (none: 0) and waits up to five seconds for the program to
   // end; returns its wait status and how long it took in `took`.

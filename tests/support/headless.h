@@ -16,6 +16,7 @@ class HeadlessTest : public ::testing::Test {
  protected:
   HeadlessTest() {
     engine::Random::clearForced();
+    engine::LookRandom::clearForced();
     engine::Random::seed(1);
     engine_ = std::make_unique<engine::Engine>(engine::EngineConfig{}, nullptr, nullptr, &audio_);
     engine_->setInputOverride([this](engine::RawInput& raw) {
@@ -37,6 +38,7 @@ class HeadlessTest : public ::testing::Test {
   ~HeadlessTest() override {
     engine_.reset();
     engine::Random::clearForced();
+    engine::LookRandom::clearForced();
   }
 
   engine::Engine& eng() { return *engine_; }

@@ -18,7 +18,7 @@ let browser;
 
 before(async () => {
   server = await serve(site, {
-    'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nwait 2\nstate\nscreenshot /shot.png\n',
+    'round.txt': 'wait 1\nclick "Canvas/AutoBattlerButton"\nclick Overlay/WayChooser/Endless\nwait 2\nstate\nscreenshot /shot.png\n',
     'stray.txt': 'wait 0.5\nclick Nowhere\nstate\n',
     'blank.html': '<!doctype html><title>blank</title>',
   });
@@ -59,6 +59,11 @@ const tap = async (path) => {
   const [x, y] = await target(path);
   await browser.touch(x, y);
 };
+// The auto-battler's control asks how to play first.
+const enterBattle = async () => {
+  await tap('Canvas/AutoBattlerButton');
+  await tap('Overlay/WayChooser/Endless');
+};
 const open = async (query = '') => {
   await browser.navigate(server.url + 'index.html?seed=1' + query);
   await browser.waitFor('window.ormundFirstFrame', 'the first frame');
@@ -96,7 +101,7 @@ test('the start screen draws a picture, not one flat colour, and back offers no 
   await command('key Back');
   await command('key Escape');
   assert.equal((await state()).dialog, null);
-  await tap('Canvas/AutoBattlerButton');
+  await enterBattle();
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
@@ -173,7 +178,7 @@ test('a touch on the board game goes through the loading count to Main, and two 
 test('the auto-battler buys a unit and a drag by touch puts it on the board', async () => {
   await open('&fresh');
   await startScreenReady();
-  await tap('Canvas/AutoBattlerButton');
+  await enterBattle();
   const shop = await until(async () => {
     const s = await state();
     return s.scene === 'AutoBattler' && s.shop.some((offer) => offer && offer.cost <= s.gold) && s;
@@ -201,6 +206,8 @@ test('a desktop browser plays with the mouse', async () => {
   await startScreenReady();
   const [x, y] = await target('Canvas/AutoBattlerButton');
   await browser.click(x, y);
+  const [wayX, wayY] = await target('Overlay/WayChooser/Endless');
+  await browser.click(wayX, wayY);
   await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
 });
 
@@ -309,6 +316,72 @@ test('hiding, closing or leaving the page pauses the game and keeps what changed
   }
 });
 
+// What a fight leaves to be decided, without the look of the page around it.
+const gameOf = (s) => {
+  const { settings, dialog, paused, resume, ...game } = s;
+  return game;
+};
+const buyAndFight = ['click "Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0"',
+  'drag "Bench/Bench Tile 0" "Chess Board/Player Tile 3 Position: (3, 0)"', 'click "Canvas/Start Round Button"', 'wait 2'];
+
+test('a run kept when the page is hidden is offered back after a reload and continues where it was', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(() => command('click Overlay/Help/Skip').then((t) => /ok\n$/.test(t)), 'the first-run help');
+  for (const line of buyAndFight) await runIn(browser, line);
+  await browser.evaluate(`Object.defineProperty(document, 'hidden', { configurable: true, get: () => true });
+    Object.defineProperty(document, 'visibilityState', { configurable: true, get: () => 'hidden' });
+    document.dispatchEvent(new Event('visibilitychange'));`);
+  const before = await state();
+  assert.equal(before.inCombat, true);
+  await until(async () => (await stored()).files['run_in_play.ormrun'], 'the run in the store');
+  await open();  // a phone that dropped the page loads it again
+  await startScreenReady();
+  assert.equal((await state()).resume, 'AutoBattler');
+  await tap('Canvas/ContinueButton');
+  const after = await until(async () => {
+    const s = await state();
+    return s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the run caught up');
+  assert.deepEqual(gameOf(after), gameOf(before));
+  assert.equal(after.dialog, 'pause');
+});
+
+// The desktop program records a run; the page replays its link. The two
+// builds' compilers, libraries and arithmetic must play it out alike.
+const desktop = path.resolve(process.env.ORMUND_DESKTOP || 'build/app/ormund');
+const haveDesktop = (() => {
+  try {
+    execFileSync(desktop, ['--version']);
+    return true;
+  } catch {
+    return false;
+  }
+})();
+test('a run recorded on the desktop replays from its link in the page to the same state', { skip: !haveDesktop && 'no desktop build' }, async () => {
+  const dir = mkdtempSync(path.join(tmpdir(), 'ormund-link-'));
+  const record = path.join(dir, 'run.ormrun');
+  const script = path.join(dir, 'play.txt');
+  writeFileSync(script, ['click Overlay/Help/Skip', ...buyAndFight, 'wait 6', 'focus lost', 'state', 'quit'].join('\n'));
+  const played = execFileSync(desktop, ['--headless', '--scene', 'AutoBattler', '--seed', '9', '--record', record,
+    '--script', script], { encoding: 'utf8', stdio: ['ignore', 'pipe', 'ignore'] });
+  const desktopState = JSON.parse(played.split('\n').find((l) => l.startsWith('{')));
+  const link = zlib.deflateRawSync(readFileSync(record)).toString('base64url');
+  rmSync(dir, { recursive: true });
+  await open('&fresh&speed=8&replay=' + link);
+  const replayed = await until(async () => {
+    const s = await state();
+    return s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the replay played out');
+  assert.deepEqual(gameOf(replayed), gameOf(desktopState));
+});
+
+test('a link that is not a run is told, and the start screen opens', async () => {
+  await open('&fresh&replay=bm90IGEgcnVu');
+  await startScreenReady();
+  assert.equal((await state()).scene, 'Start');
+  assert.match(await noticeText(), /cannot (be read|replay)/);
+});
+
 test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {
   await open('&fresh&scene=Main');
   const second = await browser.newTab();
@@ -402,7 +475,7 @@ test('storage the page may not use, or that is full, is one clear line and the g
         await toggleSound();
         await until(async () => (await storedPrefs()).settings_sound_effects === 1, 'a save once space is back');
       }
-      await tap('Canvas/AutoBattlerButton');
+      await enterBattle();
       await until(async () => (await state()).scene === 'AutoBattler', 'the auto-battler');
       assert.equal(browser.console.filter((line) => /progress is not being saved/.test(line)).length, 1, what);
       assert.ok(!browser.console.some((line) => /TypeError|warning: warning:/.test(line)), browser.console.join('\n'));

@@ -10,6 +10,16 @@ namespace {
 bool boundFramebufferComplete() { return gl::CheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE; }
 }  // namespace
 
+void attachRenderbuffer(GLuint renderbuffer, int samples, GLenum format, glm::ivec2 size, GLenum attachment) {
+  gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffer);
+  if (samples > 0) {
+    gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples, format, size.x, size.y);
+  } else {
+    gl::RenderbufferStorage(GL_RENDERBUFFER, format, size.x, size.y);
+  }
+  gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, renderbuffer);
+}
+
 void FrameTarget::limitSamples(int maximum) {
   if (samples_ <= maximum) return;
   Log::warning("Smoothing with " + std::to_string(samples_) + " samples a pixel is more than this driver allows; using " +
@@ -37,23 +47,13 @@ bool FrameTarget::begin(glm::ivec2 size) {
     gl::BindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
     const GLenum formats[2] = {GL_RGBA8, GL_DEPTH_COMPONENT24};
     const GLenum attachments[2] = {GL_COLOR_ATTACHMENT0, GL_DEPTH_ATTACHMENT};
-    for (int i = 0; i < 2; ++i) {
-      gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[i]);
-      if (samples_ > 0) {
-        gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, formats[i], size.x, size.y);
-      } else {
-        gl::RenderbufferStorage(GL_RENDERBUFFER, formats[i], size.x, size.y);
-      }
-      gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, attachments[i], GL_RENDERBUFFER, renderbuffers_[i]);
-    }
+    for (int i = 0; i < 2; ++i) attachRenderbuffer(renderbuffers_[i], samples_, formats[i], size, attachments[i]);
     bool complete = boundFramebufferComplete();
     resolveFramebuffer_ = drawFramebuffer_;
     if (samples_ > 0) {
       gl::GenFramebuffers(1, &resolveFramebuffer_);
       gl::BindFramebuffer(GL_FRAMEBUFFER, resolveFramebuffer_);
-      gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[2]);
-      gl::RenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-      gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[2]);
+      attachRenderbuffer(renderbuffers_[2], 0, GL_RGBA8, size, GL_COLOR_ATTACHMENT0);
       complete = complete && boundFramebufferComplete();
     }
     gl::checkErrors("making the off-screen frame");

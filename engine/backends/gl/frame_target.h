@@ -10,6 +10,10 @@
 
 namespace engine {
 
+// Makes `renderbuffer` `samples` a pixel (none: a plain one) of `format` and
+// `size`, and attaches it to the bound framebuffer at `attachment`.
+void attachRenderbuffer(GLuint renderbuffer, int samples, GLenum format, glm::ivec2 size, GLenum attachment);
+
 class FrameTarget {
  public:
   explicit FrameTarget(int samples) : samples_(samples) {}

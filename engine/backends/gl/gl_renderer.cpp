@@ -107,7 +107,10 @@ Quality GlRenderer::quality() const { return highFailed_ ? Quality::Low : resolv
 void GlRenderer::chooseQuality(QualityChoice choice) {
   const Quality was = quality();
   choice_ = choice;
-  if (quality() != was) context_.qualityChanged(quality());
+  if (quality() == was) return;
+  // The high level's frames and shadow map are large on a phone: low gives them back.
+  if (quality() == Quality::Low) high_.reset();
+  context_.qualityChanged(quality());
 }
 
 bool GlRenderer::readyForHigh() {
@@ -116,13 +119,14 @@ bool GlRenderer::readyForHigh() {
   auto high = std::make_unique<HighLevel>(samples);
   std::string error;
   const std::string attributes = shaders::kMeshAttributes;
-  meshPrograms_[kHighLit].start(attributes + shaders::kHighMeshVertex,
-                                std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {});
+  // Going back to high after low keeps the lit program; only the level's frames were given back.
+  GlProgram& lit = meshPrograms_[kHighLit];
+  const bool litStarted = !lit.built();
+  if (litStarted) lit.start(attributes + shaders::kHighMeshVertex, std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {});
   high->shadowProgram.start(attributes + shaders::kShadowVertex, shaders::kShadowFragment, {});
-  if (meshPrograms_[kHighLit].finish(error) && high->shadowProgram.finish(error) && high->target.init(error)) {
-    const GlProgram& program = meshPrograms_[kHighLit];
-    program.use();
-    gl::Uniform1i(program.uniform("u_shadowMap"), 1);
+  if ((!litStarted || lit.finish(error)) && high->shadowProgram.finish(error) && high->target.init(error)) {
+    lit.use();
+    gl::Uniform1i(lit.uniform("u_shadowMap"), 1);
     high_ = std::move(high);
     return true;
   }

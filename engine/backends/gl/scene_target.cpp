@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/backends/gl/frame_target.h"
 #include "engine/backends/gl/high_shaders.h"
 
 namespace engine {
@@ -80,19 +81,11 @@ bool SceneTarget::begin(glm::ivec2 size) {
     if (samples_ > 0) {
       gl::GenFramebuffers(1, &drawFramebuffer_);
       gl::BindFramebuffer(GL_FRAMEBUFFER, drawFramebuffer_);
-      gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[0]);
-      gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_RGBA8, size.x, size.y);
-      gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, renderbuffers_[0]);
+      attachRenderbuffer(renderbuffers_[0], samples_, GL_RGBA8, size, GL_COLOR_ATTACHMENT0);
     } else {
       gl::BindFramebuffer(GL_FRAMEBUFFER, resolved_.framebuffer);
     }
-    gl::BindRenderbuffer(GL_RENDERBUFFER, renderbuffers_[1]);
-    if (samples_ > 0) {
-      gl::RenderbufferStorageMultisample(GL_RENDERBUFFER, samples_, GL_DEPTH_COMPONENT24, size.x, size.y);
-    } else {
-      gl::RenderbufferStorage(GL_RENDERBUFFER, GL_DEPTH_COMPONENT24, size.x, size.y);
-    }
-    gl::FramebufferRenderbuffer(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_RENDERBUFFER, renderbuffers_[1]);
+    attachRenderbuffer(renderbuffers_[1], samples_, GL_DEPTH_COMPONENT24, size, GL_DEPTH_ATTACHMENT);
     made = made && complete();
     gl::checkErrors("making the high quality frame");
     if (!made) {

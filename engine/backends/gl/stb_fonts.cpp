@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
@@ -19,7 +20,7 @@ constexpr std::size_t kMaxFontBytes = 64u << 20;
 
 class StbFace final : public FontFace {
  public:
-  StbFace(std::shared_ptr<const std::vector<std::uint8_t>> bytes, const stbtt_fontinfo& info, int pixelSize)
+  StbFace(std::shared_ptr<const void> bytes, const stbtt_fontinfo& info, int pixelSize)
       : bytes_(std::move(bytes)), info_(info) {
     // Sized by the em square, as desktop font libraries size a font.
     scale_ = stbtt_ScaleForMappingEmToPixels(&info_, float(pixelSize));
@@ -78,7 +79,7 @@ class StbFace final : public FontFace {
     return int(std::lround(float(advance) * scale_));
   }
 
-  std::shared_ptr<const std::vector<std::uint8_t>> bytes_;  // info_ points into them
+  std::shared_ptr<const void> bytes_;  // info_ points into them
   stbtt_fontinfo info_;
   float scale_ = 1.0f;
   int ascent_ = 0;
@@ -86,25 +87,66 @@ class StbFace final : public FontFace {
   int lineSkip_ = 0;
 };
 
+std::uint64_t readU32(std::span<const std::uint8_t> bytes, std::uint64_t at) {
+  const std::uint8_t* p = bytes.data() + at;
+  return std::uint64_t(p[0]) << 24 | std::uint64_t(p[1]) << 16 | std::uint64_t(p[2]) << 8 | std::uint64_t(p[3]);
+}
+
+// stb_truetype trusts the offsets it reads: a file cut short or damaged must
+// hold every table its directory names before it is handed over.
+bool tablesInside(std::span<const std::uint8_t> bytes, std::uint64_t font) {
+  const std::uint64_t size = bytes.size();
+  if (font + 12 > size) return false;
+  const std::uint64_t tables = readU32(bytes, font + 4) >> 16;
+  if (font + 12 + 16 * tables > size) return false;
+  for (std::uint64_t entry = font + 12; entry < font + 12 + 16 * tables; entry += 16) {
+    if (readU32(bytes, entry + 8) + readU32(bytes, entry + 12) > size) return false;
+  }
+  return true;
+}
+
+// Where the font at `index` starts, or -1.
+int fontOffset(std::span<const std::uint8_t> bytes, int index) {
+  const std::uint64_t size = bytes.size();
+  if (size < 12 || size > std::uint64_t(std::numeric_limits<int>::max()) || index < 0) return -1;
+  std::uint64_t font = 0;
+  if (readU32(bytes, 0) == 0x74746366) {  // 'ttcf': a collection
+    const std::uint64_t count = readU32(bytes, 8);
+    if (std::uint64_t(index) >= count || 12 + 4 * count > size) return -1;
+    font = readU32(bytes, 12 + 4 * std::uint64_t(index));
+  } else if (index != 0) {
+    return -1;
+  }
+  return tablesInside(bytes, font) ? int(font) : -1;
+}
+
 }  // namespace
 
-std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error) {
+std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error, int index) {
   // Read whole: a byte at a time through a stream costs a slow phone a tenth of a second.
-  const FileText file = readRegularFile(path, kMaxFontBytes);
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>(file.text.begin(), file.text.end());
+  FileText file = readRegularFile(path, kMaxFontBytes);
+  const std::string reason = file.reason;
+  auto bytes = std::make_shared<const std::string>(std::move(file.text));
+  const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  std::unique_ptr<StbFonts> fonts = fromFile({std::move(bytes), view}, index, path, error);
+  if (!fonts && !reason.empty()) error += ": " + reason;
+  return fonts;
+}
+
+std::unique_ptr<StbFonts> StbFonts::fromFile(FontFile file, int index, const std::string& name, std::string& error) {
+  const int offset = fontOffset(file.bytes, index);
   stbtt_fontinfo info;
-  const int offset = bytes->empty() ? -1 : stbtt_GetFontOffsetForIndex(bytes->data(), 0);
-  if (offset < 0 || !stbtt_InitFont(&info, bytes->data(), offset)) {
-    error = "cannot read the font " + path + (file.reason.empty() ? "" : ": " + file.reason);
+  if (offset < 0 || !stbtt_InitFont(&info, file.bytes.data(), offset)) {
+    error = "cannot read the font " + name;
     return nullptr;
   }
-  return std::unique_ptr<StbFonts>(new StbFonts(std::move(bytes)));
+  return std::unique_ptr<StbFonts>(new StbFonts(std::move(file), offset));
 }
 
 std::unique_ptr<FontFace> StbFonts::open(int pixelSize, std::string&) {
   stbtt_fontinfo info;
-  stbtt_InitFont(&info, bytes_->data(), stbtt_GetFontOffsetForIndex(bytes_->data(), 0));
-  return std::make_unique<StbFace>(bytes_, info, pixelSize);
+  stbtt_InitFont(&info, file_.bytes.data(), offset_);
+  return std::make_unique<StbFace>(file_.keeper, info, pixelSize);
 }
 
 }  // namespace engine

@@ -24,20 +24,24 @@ bool coversChinese(FcPattern* font) {
   return true;
 }
 
-std::optional<std::string> fileOf(FcPattern* font) {
+std::optional<FoundFont> fileOf(FcPattern* font) {
   FcChar8* file = nullptr;
   if (FcPatternGetString(font, FC_FILE, 0, &file) != FcResultMatch || !file) return std::nullopt;
-  return std::string(reinterpret_cast<const char*>(file));
+  // The covering face may be any one of a collection; the upper half names
+  // an instance of a variable font, whose default outlines are what is drawn.
+  int index = 0;
+  if (FcPatternGetInteger(font, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+  return FoundFont{reinterpret_cast<const char*>(file), index & 0xffff};
 }
 
 // Best match for `query`, if it covers Chinese.
-std::optional<std::string> match(FcConfig* config, const char* query) {
+std::optional<FoundFont> match(FcConfig* config, const char* query) {
   FcPattern* pattern = FcNameParse(reinterpret_cast<const FcChar8*>(query));
   if (!pattern) return std::nullopt;
   FcConfigSubstitute(config, pattern, FcMatchPattern);
   FcDefaultSubstitute(pattern);
   FcResult result = FcResultNoMatch;
-  std::optional<std::string> found;
+  std::optional<FoundFont> found;
   if (FcPattern* font = FcFontMatch(config, pattern, &result)) {
     if (coversChinese(font)) found = fileOf(font);
     FcPatternDestroy(font);
@@ -48,15 +52,15 @@ std::optional<std::string> match(FcConfig* config, const char* query) {
 
 }  // namespace
 
-std::optional<std::string> findCjkFont(std::string& error) {
+std::optional<FoundFont> findCjkFont(std::string& error) {
   std::error_code ec;
-  if (std::filesystem::is_regular_file(kPackagedFont, ec)) return kPackagedFont;
+  if (std::filesystem::is_regular_file(kPackagedFont, ec)) return FoundFont{kPackagedFont, 0};
   FcConfig* config = FcInitLoadConfigAndFonts();
   if (!config) {
     error = "fontconfig could not be initialised; install the package fonts-wqy-microhei";
     return std::nullopt;
   }
-  std::optional<std::string> found = match(config, "WenQuanYi Micro Hei");
+  std::optional<FoundFont> found = match(config, "WenQuanYi Micro Hei");
   if (!found) found = match(config, ":lang=zh-cn");
   FcConfigDestroy(config);
   if (!found) error = "no font with Chinese characters was found; install the package fonts-wqy-microhei";

@@ -49,6 +49,8 @@ void SdlAudioDevice::startOpening() {
   opening_ = true;
   opener_ = std::thread([this] {
     openDevice();
+    // SDL frees what it keeps per thread (its error text) only for threads of its own.
+    SDL_TLSCleanup();
     opening_ = false;
   });
 }

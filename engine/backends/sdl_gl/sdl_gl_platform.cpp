@@ -6,14 +6,13 @@
 #include <future>
 
 #include <SDL2/SDL.h>
-#include <SDL2/SDL_ttf.h>
 
-#include "engine/backends/sdl_gl/font_finder.h"
 #include "engine/backends/gl/gl_loader.h"
 #include "engine/backends/gl/gl_renderer.h"
+#include "engine/backends/sdl_gl/font_finder.h"
+#include "engine/backends/sdl_gl/mapped_font.h"
 #include "engine/backends/sdl_gl/sdl_audio_device.h"
 #include "engine/backends/sdl_gl/sdl_window.h"
-#include "engine/backends/sdl_gl/ttf_fonts.h"
 #include "engine/platform/log.h"
 #include "engine/render/redraw_limiter.h"
 
@@ -50,7 +49,6 @@ SdlGlPlatform::~SdlGlPlatform() {
   limiter_.reset();
   renderer_.reset();  // GL objects go while their context is still alive
   window_.reset();
-  if (ttfStarted_) TTF_Quit();
   if (sdlStarted_) SDL_Quit();
 }
 
@@ -74,8 +72,10 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
   platform->sdlStarted_ = true;
   // Fontconfig reads its whole cache; that overlaps with opening the window.
   std::string fontError;
-  std::future<std::optional<std::string>> font =
-      std::async(std::launch::async, [&fontError] { return findCjkFont(fontError); });
+  std::future<std::unique_ptr<StbFonts>> fonts = std::async(std::launch::async, [&fontError] {
+    std::optional<FoundFont> found = findCjkFont(fontError);
+    return found ? openMappedFont(found->path, found->index, fontError) : nullptr;
+  });
   if (options.displayOpened) options.displayOpened();
   // Without a display SDL falls back to drawing off screen, which nobody would
   // see; that is only wanted when asked for by name.
@@ -85,11 +85,6 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     return nullptr;
   }
   watchForLostDisplay(options.displayLost);
-  if (TTF_Init() != 0) {
-    error = std::string("cannot start the text renderer: ") + TTF_GetError();
-    return nullptr;
-  }
-  platform->ttfStarted_ = true;
 
   platform->window_ = SdlWindow::create(options, error);
   if (!platform->window_) {
@@ -97,14 +92,12 @@ std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions& options, 
     return nullptr;
   }
   if (!gl::loadFunctions(SDL_GL_GetProcAddress, error)) return nullptr;
-  std::optional<std::string> fontPath = font.get();
-  if (!fontPath) {
+  std::unique_ptr<StbFonts> font = fonts.get();
+  if (!font) {
     error = fontError;
     return nullptr;
   }
-  platform->fontPath_ = *fontPath;
-  platform->renderer_ = GlRenderer::create(*platform->window_, std::make_unique<TtfFonts>(platform->fontPath_),
-                                           options.msaaSamples, error);
+  platform->renderer_ = GlRenderer::create(*platform->window_, std::move(font), options.msaaSamples, error);
   if (!platform->renderer_) return nullptr;
   if (options.fps != 0) {
     SdlWindow* window = platform->window_.get();

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop and phone platform: an SDL window with an OpenGL renderer, text
-// through SDL_ttf with a Chinese font, and sound through SDL's audio device.
+// The desktop platform: an SDL window with an OpenGL renderer, text in a
+// Chinese font of the system, and sound through SDL's audio device.
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,8 +46,6 @@ class SdlGlPlatform {
   Window& window();
   Renderer& renderer();
   AudioDevice& audio();
-  // The font file fontconfig chose for the interface.
-  const std::string& fontPath() const { return fontPath_; }
 
  private:
   friend std::unique_ptr<SdlGlPlatform> createSdlGlPlatform(const SdlGlOptions&, std::string&);
@@ -55,8 +53,6 @@ class SdlGlPlatform {
 
   // Declared in the order they are made; destroyed in reverse.
   bool sdlStarted_ = false;
-  bool ttfStarted_ = false;
-  std::string fontPath_;
   std::unique_ptr<SdlWindow> window_;
   std::unique_ptr<GlRenderer> renderer_;
   std::unique_ptr<RedrawLimiter> limiter_;  // none when every frame is drawn (no frame cap)

@@ -1,0 +1,26 @@
+#pragma once
+// Pieces resting in the box follow its slots when a new shape of screen moves
+// them, so that none is left beside its hollow after a phone turns.
+#include <vector>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/component.h"
+
+namespace Ormund::main_scene {
+
+class RestingPieces : public engine::Component {
+  ENGINE_COMPONENT(RestingPieces)
+ public:
+  // Each slot's place on a wide and on a tall screen.
+  std::vector<glm::vec3> wide, tall;
+
+  void update() override;
+  bool onlyLooks() const override { return true; }
+  bool updatesWhilePaused() const override { return true; }
+
+ private:
+  int shape_ = -1;  // 1 tall, 0 wide
+};
+
+}  // namespace Ormund::main_scene
