@@ -537,7 +537,7 @@ const runScript = async (name) => {
 test('a script in the page answers as on the command line and ends the title', async () => {
   const round = await runScript('round.txt');
   assert.equal(round.title, 'ormund: done');
-  assert.equal(round.lines.filter((l) => l === 'ok').length, 5);
+  assert.equal(round.lines.filter((l) => l === 'ok').length, 6);
   assert.equal(JSON.parse(round.lines.find((l) => l.startsWith('{'))).scene, 'AutoBattler');
   assert.ok(round.lines.some((l) => l.startsWith('data:image/png;base64,iVBOR')));
   // A failing line ends the run there, as --script does.
