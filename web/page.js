@@ -143,6 +143,33 @@
   const through = (bytes, stream) =>
     new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer().then((b) => new Uint8Array(b));
   const isRecord = (bytes) => bytes.length >= 4 && String.fromCharCode(...bytes.subarray(0, 4)) === 'ORMR';
+  // A link's record unpacked, refused as soon as it grows past what the program
+  // reads as a record: a short link can unpack to more than the tab can hold.
+  const kMaxRecord = 1 << 20;
+  const unpacked = (bytes) => {
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+    const parts = [];
+    let size = 0;
+    const next = () => reader.read().then(({ done, value }) => {
+      if (done) {
+        const whole = new Uint8Array(size);
+        let at = 0;
+        for (const part of parts) {
+          whole.set(part, at);
+          at += part.length;
+        }
+        return whole;
+      }
+      size += value.length;
+      if (size > kMaxRecord) {
+        reader.cancel();
+        throw new Error('it unpacks to more than ' + kMaxRecord + ' bytes');
+      }
+      parts.push(value);
+      return next();
+    });
+    return next();
+  };
   // A link's record, or a file beside the page named by it (a name only: no other address is fetched).
   const replayed = (value) => {
     if (/^[\w.-]+\.ormrun$/.test(value)) {
@@ -152,7 +179,7 @@
       });
     }
     const packed = fromBase64Url(value);
-    return isRecord(packed) ? Promise.resolve(packed) : through(packed, new DecompressionStream('deflate-raw'));
+    return isRecord(packed) ? Promise.resolve(packed) : unpacked(packed);
   };
   const exportRun = (name, bytes) => {
     const file = document.createElement('a');

@@ -379,10 +379,14 @@ test('a run recorded on the desktop replays from its link in the page to the sam
 });
 
 test('a link that is not a run is told, and the start screen opens', async () => {
-  await open('&fresh&replay=bm90IGEgcnVu');
-  await startScreenReady();
-  assert.equal((await state()).scene, 'Start');
-  assert.match(await noticeText(), /cannot (be read|replay)/);
+  // Not packed at all, and a few kilobytes that unpack to far more than any record.
+  const tooBig = zlib.deflateRawSync(Buffer.alloc(8 << 20)).toString('base64url');
+  for (const [link, told] of [['bm90IGEgcnVu', /cannot (be read|replay)/], [tooBig, /cannot be read: it unpacks to more/]]) {
+    await open('&fresh&replay=' + link);
+    await startScreenReady();
+    assert.equal((await state()).scene, 'Start');
+    assert.match(await noticeText(), told);
+  }
 });
 
 test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {
