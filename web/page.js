@@ -19,13 +19,15 @@
     automation.textContent += line + '\n';
     console.log(line);
   };
-  // One line over the game that lets it play on.
+  // One line over the game that lets it play on; one that carries a link to
+  // copy by hand takes a press (a touch selects it all) and stays longer.
   let noticeTimer = 0;
-  const tell = (text) => {
+  const tell = (text, { link = false } = {}) => {
     notice.textContent = text;
+    notice.classList.toggle('link', link);
     notice.classList.add('shown');
     clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(() => notice.classList.remove('shown'), 10000);
+    noticeTimer = setTimeout(() => notice.classList.remove('shown', 'link'), link ? 30000 : 10000);
   };
   const fail = (text) => {
     loading.style.display = 'none';
@@ -190,7 +192,8 @@
     through(bytes, new CompressionStream('deflate-raw')).then((packed) => {
       const link = location.origin + location.pathname + '?replay=' + toBase64Url(packed);
       window.ormundRunLink = link;
-      const shown = () => tell('观看本局的链接 · The link that replays this run: ' + link);
+      // No clipboard (a page not served over https) or none allowed: the link to copy by hand.
+      const shown = () => tell('观看本局的链接 · The link that replays this run: ' + link, { link: true });
       if (!navigator.clipboard) return shown();
       navigator.clipboard.writeText(link).then(() => tell('观看本局的链接已复制 · The link that replays this run is copied.'),
         shown);
