@@ -22,12 +22,12 @@
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/shop_slot.h"
-#include "auto_battler/user_interface_manager.h"
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
-#include "engine/core/engine.h"
+#include "auto_battler/user_interface_manager.h"
+#include "engine/core/rect_transform.h"
+#include "engine/loop/engine.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 
 namespace battle_testing {
 

@@ -5,8 +5,8 @@
 // scene; the fight has just begun.
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
-#include "engine/core/engine.h"
 #include "bots/battle_bot.h"
+#include "engine/loop/engine.h"
 
 namespace battle_testing {
 

@@ -10,6 +10,7 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
+#include "scenes/aspect_layout.h"
 
 namespace Ormund {
 
@@ -61,8 +62,9 @@ CameraFraming::Subject& CameraFraming::addBox(engine::Transform& object, glm::ve
 bool CameraFraming::target(glm::vec3& position, float& distance, glm::quat& rotation, float& verticalFov) const {
   const glm::vec2 screen = engine::Screen::size();
   if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return false;
-  const bool isTall = screen.y > screen.x;
-  const Lens& lens = isTall ? tall : wide;
+  const ScreenShape shape = ShapeOf(screen);
+  const bool isTall = shape == ScreenShape::Tall, isPanorama = shape == ScreenShape::Panorama;
+  const Lens& lens = isTall ? tall : isPanorama && panorama ? *panorama : wide;
   rotation = glm::angleAxis(glm::radians(lens.pitch), glm::vec3(1.0f, 0.0f, 0.0f));
   const float aspect = screen.x / screen.y;
   verticalFov = isTall ? glm::degrees(2.0f * std::atan(std::tan(glm::radians(lens.fov) * 0.5f) / aspect)) : lens.fov;
@@ -72,7 +74,8 @@ bool CameraFraming::target(glm::vec3& position, float& distance, glm::quat& rota
     if (used == areas_.size()) areas_.emplace_back();
     engine::FitArea& area = areas_[used];
     area.points.clear();
-    const glm::vec3 half = isTall && subject.tallHalf != glm::vec3(0.0f) ? subject.tallHalf : subject.half;
+    const glm::vec3 shaped = isTall ? subject.tallHalf : isPanorama ? subject.panoramaHalf : glm::vec3(0.0f);
+    const glm::vec3 half = shaped != glm::vec3(0.0f) ? shaped : subject.half;
     if (half != glm::vec3(0.0f))
       engine::AddBoxCorners(subject.object->localToWorld(), subject.centre, half, area.points);
     else

@@ -87,8 +87,11 @@
   const resize = () => {
     const box = canvas.getBoundingClientRect();
     const ratio = Math.min(window.devicePixelRatio || 1, maxRatio);
-    canvas.width = Math.max(1, Math.round(box.width * ratio));
-    canvas.height = Math.max(1, Math.round(box.height * ratio));
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round(box.height * ratio));
+    // Setting a size, even the same one, makes the drawing buffer anew.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
   };
   resize();
   window.addEventListener('resize', resize);
@@ -227,6 +230,7 @@
     onFirstFrame: (time) => {
       window.ormundFirstFrame = time;
       loading.style.display = 'none';
+      linkHomeScreen();
       keepOffline();
     },
     onFatal: (text) => fail(text),
@@ -246,6 +250,17 @@
     program.onerror = () => fail(build.files.js + ' could not be loaded.');
     document.body.appendChild(program);
   }).catch((error) => fail('The game could not be loaded: ' + error.message));
+
+  // The icons and the home-screen manifest, held back until the game shows (see index.html).
+  const linkHomeScreen = () => {
+    document.querySelector('link[rel=icon]').href = 'icon-192.png';
+    for (const [rel, href] of [['apple-touch-icon', 'icon-192.png'], ['manifest', 'manifest.webmanifest']]) {
+      const link = document.createElement('link');
+      link.rel = rel;
+      link.href = href;
+      document.head.appendChild(link);
+    }
+  };
 
   // The offline copy is fetched once the game shows, so that it does not slow
   // the first visit. A new build's copy takes over once this page has all it

@@ -192,7 +192,7 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
   });
   // Beside the settings on a wide screen, under them on a tall one: the run to continue has the other corner.
   Place(places, Rect(open.gameObject()), {1.0f, 1.0f}, {-340.0f, -60.0f}, {200.0f, kTouchSize}, {1.0f, 1.0f},
-        {-110.0f, -390.0f}, {200.0f, kTouchSize});
+        {-110.0f, -380.0f}, {200.0f, kTouchSize});
   overlay.corners.emplace_back(open.gameObject());
   return dialog;
 }
