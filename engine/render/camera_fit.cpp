@@ -29,9 +29,45 @@ float room(const std::vector<Seen>& axis, float d, float* middle = nullptr) {
   return to - from;
 }
 
+bool same(const FitLens& a, const FitLens& b) {
+  return a.rotation == b.rotation && a.verticalFov == b.verticalFov && a.screen == b.screen && a.nearClip == b.nearClip;
+}
+
+bool same(const std::vector<FitArea>& a, const std::vector<FitArea>& b) {
+  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FitArea& x, const FitArea& y) {
+    return x.min == y.min && x.max == y.max && x.points == y.points;
+  });
+}
+
+bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance);
+
 }  // namespace
 
+// A camera left where it was asks every frame with what it asked before, and
+// a fit takes a couple of hundred passes over the points: the last one is kept.
 bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance) {
+  struct Last {
+    FitLens lens;
+    std::vector<FitArea> areas;
+    bool fitted = false;
+    glm::vec3 position{0.0f};
+    float distance = 0.0f;
+  };
+  thread_local Last last;
+  if (!same(lens, last.lens) || !same(areas, last.areas)) {
+    last.lens = lens;
+    last.areas = areas;
+    last.fitted = fit(lens, areas, last.position, &last.distance);
+  }
+  if (!last.fitted) return false;
+  position = last.position;
+  if (distance) *distance = last.distance;
+  return true;
+}
+
+namespace {
+
+bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance) {
   const glm::vec3 right = lens.rotation * glm::vec3(1, 0, 0), up = lens.rotation * glm::vec3(0, 1, 0),
                   forward = lens.rotation * glm::vec3(0, 0, 1);
   const float tanY = std::tan(glm::radians(lens.verticalFov) * 0.5f);
@@ -85,6 +121,8 @@ bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3
   if (distance) *distance = d;
   return true;
 }
+
+}  // namespace
 
 void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into) {
   for (int i = 0; i < 8; ++i) {
