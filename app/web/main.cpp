@@ -15,7 +15,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/backends/web/web_console.h"
 #include "engine/backends/web/web_platform.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/prefs_file.h"
 #include "scenes/builders.h"

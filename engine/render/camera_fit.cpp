@@ -29,45 +29,9 @@ float room(const std::vector<Seen>& axis, float d, float* middle = nullptr) {
   return to - from;
 }
 
-bool same(const FitLens& a, const FitLens& b) {
-  return a.rotation == b.rotation && a.verticalFov == b.verticalFov && a.screen == b.screen && a.nearClip == b.nearClip;
-}
-
-bool same(const std::vector<FitArea>& a, const std::vector<FitArea>& b) {
-  return std::equal(a.begin(), a.end(), b.begin(), b.end(), [](const FitArea& x, const FitArea& y) {
-    return x.min == y.min && x.max == y.max && x.points == y.points;
-  });
-}
-
-bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance);
-
 }  // namespace
 
-// A camera left where it was asks every frame with what it asked before, and
-// a fit takes a couple of hundred passes over the points: the last one is kept.
-bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance) {
-  struct Last {
-    FitLens lens;
-    std::vector<FitArea> areas;
-    bool fitted = false;
-    glm::vec3 position{0.0f};
-    float distance = 0.0f;
-  };
-  thread_local Last last;
-  if (!same(lens, last.lens) || !same(areas, last.areas)) {
-    last.lens = lens;
-    last.areas = areas;
-    last.fitted = fit(lens, areas, last.position, &last.distance);
-  }
-  if (!last.fitted) return false;
-  position = last.position;
-  if (distance) *distance = last.distance;
-  return true;
-}
-
-namespace {
-
-bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance) {
+bool FitCamera(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float* distance) {
   const glm::vec3 right = lens.rotation * glm::vec3(1, 0, 0), up = lens.rotation * glm::vec3(0, 1, 0),
                   forward = lens.rotation * glm::vec3(0, 0, 1);
   const float tanY = std::tan(glm::radians(lens.verticalFov) * 0.5f);
@@ -79,7 +43,10 @@ bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& posi
   if (count == 0) return false;
   origin /= float(count);
 
-  std::vector<Seen> across, upward;
+  // Reused: a camera is fitted every frame, and an idle frame allocates nothing.
+  static std::vector<Seen> across, upward;
+  across.clear();
+  upward.clear();
   float nearest = std::numeric_limits<float>::max(), spread = 0.0f;
   for (const FitArea& area : areas) {
     const glm::vec2 lo = (2.0f * area.min / lens.screen - 1.0f) * glm::vec2(tanX, tanY);
@@ -122,13 +89,30 @@ bool fit(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& posi
   return true;
 }
 
-}  // namespace
-
-void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into) {
+std::array<glm::vec3, 8> BoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half) {
+  std::array<glm::vec3, 8> corners;
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
-    into.push_back(glm::vec3(toWorld * glm::vec4(centre + sign * half, 1.0f)));
+    corners[i] = glm::vec3(toWorld * glm::vec4(centre + sign * half, 1.0f));
   }
+  return corners;
+}
+
+void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into) {
+  const std::array<glm::vec3, 8> corners = BoxCorners(toWorld, centre, half);
+  into.insert(into.end(), corners.begin(), corners.end());
+}
+
+bool FitCache::fit(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float& distance) {
+  if (!fitted_ || !(lens == lens_) || !std::equal(areas.begin(), areas.end(), areas_.begin(), areas_.end())) {
+    fits_ = FitCamera(lens, areas, position_, &distance_);
+    fitted_ = true;
+    lens_ = lens;
+    areas_.assign(areas.begin(), areas.end());
+  }
+  position = position_;
+  distance = distance_;
+  return fits_;
 }
 
 }  // namespace engine

@@ -1,8 +1,8 @@
 #include "scenes/overlay/save_notice.h"
 
 #include "engine/core/game_object.h"
-#include "engine/core/time.h"
 #include "engine/platform/prefs.h"
+#include "scenes/overlay/overlay_kit.h"
 
 namespace Ormund {
 
@@ -25,7 +25,7 @@ void SaveNotice::update() {
     shownFor_ = 0.0f;
   }
   if (!panel->activeSelf()) return;
-  shownFor_ += engine::Time::frameDeltaTime();
+  shownFor_ += overlay::SecondsOfUpdate();
   if (shownFor_ >= kShownSeconds || failure.empty()) panel->setActive(false);
 }
 

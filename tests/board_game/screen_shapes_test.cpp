@@ -1,13 +1,13 @@
 #include <map>
 
 #include "board_game/draw_machine.h"
+#include "engine/core/rect_transform.h"
 #include "engine/input/picking.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
-#include "engine/render/visuals.h"
 #include "engine/render/screen.h"
+#include "engine/render/visuals.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {

@@ -14,7 +14,7 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "tests/scenes/overlay_fixture.h"
 
 namespace overlay_tests {

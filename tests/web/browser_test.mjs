@@ -143,9 +143,11 @@ test('after the first touch the sound plays and keeps playing, with no warning b
     Object.values(AL.currentCtx.sources).map((source) => source.state)]`);
   await until(async () => (await audio())[0] === 'running', 'running audio', 10);
   const [, started] = await audio();
-  await new Promise((r) => setTimeout(r, 600));
-  const [, later, sources] = await audio();
-  assert.ok(later > started);
+  // Half a second on the sound's own clock: the context has kept running.
+  const [, , sources] = await until(async () => {
+    const now = await audio();
+    return now[1] >= started + 0.5 && now;
+  }, 'half a second of sound', 10);
   const AL_PLAYING = 0x1012;  // the mixer's stream is still fed, not drained
   assert.deepEqual(sources, [AL_PLAYING]);
   assert.ok(!browser.console.some((line) => /AudioContext/.test(line)), browser.console.join('\n'));
@@ -163,14 +165,15 @@ test('a touch on the board game goes through the loading count to Main, and two 
   await until(async () => (await state()).scene === 'Main', 'the board game');
   await keep('main');
   await tap('Canvas/MainPanel/StartButton');
-  // The pieces fly into the box one after another; tap once they have all landed.
+  // The pieces fly into the box one after another; tap once they have all
+  // landed: nothing moves between one look and the next, ten frames later.
   let last = '';
   const drawn = await until(async () => {
     const s = await state();
     const now = JSON.stringify([s.prepare, (await answers('list')).filter((t) => t.path.startsWith('Piece'))]);
     const still = now === last;
     last = now;
-    if (!still) await new Promise((r) => setTimeout(r, 500));
+    if (!still) await browser.frames(10);
     return still && s.prepare.length > 0 && s.prepare.every((p) => p.state === 'Prepare') && s;
   }, 'pieces in the box');
   const cell = drawn.cells.find((c) => c.empty);
@@ -203,7 +206,7 @@ test('the auto-battler buys a unit and a drag by touch puts it on the board', as
   assert.equal(bought.gold, shop.gold - shop.shop[slot].cost);
   const [fromX, fromY] = await target(bought.bench[0].tile);
   const [toX, toY] = await target('Chess Board/Player Tile 3 Position: (3, 0)');
-  await browser.touch(fromX, fromY, { toX, toY, steps: 12, holdMs: 100 });
+  await browser.touch(fromX, fromY, { toX, toY, steps: 12 });
   const moved = await until(async () => {
     const s = await state();
     return s.board.length === 1 && s;
