@@ -126,6 +126,9 @@
     clear: () => notice.classList.remove('shown'),
   });
 
+  // The store is read while the program downloads; its folder is filled as the program starts.
+  const stored = store.load(query.has('fresh'));
+
   // One tab holds the game; another is told, and plays on with the same progress.
   if (navigator.locks) {
     navigator.locks.request('ormund-open', { ifAvailable: true }, (lock) => {
@@ -214,8 +217,7 @@
   const prepare = () => {
     FS.mkdir('/prefs');
     addRunDependency('prefs');
-    // Fresh: the store starts empty.
-    store.load(query.has('fresh')).finally(() => removeRunDependency('prefs'));
+    stored.then(store.fill).finally(() => removeRunDependency('prefs'));
     if (query.has('replay')) {
       addRunDependency('replay');
       Promise.resolve().then(() => replayed(query.get('replay')))

@@ -53,7 +53,8 @@ struct App {
   std::deque<std::string> script;
   bool scripted = false;
   bool inFrame = false;
-  long timer = 0;  // the settled page's next frame, when one waits
+  long timer = 0;   // the settled page's next frame, when one waits
+  long feeder = 0;  // the settled page's sound, fed while it plays
 };
 
 App& app() {
@@ -115,14 +116,14 @@ std::string exportToPage(const std::string& fileName, const std::string& bytes) 
 // While anything moves the game runs on every animation frame of the browser.
 // A settled picture draws at most its idle motion and slow changes, and
 // waking for every animation frame would cost a phone's main thread more than
-// those draws: the page then runs on a timer, at the rate slow changes are
-// drawn at (often enough to keep the sound fed while it plays), and any input
-// brings the animation frames back at once. A hidden page gets no animation
-// frames, and so runs none.
-constexpr double kSettledFrameMs = 125.0;
-constexpr double kFeedingFrameMs = 40.0;  // the sound's queue holds 85 ms
+// those draws: the page then runs on a timer, drawing what moves a few times a
+// second, and any input brings the animation frames back at once. Sound that
+// plays is fed on a timer of its own, which only mixes. A hidden page gets no
+// animation frames, and so runs none.
+constexpr double kSettledFrameMs = 250.0;
+constexpr double kFeedingMs = 40.0;  // the sound's queue holds 85 ms
 // The engine counts a longer frame as a stall; a settled frame is not one.
-constexpr float kLongestFrame = 0.15f;
+constexpr float kLongestFrame = 0.3f;
 
 void frame();
 
@@ -136,12 +137,23 @@ void onTimer(void*) {
   frame();
 }
 
+void onFeeding(void*) { app().platform->audio().pump(); }
+
+void stopFeeding() {
+  App& a = app();
+  if (!a.feeder) return;
+  emscripten_clear_interval(a.feeder);
+  a.feeder = 0;
+}
+
 void scheduleFrame() {
   App& a = app();
-  if (a.engine->finished()) return;
+  if (a.engine->finished()) return stopFeeding();
   if (a.platform->settled() && !a.scripted && a.platform->window().shown()) {
-    a.timer = emscripten_set_timeout(onTimer, a.platform->audio().feeding() ? kFeedingFrameMs : kSettledFrameMs, nullptr);
+    a.timer = emscripten_set_timeout(onTimer, kSettledFrameMs, nullptr);
+    if (a.platform->audio().feeding() && !a.feeder) a.feeder = emscripten_set_interval(onFeeding, kFeedingMs, nullptr);
   } else {
+    stopFeeding();
     emscripten_request_animation_frame(onAnimationFrame, nullptr);
   }
 }
@@ -151,6 +163,7 @@ void wake() {
   if (!a.timer) return;
   emscripten_clear_timeout(a.timer);
   a.timer = 0;
+  stopFeeding();
   emscripten_request_animation_frame(onAnimationFrame, nullptr);
 }
 

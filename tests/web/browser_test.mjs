@@ -119,6 +119,17 @@ test('the quality level follows the renderer, and the canvas its pixel ratio', a
     })()`);
     assert.equal(width, Math.round(cssWidth * ratio));
     assert.equal(height, Math.round(cssHeight * ratio));
+    // Smoothed edges: the frame the world is drawn into takes 4 samples a pixel at high, one at low.
+    const samples = await browser.evaluate(`(() => {
+      const gl = GLctx, bound = gl.getParameter(gl.RENDERBUFFER_BINDING);
+      const most = Math.max(0, ...GL.renderbuffers.filter(Boolean).map((buffer) => {
+        gl.bindRenderbuffer(gl.RENDERBUFFER, buffer);
+        return gl.getRenderbufferParameter(gl.RENDERBUFFER, gl.RENDERBUFFER_SAMPLES);
+      }));
+      gl.bindRenderbuffer(gl.RENDERBUFFER, bound);
+      return most;
+    })()`);
+    assert.equal(samples, level === 'high' ? 4 : 0, level);
     await keep('start-' + level);
   }
 });

@@ -211,7 +211,7 @@ std::string WebWindow::rendererName() const {
       {
         const gl = GL.currentContext && GL.currentContext.GLctx;
         const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
-        const found = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '') : '';
+        const found = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "") : "";
         stringToUTF8(found, $0, $1);
       },
       name, int(sizeof name));
