@@ -11,7 +11,7 @@
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/null_renderer.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/quit_signals.h"

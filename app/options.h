@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "engine/core/scenes.h"
-#include "engine/render/quality.h"
+#include "engine/platform/quality.h"
 
 namespace Ormund {
 

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "app/options.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 
 namespace Ormund {
 

@@ -6,11 +6,11 @@
 #include <cstddef>
 #include <functional>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
+#include "engine/platform/audio_clip.h"
 
 namespace Ormund {
 

@@ -13,7 +13,7 @@
 #include "bots/late_fight.h"
 #include "bots/units_arena.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"

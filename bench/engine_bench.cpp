@@ -5,9 +5,9 @@
 
 #include "bench/allocation_counter.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
 #include "engine/core/routine.h"
 #include "engine/core/world.h"
+#include "engine/loop/engine.h"
 #include "engine/tween/tweens.h"
 
 namespace {

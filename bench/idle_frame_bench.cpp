@@ -6,7 +6,7 @@
 
 #include "bench/allocation_counter.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"

@@ -6,6 +6,9 @@
 // on the board, twenty seconds at the shop before each fight).
 #include <benchmark/benchmark.h>
 
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <memory>
 
 #include "bots/battle_bot.h"
@@ -58,8 +61,17 @@ engine::RunRecord playBattle(double minutes, bool playersPace) {
   return stage.eng->runs().record();
 }
 
+// ORMUND_BENCH_RECORDS=DIR keeps each hour played there, to replay it with the program itself.
+void keep(const engine::RunRecord& record, bool playersPace) {
+  const char* dir = std::getenv("ORMUND_BENCH_RECORDS");
+  if (!dir || !*dir) return;
+  const std::string name = record.game + (playersPace ? "-players-pace" : "-bots-pace") + ".ormrun";
+  std::ofstream(std::filesystem::path(dir) / name, std::ios::binary) << engine::encodeRecord(record);
+}
+
 void Replay(benchmark::State& state, engine::RunRecord (*play)(double, bool)) {
   const engine::RunRecord record = play(60.0, state.range(0) != 0);
+  keep(record, state.range(0) != 0);
   const double minutes = static_cast<double>(record.steps) / kStepsPerMinute;
   for (auto _ : state) {
     Ormund::runs::NextRun next;

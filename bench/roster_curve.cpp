@@ -20,7 +20,7 @@
 #include "auto_battler/ladder.h"
 #include "bots/battle_bot.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"

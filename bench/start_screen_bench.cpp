@@ -5,7 +5,7 @@
 #include <benchmark/benchmark.h>
 
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "scenes/builders.h"

@@ -13,7 +13,7 @@
 #include "engine/backends/headless/recording_audio.h"
 #include "engine/backends/sdl_gl/font_finder.h"
 #include "engine/backends/sdl_gl/mapped_font.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"

@@ -28,8 +28,8 @@
 #include "bots/board_bot.h"
 #include "bots/late_fight.h"
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
-#include "engine/core/engine.h"
 #include "engine/core/scenes.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
@@ -185,6 +185,7 @@ void AutoBattlerLateFight(benchmark::State& state) {
     battle_testing::beginLateFight(*w.eng, 14);
     const Ormund::ArmyManager& armies = *Ormund::ArmyManager::Instance();
     state.counters["player_units"] = double(armies.ActivePlayerPawns().size());
+    state.counters["player_units_allowed"] = double(armies.MaxArmySize());
     state.counters["enemy_units"] = double(armies.ActiveEnemyPawns().size());
   }
   measure(state, w, "fight");

@@ -9,7 +9,7 @@
 
 #include "board_game/life_attributes.h"
 #include "board_game/skill_type.h"
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace Ormund {
 

@@ -7,8 +7,8 @@
 #include "board_game/chess.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
+#include "engine/core/press_acts.h"
 #include "engine/core/world.h"
-#include "engine/input/press_acts.h"
 #include "engine/platform/random.h"
 #include "engine/tween/tweens.h"
 

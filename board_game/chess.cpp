@@ -5,14 +5,14 @@
 #include "board_game/board_moves.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
+#include "engine/core/press_acts.h"
+#include "engine/core/time.h"
+#include "engine/core/world.h"
+#include "engine/tween/tweens.h"
 #include "services/audio_camera/camera_ctr.h"
 #include "services/audio_camera/music_ctr.h"
 #include "services/effects/effect_mgr.h"
 #include "services/settings/game_settings.h"
-#include "engine/core/time.h"
-#include "engine/core/world.h"
-#include "engine/input/press_acts.h"
-#include "engine/tween/tweens.h"
 
 namespace Ormund {
 

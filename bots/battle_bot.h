@@ -22,12 +22,12 @@
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
 #include "auto_battler/shop_slot.h"
-#include "auto_battler/user_interface_manager.h"
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
-#include "engine/core/engine.h"
+#include "auto_battler/user_interface_manager.h"
+#include "engine/core/rect_transform.h"
+#include "engine/loop/engine.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 
 namespace battle_testing {
 
@@ -56,6 +56,21 @@ class BattleBot {
       move(Ormund::BattleMove::Reroll);
     }
     if (!rich) levelUp(0);
+    arrange();
+  }
+
+  // Buys whatever the shop offers, rerolling for more, until the units owned
+  // fill the board, and fields them: an army as large as the level allows.
+  void fillArmy() {
+    const auto full = [] { return armies().PlayerTotalRoster().size() >= static_cast<std::size_t>(armies().MaxArmySize()); };
+    for (int pass = 0; pass < 20 && !full(); ++pass) {
+      for (std::int32_t index = 0; index < static_cast<std::int32_t>(ui().ShopSlots().size()) && !full(); ++index) {
+        const auto& slot = ui().ShopSlots()[static_cast<std::size_t>(index)];
+        if (slot->Pawn() && slot->GoldCost() <= gold().CurrentGold() && freeBenchTile())
+          move(Ormund::BattleMove::Buy, {index});
+      }
+      if (!full() && gold().CurrentGold() >= game().RerollCost()) move(Ormund::BattleMove::Reroll);
+    }
     arrange();
   }
 

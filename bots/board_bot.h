@@ -15,7 +15,7 @@
 #include "board_game/enemy.h"
 #include "board_game/game_mgr.h"
 #include "board_game/ui_show.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 
 namespace board_tests {
 

@@ -6,13 +6,13 @@
 
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/core/rect_transform.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 
 namespace {
 

@@ -19,14 +19,44 @@ void put(engine::RectTransform& rect, const AspectLayout::Place& place) {
 
 }  // namespace
 
+ScreenShape ShapeOf(glm::vec2 screen) {
+  if (screen.y > screen.x) return ScreenShape::Tall;
+  return screen.x >= kPanoramaAspect * screen.y ? ScreenShape::Panorama : ScreenShape::Wide;
+}
+
+AspectLayout::Placement& AspectLayout::placementOf(engine::RectTransform& rect) {
+  for (Placement& p : placements)
+    if (p.rect.get() == &rect) return p;
+  const Place here{rect.anchorMin, rect.anchorMax, rect.anchoredPosition(), rect.sizeDelta};
+  placements.push_back({&rect, here, here, std::nullopt});
+  return placements.back();
+}
+
+AspectLayout::Spot& AspectLayout::spotOf(engine::Transform& object) {
+  for (Spot& s : spots)
+    if (s.object.get() == &object) return s;
+  Spot spot{&object, {}, {}};
+  spot.at.fill(object.position());
+  spot.scale.fill(object.localScale());
+  spots.push_back(spot);
+  return spots.back();
+}
+
 void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tall, glm::vec2 tallSize) {
-  placements.push_back({&rect, {rect.anchorMin, rect.anchorMax, rect.anchoredPosition(), rect.sizeDelta},
-                        {rect.anchorMin, rect.anchorMax, tall, tallSize}});
+  Placement& p = placementOf(rect);
+  p.tall.position = tall;
+  p.tall.size = tallSize;
+}
+
+void AspectLayout::addPanorama(engine::RectTransform& rect, glm::vec2 position, glm::vec2 size) {
+  Placement& p = placementOf(rect);
+  p.panorama = Place{p.wide.anchorMin, p.wide.anchorMax, position, size};
 }
 
 void AspectLayout::addTall(engine::RectTransform& rect, glm::vec2 tallAnchor, glm::vec2 tall, glm::vec2 tallSize) {
   addTall(rect, tall, tallSize);
-  placements.back().tall.anchorMin = placements.back().tall.anchorMax = tallAnchor;
+  Place& place = placementOf(rect).tall;
+  place.anchorMin = place.anchorMax = tallAnchor;
 }
 
 void AspectLayout::addTallFont(engine::Text& text, float tallSize) {
@@ -34,7 +64,18 @@ void AspectLayout::addTallFont(engine::Text& text, float tallSize) {
 }
 
 void AspectLayout::addTallSpot(engine::Transform& object, glm::vec3 tall) {
-  spots.push_back({&object, object.position(), tall});
+  spotOf(object).at[std::size_t(ScreenShape::Tall)] = tall;
+}
+
+void AspectLayout::addPanoramaSpot(engine::Transform& object, glm::vec3 position) {
+  spotOf(object).at[std::size_t(ScreenShape::Panorama)] = position;
+}
+
+void AspectLayout::addPanoramaSpot(engine::Transform& object, glm::vec3 position, glm::vec3 scale) {
+  addPanoramaSpot(object, position);
+  Spot& spot = spotOf(object);
+  spot.scale[std::size_t(ScreenShape::Panorama)] = scale;
+  spot.scaled = true;
 }
 
 void AspectLayout::addTallGrid(engine::GridLayout& grid, glm::vec2 tallCell) {
@@ -44,15 +85,19 @@ void AspectLayout::addTallGrid(engine::GridLayout& grid, glm::vec2 tallCell) {
 void AspectLayout::update() {
   glm::vec2 screen = engine::Screen::size();
   if (screen.x <= 0.0f || screen.y <= 0.0f) return;
-  bool tall = screen.y > screen.x;
+  const ScreenShape shape = ShapeOf(screen);
+  const bool tall = shape == ScreenShape::Tall;
   if (canvas) canvas->referenceResolution = tall ? tallReference : wideReference;
   for (Placement& p : placements)
-    if (p.rect) put(*p.rect, tall ? p.tall : p.wide);
+    if (p.rect) put(*p.rect, tall ? p.tall : shape == ScreenShape::Panorama && p.panorama ? *p.panorama : p.wide);
   for (FontPlacement& f : fonts) f.text->fontSize = tall ? f.tall : f.wide;
   for (GridCells& g : grids) g.grid->cellSize = tall ? g.tall : g.wide;
-  if (placedTall_ != int(tall))
-    for (Spot& s : spots) s.object->setPosition(tall ? s.tall : s.wide);
-  placedTall_ = int(tall);
+  if (placed_ != int(shape))
+    for (Spot& s : spots) {
+      s.object->setPosition(s.at[std::size_t(shape)]);
+      if (s.scaled) s.object->setLocalScale(s.scale[std::size_t(shape)]);
+    }
+  placed_ = int(shape);
   if (!camera) return;
   const float aspect = screen.x / screen.y;
   camera->fieldOfView =

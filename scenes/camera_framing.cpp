@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
@@ -9,20 +10,27 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
+#include "scenes/aspect_layout.h"
 
 namespace Ormund {
 
 namespace {
 
+// Grows lo and hi round the world box of every active mesh under an object.
+void growByMeshes(const engine::GameObject& object, glm::vec3& lo, glm::vec3& hi) {
+  if (!object.activeInHierarchy()) return;
+  for (const auto& component : object.components())
+    if (auto* mesh = dynamic_cast<const engine::MeshRenderer*>(component.get()); mesh && mesh->enabled())
+      for (glm::vec3 c : engine::BoxCorners(mesh->transform().localToWorld(), glm::vec3(0.0f), engine::halfExtent(mesh->mesh)))
+        lo = glm::min(lo, c), hi = glm::max(hi, c);
+  for (const engine::Transform* child : object.transform().children()) growByMeshes(child->gameObject(), lo, hi);
+}
+
 // The smallest world box round a subject's meshes, as eight corners.
 void meshCorners(const CameraFraming::Subject& subject, std::vector<glm::vec3>& into) {
-  std::vector<glm::vec3> corners;
-  for (auto* mesh : subject.object->gameObject().getComponentsInChildren<engine::MeshRenderer>())
-    if (mesh->enabled())
-      engine::AddBoxCorners(mesh->transform().localToWorld(), glm::vec3(0.0f), engine::halfExtent(mesh->mesh), corners);
-  if (corners.empty()) return;
-  glm::vec3 lo(corners.front()), hi(corners.front());
-  for (glm::vec3 c : corners) lo = glm::min(lo, c), hi = glm::max(hi, c);
+  glm::vec3 lo(std::numeric_limits<float>::max()), hi(-std::numeric_limits<float>::max());
+  growByMeshes(subject.object->gameObject(), lo, hi);
+  if (lo.x > hi.x) return;
   hi.y += subject.headroom;
   engine::AddBoxCorners(glm::mat4(1.0f), (lo + hi) * 0.5f, (hi - lo) * 0.5f, into);
 }
@@ -54,27 +62,32 @@ CameraFraming::Subject& CameraFraming::addBox(engine::Transform& object, glm::ve
 bool CameraFraming::target(glm::vec3& position, float& distance, glm::quat& rotation, float& verticalFov) const {
   const glm::vec2 screen = engine::Screen::size();
   if (!camera || screen.x <= 0.0f || screen.y <= 0.0f) return false;
-  const bool isTall = screen.y > screen.x;
-  const Lens& lens = isTall ? tall : wide;
+  const ScreenShape shape = ShapeOf(screen);
+  const bool isTall = shape == ScreenShape::Tall, isPanorama = shape == ScreenShape::Panorama;
+  const Lens& lens = isTall ? tall : isPanorama && panorama ? *panorama : wide;
   rotation = glm::angleAxis(glm::radians(lens.pitch), glm::vec3(1.0f, 0.0f, 0.0f));
   const float aspect = screen.x / screen.y;
   verticalFov = isTall ? glm::degrees(2.0f * std::atan(std::tan(glm::radians(lens.fov) * 0.5f) / aspect)) : lens.fov;
-  std::vector<engine::FitArea> areas;
+  std::size_t used = 0;
   for (const Subject& subject : subjects) {
     if (!(subject.focuses & focus) || !subject.object || !subject.object->gameObject().activeInHierarchy()) continue;
-    engine::FitArea area;
-    const glm::vec3 half = isTall && subject.tallHalf != glm::vec3(0.0f) ? subject.tallHalf : subject.half;
+    if (used == areas_.size()) areas_.emplace_back();
+    engine::FitArea& area = areas_[used];
+    area.points.clear();
+    const glm::vec3 shaped = isTall ? subject.tallHalf : isPanorama ? subject.panoramaHalf : glm::vec3(0.0f);
+    const glm::vec3 half = shaped != glm::vec3(0.0f) ? shaped : subject.half;
     if (half != glm::vec3(0.0f))
       engine::AddBoxCorners(subject.object->localToWorld(), subject.centre, half, area.points);
     else
       meshCorners(subject, area.points);
     if (area.points.empty()) continue;
+    area.min = glm::vec2(0.0f);
     area.max = screen;
     if (subject.area) subject.area->screenRect(area.min, area.max);
-    areas.push_back(std::move(area));
+    ++used;
   }
   engine::FitLens fit{rotation, verticalFov, screen, camera->nearClip};
-  if (!engine::FitCamera(fit, areas, position, &distance)) return false;
+  if (!fit_.fit(fit, std::span(areas_).first(used), position, distance)) return false;
   position -= base_;
   return true;
 }

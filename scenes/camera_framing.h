@@ -4,13 +4,15 @@
 // that allows. The camera keeps a pitch and a lens per shape and only moves;
 // when what must be seen changes (a focus, a board that grows) it eases to
 // the new place in game time, and a new shape of screen is taken at once.
+#include <optional>
 #include <vector>
 
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/render/camera_fit.h"
 
 namespace Ormund {
 
@@ -28,8 +30,8 @@ class CameraFraming : public engine::Component {
     // them; or, when `half` is set, that box in the object's own space.
     engine::Ref<engine::Transform> object;
     glm::vec3 centre{0.0f}, half{0.0f};
-    // The box's half size on a tall screen, where it differs.
-    glm::vec3 tallHalf{0.0f};
+    // The box's half size on a tall screen or a panorama, where it differs.
+    glm::vec3 tallHalf{0.0f}, panoramaHalf{0.0f};
     float headroom = 0.0f;
     // The part of the screen it must lie in; none: all of it.
     engine::Ref<engine::RectTransform> area;
@@ -38,6 +40,7 @@ class CameraFraming : public engine::Component {
   };
   engine::Ref<engine::Camera> camera;
   Lens wide, tall;
+  std::optional<Lens> panorama;  // none: as on a wide screen
   std::vector<Subject> subjects;
   unsigned focus = 1;
   float easeSeconds = 0.45f;
@@ -65,6 +68,9 @@ class CameraFraming : public engine::Component {
   glm::vec3 from_{0.0f}, to_{0.0f}, at_{0.0f};
   float easing_ = 0.0f;  // seconds into the current move
   glm::vec2 screen_{0.0f};
+  // Kept from frame to frame with their points, so that framing allocates nothing once grown.
+  mutable std::vector<engine::FitArea> areas_;
+  mutable engine::FitCache fit_;
 };
 
 }  // namespace Ormund

@@ -3,9 +3,9 @@
 // edge brightens under the pointer, its caption sinks while it is held and
 // fades while it cannot be used (or is dimmed as out of reach).
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

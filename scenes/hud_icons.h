@@ -1,7 +1,7 @@
 #pragma once
 // The icons of what recurs on both games' screens, painted in code once per
 // process: gold, experience, level, army size, power and the enemy's toll.
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 
 namespace Ormund {
 

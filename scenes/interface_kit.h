@@ -7,9 +7,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/colour.h"
 
 namespace Ormund {

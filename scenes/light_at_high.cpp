@@ -1,7 +1,7 @@
 #include "scenes/light_at_high.h"
 
-#include "engine/core/engine.h"
-#include "engine/render/quality.h"
+#include "engine/loop/engine.h"
+#include "engine/platform/quality.h"
 
 namespace Ormund {
 

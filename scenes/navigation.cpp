@@ -1,7 +1,7 @@
 #include "scenes/navigation.h"
 
-#include "engine/core/engine.h"
 #include "engine/core/time.h"
+#include "engine/loop/engine.h"
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/runs/run_keeper.h"
 

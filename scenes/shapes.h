@@ -4,7 +4,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace Ormund {
 

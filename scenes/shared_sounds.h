@@ -3,7 +3,7 @@
 // that play them too: the board game plays its table track, the auto-battler
 // its chime. And the bell both games ring, which the start screen does not
 // wait for.
-#include "engine/audio/audio_clip.h"
+#include "engine/platform/audio_clip.h"
 
 namespace Ormund {
 

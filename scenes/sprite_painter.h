@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 #include "scenes/colour.h"
 
 namespace Ormund {

@@ -13,7 +13,9 @@ namespace Ormund {
 void buildStartScene() {
   using namespace start_scene;
   engine::Camera& camera = BuildTable();
-  BuildMonster({0.0f, 0.0f, 0.0f});
+  BuildRoom();
+  // It faces the player, across the table from the wall.
+  BuildMonster({0.0f, 0.0f, 0.0f}).transform().setLocalEulerAngles({0.0f, 180.0f, 0.0f});
   BuildInterface(camera);
   OverlayPlan plan;
   plan.inGame = false;

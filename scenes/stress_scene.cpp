@@ -2,13 +2,13 @@
 // every frame. Not part of either game; reached with --scene Stress.
 #include <string>
 
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
 
 namespace Ormund {

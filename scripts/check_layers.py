@@ -5,6 +5,8 @@ The table in docs/ARCHITECTURE.md is the rule: its Folder column names each
 layer's folders (the longest match places a file), its May include column the
 layers and libraries the layer's files may include, by the names below.
 "anything above" stands for every layer and library of the rows above it.
+A second table orders the engine's own folders the same way: a file in one may
+include only the engine folders its row names.
 """
 import os
 import pathlib
@@ -32,12 +34,12 @@ LIBRARIES = {
 }
 
 
-def read_table():
-    """Rows of (layer, folders, allowed names) in the guide's order."""
+def read_table(header):
+    """The cells of each row of the guide's table that starts with `header`."""
     rows = []
     in_table = False
     for line in GUIDE.read_text(encoding="utf-8").splitlines():
-        if line.startswith("| Layer | Folder | May include |"):
+        if line.startswith(header):
             in_table = True
             continue
         if in_table and line.startswith("|---"):
@@ -45,20 +47,50 @@ def read_table():
         if in_table and not line.startswith("|"):
             break
         if in_table:
-            layer, folders, allowed = [cell.strip() for cell in line.strip("|").split("|")]
-            paths = [p for p in re.findall(r"`([^`]+)`", folders) if p.endswith("/")]
-            rows.append((layer, paths, [name.strip() for name in allowed.split(",")]))
+            rows.append([cell.strip() for cell in line.strip("|").split("|")])
     if not rows:
-        sys.exit(f"error: no layer table in {GUIDE}")
+        sys.exit(f"error: no table \"{header}\" in {GUIDE}")
     return rows
 
 
+def folders_in(cell):
+    return [p for p in re.findall(r"`([^`]+)`", cell) if p.endswith("/")]
+
+
+def names_in(cell):
+    return [name.strip() for name in cell.split(",") if name.strip()]
+
+
+def engine_folder_rules(problems):
+    """Each engine folder and the engine folders it may include, checked to name only folders above it."""
+    rules = {}
+    for folder_cell, _, allowed in read_table("| Engine folder | What it holds | May include |"):
+        folder = folders_in(folder_cell)[0]
+        name = folder.rstrip("/").rsplit("/", 1)[-1]
+        may = set(names_in(allowed))
+        for above in sorted(may - set(rules)):
+            problems.append(f"{GUIDE.name}: the engine folder \"{name}\" may include \"{above}\", "
+                            f"which is no engine folder above it")
+        rules[name] = may | {name}
+    return rules
+
+
+def engine_folder(path):
+    """The engine folder of a path inside the engine layer's own folders, else None."""
+    parts = path.split("/")
+    if len(parts) > 2 and parts[0] == "engine" and parts[1] != "backends":
+        return parts[1]
+    return None
+
+
 def main():
-    rows = read_table()
+    rows = [(layer, folders_in(folders), names_in(allowed))
+            for layer, folders, allowed in read_table("| Layer | Folder | May include |")]
     layers = {}  # layer -> (folders, the layers it may include, the libraries)
     folder_layer = {}
     seen = []
     problems = []
+    folder_rules = engine_folder_rules(problems)
     for layer, folders, names in rows:
         may_layers, may_libraries = set(), set()
         for name in names:
@@ -100,6 +132,10 @@ def main():
             problems.append(f"{relative}: its folder is in no layer of the table")
             continue
         _, may_layers, may_libraries = layers[layer]
+        own_folder = engine_folder(relative)
+        if own_folder is not None and own_folder not in folder_rules:
+            problems.append(f"{relative}: its folder is in no row of the engine's folders")
+            own_folder = None
         for number, line in enumerate(source.read_text(encoding="utf-8", errors="replace").splitlines(), 1):
             match = include.match(line)
             if not match:
@@ -109,6 +145,9 @@ def main():
             if target is not None:
                 if target not in may_layers:
                     problems.append(f"{relative}:{number}: the {layer} includes {header} of the {target}")
+                elif own_folder is not None and engine_folder(header) not in folder_rules[own_folder]:
+                    problems.append(f"{relative}:{number}: the engine folder {own_folder} includes {header}, "
+                                    f"a folder its row does not name")
             elif kind == '"' and (source.parent / header).is_file():
                 continue  # beside the file itself
             elif not any(LIBRARIES[name](header) for name in may_libraries):

@@ -12,7 +12,7 @@
 
 #include "engine/core/game_object.h"
 #include "engine/core/ref.h"
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 
 namespace Ormund {
 

@@ -5,9 +5,9 @@
 #include "auto_battler/battle_feedback.h"
 #include "auto_battler/scene_lookup.h"
 #include "auto_battler/user_interface_manager.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

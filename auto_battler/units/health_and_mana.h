@@ -3,8 +3,8 @@
 // floating bar that follows the unit on the interface canvas.
 #include "engine/core/component.h"
 #include "engine/core/game_object.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

@@ -3,8 +3,8 @@
 // own clip; one-shots overlap each other and the clip.
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
 #include "engine/core/component.h"
+#include "engine/platform/audio_clip.h"
 
 namespace engine {
 

@@ -5,7 +5,7 @@
 #include <mutex>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/platform/audio_clip.h"
 
 namespace engine {
 

@@ -8,7 +8,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/audio/audio_clip.h"
+#include "engine/platform/audio_clip.h"
 
 namespace engine::synth {
 

@@ -1,6 +1,6 @@
 #pragma once
 // Ready-made sounds for the games, all synthesised at start-up.
-#include "engine/audio/audio_clip.h"
+#include "engine/platform/audio_clip.h"
 
 namespace engine::sounds {
 

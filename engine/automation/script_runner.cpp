@@ -7,9 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/automation/state_source.h"
-#include "engine/core/engine.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/input/picking.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/number_text.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
@@ -17,7 +18,6 @@
 #include "engine/render/visuals.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "engine/ui/shown_text.h"
 
 namespace engine {

@@ -1,8 +1,8 @@
 #include "engine/core/scenes.h"
 
+#include "engine/core/resources.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
-#include "engine/platform/resources.h"
 
 namespace engine {
 

@@ -2,10 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/rect_transform.h"
 #include "engine/core/scheduler.h"
 #include "engine/platform/log.h"
-#include "engine/tween/tweens.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
 
@@ -239,8 +238,8 @@ void World::destroy(Component& component) { componentDestroyQueue_.emplace_back(
 void World::tearDown(Component& c) {
   if (c.awoken_) guarded(c, "onDestroy", [&] { c.onDestroy(); });
   if (scheduler_) scheduler_->stopAllOf(c);
-  if (tweens_)
-    if (auto* t = dynamic_cast<Transform*>(&c)) tweens_->kill(*t, false);
+  if (transformGone_)
+    if (auto* t = dynamic_cast<Transform*>(&c)) transformGone_(*t);
   if (c.dispatchIndex_ < components_.size() && components_[c.dispatchIndex_] == &c) {
     components_[c.dispatchIndex_] = nullptr;
     if (c.updateIndex_ < updating_.size() && updating_[c.updateIndex_] == &c) updating_[c.updateIndex_] = nullptr;

@@ -3,6 +3,7 @@
 // component hooks. Objects kept across loads survive `unloadScene`.
 #include <array>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -12,7 +13,6 @@
 namespace engine {
 
 class Scheduler;
-class Tweens;
 
 class World {
  public:
@@ -97,7 +97,9 @@ class World {
   void quit();
 
   void setScheduler(Scheduler* scheduler) { scheduler_ = scheduler; }
-  void setTweens(Tweens* tweens) { tweens_ = tweens; }
+  // Told of each transform torn down, so that what moves it from outside (the
+  // tweens, which sit above the world) lets go of it.
+  void setTransformGone(std::function<void(Transform&)> gone) { transformGone_ = std::move(gone); }
 
   // Runs one hook; any exception is logged with the object, component and hook name.
   template <class Fn>
@@ -143,7 +145,7 @@ class World {
   mutable std::vector<GameObject*> roots_;
   mutable bool rootsKnown_ = false;
   Scheduler* scheduler_ = nullptr;
-  Tweens* tweens_ = nullptr;
+  std::function<void(Transform&)> transformGone_;
   int building_ = 0;
   bool holes_ = false;
   std::uint64_t nextOrder_ = 1;

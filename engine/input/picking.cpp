@@ -4,15 +4,15 @@
 #include <limits>
 
 #include "engine/core/game_object.h"
-#include "engine/core/world.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
+#include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace engine {
 

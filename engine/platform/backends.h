@@ -7,9 +7,9 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/audio/audio_clip.h"
-#include "engine/render/quality.h"
-#include "engine/render/render_list.h"
+#include "engine/platform/audio_clip.h"
+#include "engine/platform/quality.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

@@ -31,7 +31,7 @@ float room(const std::vector<Seen>& axis, float d, float* middle = nullptr) {
 
 }  // namespace
 
-bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3& position, float* distance) {
+bool FitCamera(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float* distance) {
   const glm::vec3 right = lens.rotation * glm::vec3(1, 0, 0), up = lens.rotation * glm::vec3(0, 1, 0),
                   forward = lens.rotation * glm::vec3(0, 0, 1);
   const float tanY = std::tan(glm::radians(lens.verticalFov) * 0.5f);
@@ -43,7 +43,10 @@ bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3
   if (count == 0) return false;
   origin /= float(count);
 
-  std::vector<Seen> across, upward;
+  // Reused: a camera is fitted every frame, and an idle frame allocates nothing.
+  static std::vector<Seen> across, upward;
+  across.clear();
+  upward.clear();
   float nearest = std::numeric_limits<float>::max(), spread = 0.0f;
   for (const FitArea& area : areas) {
     const glm::vec2 lo = (2.0f * area.min / lens.screen - 1.0f) * glm::vec2(tanX, tanY);
@@ -86,11 +89,30 @@ bool FitCamera(const FitLens& lens, const std::vector<FitArea>& areas, glm::vec3
   return true;
 }
 
-void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into) {
+std::array<glm::vec3, 8> BoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half) {
+  std::array<glm::vec3, 8> corners;
   for (int i = 0; i < 8; ++i) {
     const glm::vec3 sign{i & 1 ? 1.0f : -1.0f, i & 2 ? 1.0f : -1.0f, i & 4 ? 1.0f : -1.0f};
-    into.push_back(glm::vec3(toWorld * glm::vec4(centre + sign * half, 1.0f)));
+    corners[i] = glm::vec3(toWorld * glm::vec4(centre + sign * half, 1.0f));
   }
+  return corners;
+}
+
+void AddBoxCorners(const glm::mat4& toWorld, glm::vec3 centre, glm::vec3 half, std::vector<glm::vec3>& into) {
+  const std::array<glm::vec3, 8> corners = BoxCorners(toWorld, centre, half);
+  into.insert(into.end(), corners.begin(), corners.end());
+}
+
+bool FitCache::fit(const FitLens& lens, std::span<const FitArea> areas, glm::vec3& position, float& distance) {
+  if (!fitted_ || !(lens == lens_) || !std::equal(areas.begin(), areas.end(), areas_.begin(), areas_.end())) {
+    fits_ = FitCamera(lens, areas, position_, &distance_);
+    fitted_ = true;
+    lens_ = lens;
+    areas_.assign(areas.begin(), areas.end());
+  }
+  position = position_;
+  distance = distance_;
+  return fits_;
 }
 
 }  // namespace engine

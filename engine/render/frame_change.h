@@ -4,7 +4,7 @@
 #include <cstdint>
 #include <vector>
 
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

@@ -5,9 +5,9 @@
 // and whether its light may be worked out at the corners of its triangles.
 #include <vector>
 
+#include "engine/platform/render_list.h"
 #include "engine/render/light_reach.h"
 #include "engine/render/primitive_meshes.h"
-#include "engine/render/render_list.h"
 
 namespace engine {
 

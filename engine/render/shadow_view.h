@@ -6,7 +6,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

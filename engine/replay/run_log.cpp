@@ -76,7 +76,10 @@ void RunLog::setOver(bool over) {
 }
 
 bool RunLog::make(const Move& move) {
-  if (playing_) return false;
+  if (playing_) {
+    ++refused_;
+    return false;
+  }
   pending_.push_back(move);
   return true;
 }

@@ -59,6 +59,8 @@ class RunLog {
   std::uint64_t steps() const { return done_; }
   // Grows with every change a saved copy should have (not with steps alone).
   std::uint64_t revision() const { return revision_; }
+  // Grows with every move the player tried while a record was playing.
+  std::uint64_t refused() const { return refused_; }
 
   // Called by the engine at the start of every game step.
   void beforeStep();
@@ -73,6 +75,7 @@ class RunLog {
   std::size_t next_ = 0;    // the next recorded move to play
   std::uint64_t done_ = 0;  // steps played
   std::uint64_t revision_ = 0;
+  std::uint64_t refused_ = 0;
   int speed_ = 1;
   bool active_ = false;
   bool playing_ = false;

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "engine/core/game_object.h"
-#include "engine/input/press_acts.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/press_acts.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/shown_text.h"
 
 namespace engine {

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace engine {
 

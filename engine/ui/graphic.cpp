@@ -1,6 +1,6 @@
 #include "engine/ui/graphic.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace engine {
 

@@ -6,8 +6,8 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
-#include "engine/platform/resources.h"
-#include "engine/render/render_list.h"
+#include "engine/core/resources.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

@@ -9,8 +9,8 @@
 
 #include "auto_battler/army_roster.h"
 #include "auto_battler/pawn_stats.h"
-#include "engine/render/render_list.h"
 #include "auto_battler/synergy/synergy.h"
+#include "engine/platform/render_list.h"
 
 namespace Ormund::battle_scene {
 

@@ -9,8 +9,8 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/charts/chart_view.h"
 
 namespace Ormund {

@@ -2,7 +2,7 @@
 
 #include "auto_battler/game_manager.h"
 #include "auto_battler/user_interface_manager.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "services/settings/game_settings.h"
 
 namespace Ormund::battle_scene {

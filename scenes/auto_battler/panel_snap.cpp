@@ -1,7 +1,7 @@
 #include "scenes/auto_battler/panel_snap.h"
 
+#include "engine/core/rect_transform.h"
 #include "engine/render/screen.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund::battle_scene {
 namespace {

@@ -6,7 +6,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/game_object.h"
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 #include "scenes/auto_battler/battle_data.h"
 #include "scenes/colour.h"
 

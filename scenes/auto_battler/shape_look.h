@@ -10,9 +10,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/button.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund::battle_scene {
 

@@ -1,7 +1,7 @@
 #pragma once
 // The shop card's picture of a kind of unit: a flat front view of its figure
 // (body, head, what it wears and the weapon it carries) on a round plate.
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 #include "scenes/auto_battler/battle_data.h"
 
 namespace Ormund::battle_scene {

@@ -8,7 +8,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 
 namespace Ormund::charts {
 

@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "scenes/interface_kit.h"
 
 namespace Ormund::charts {

@@ -24,7 +24,7 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
 
   // The wooden box holding the preparation slots.
   engine::GameObject& box = Shape("WoodenBox", engine::MeshKind::Box, Layout::kBox + glm::vec3(0, 0.15f, 0),
-                                  {5.6f, 0.3f, 1.1f}, {Rgb(0x8a5a30), engine::Surface::Wood});
+                                  {Layout::kBoxSize.x, 0.3f, Layout::kBoxSize.y}, {Rgb(0x8a5a30), engine::Surface::Wood});
   box.addComponent<CubeCtr>();
   // The front rim: the pieces' touch areas cover the rest once the box fills.
   auto& rim = box.addComponent<engine::BoxCollider>();
@@ -34,12 +34,12 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
   // Few parts: the whole table is drawn every frame.
   engine::GameObject& trim = world.createObject("WoodenBoxTrim");
   trim.transform().setPosition(Layout::kBox);
-  engine::Transform* t = &trim.transform();
-  Shape("Shadow", engine::MeshKind::Box, {0.0f, 0.003f, 0.0f}, {6.0f, 0.004f, 1.5f}, kShadow, t);
-  for (float side : {-1.0f, 1.0f}) {
-    Shape("Rail", engine::MeshKind::Box, {0.0f, 0.33f, 0.52f * side}, {5.7f, 0.1f, 0.1f}, {Rgb(0x5a3418), engine::Surface::Wood}, t);
-    Shape("Corner", engine::MeshKind::Box, {2.82f * side, 0.35f, 0.0f}, {0.16f, 0.14f, 1.2f}, {Rgb(0xc8a040), engine::Surface::Brass}, t);
-  }
+  const auto parts = BoxTrim(Layout::kBoxSize);
+  const Finish finishes[] = {kShadow, {Rgb(0x5a3418), engine::Surface::Wood}, {Rgb(0x5a3418), engine::Surface::Wood},
+                             {Rgb(0xc8a040), engine::Surface::Brass}, {Rgb(0xc8a040), engine::Surface::Brass}};
+  const char* names[] = {"Shadow", "Rail", "Rail", "Corner", "Corner"};
+  for (std::size_t i = 0; i < parts.size(); ++i)
+    Shape(names[i], engine::MeshKind::Box, parts[i].at, parts[i].scale, finishes[i], &trim.transform());
   for (int i = 0; i < Layout::kPrepareSlots; ++i) {
     engine::GameObject& slot = world.createObject("Slot " + std::to_string(i + 1));
     slot.transform().setPosition(Layout::kBox + glm::vec3(Layout::kPrepareSpacing * (float(i) - 2.5f), 0.52f, 0.0f));
@@ -47,6 +47,16 @@ void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplate
           &slot.transform());
     gameMgr.AllPrepareGrid.push_back({PrepareGridState::Empty, slot.transform()});
   }
+}
+
+std::array<BoxTrimPart, 5> BoxTrim(glm::vec2 size) {
+  const glm::vec3 rail{size.x + 0.1f, 0.1f, 0.1f}, corner{0.16f, 0.14f, size.y + 0.1f};
+  const float railAt = 0.5f * size.y - 0.03f, cornerAt = 0.5f * size.x + 0.02f;
+  return {{{{0.0f, 0.003f, 0.0f}, {size.x + 0.4f, 0.004f, size.y + 0.4f}},
+           {{0.0f, 0.33f, -railAt}, rail},
+           {{0.0f, 0.33f, railAt}, rail},
+           {{-cornerAt, 0.35f, 0.0f}, corner},
+           {{cornerAt, 0.35f, 0.0f}, corner}}};
 }
 
 }  // namespace Ormund::main_scene

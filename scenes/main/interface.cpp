@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "board_game/board_moves.h"
 #include "board_game/life_attributes.h"
 #include "board_game/ui_show.h"
@@ -7,6 +9,7 @@
 #include "scenes/hud_icons.h"
 #include "scenes/interface_kit.h"
 #include "scenes/main/main_parts.h"
+#include "scenes/overlay/game_overlay.h"
 #include "scenes/charts/run_charts.h"
 #include "scenes/main/run_summary.h"
 #include "scenes/main/shown_with_text.h"
@@ -23,11 +26,16 @@ constexpr glm::vec2 kTopRight{1.0f, 1.0f};
 const glm::vec4 kWhite{1.0f};
 
 engine::Button& button(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& text,
-                       BoardMove move) {
+                       std::function<void()> pressed) {
   engine::Button& b = UiButton(name, parent, kCentre, kCentre, position, Cards::kButton, Rgb(0x8a3a2a), text,
                                TypeScale::kHeading, Rgb(0xfff0d0));
-  b.onClick.addListener([move] { makeBoardMove(move); });
+  b.onClick.addListener(std::move(pressed));
   return b;
+}
+
+engine::Button& button(const std::string& name, engine::Transform& parent, glm::vec2 position, const std::string& text,
+                       BoardMove move) {
+  return button(name, parent, position, text, [move] { makeBoardMove(move); });
 }
 
 // A point on a card, `down` from its top edge.
@@ -120,9 +128,16 @@ RunSummary::Card storyOnCard(engine::GameObject& screen, AspectLayout& layout, c
   return card;
 }
 
-// A control at the foot of an end card.
-void endButton(AspectLayout& layout, engine::Button& control, float x) {
-  onEndCard(layout, control, x, Cards::kButtonsDown, Cards::kButton, x, Cards::kTallButtonsDown, Cards::kButton);
+// A control at the foot of an end card; three in a row are narrower on a tall card.
+void endButton(AspectLayout& layout, engine::Button& control, float x, float tallX, glm::vec2 tallSize = Cards::kButton) {
+  onEndCard(layout, control, x, Cards::kButtonsDown, Cards::kButton, tallX, Cards::kTallButtonsDown, tallSize);
+}
+
+// Saves the run as a file; the card's foot and the pause menu tell where.
+engine::Button& saveButton(engine::Transform& card) {
+  return button("SaveRun", card, {}, "保存本局", [] {
+    if (GameOverlay* overlay = GameOverlay::find()) overlay->exportRun();
+  });
 }
 
 }  // namespace
@@ -224,8 +239,10 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   auto& summary = layout.gameObject().addComponent<RunSummary>();
   engine::GameObject& overPanel = endCard("GameOverPanel", canvas, layout, "灵力耗尽", Rgb(0xff7060));
   summary.cards.push_back(storyOnCard(overPanel, layout, kGameOverRows));
-  endButton(layout, button("RestartButton", overPanel.transform(), {}, "再来一局", BoardMove::PlayAgain), -150.0f);
-  endButton(layout, button("TitleButton", overPanel.transform(), {}, "返回", BoardMove::ToTitle), 150.0f);
+  const glm::vec2 third{210.0f, Cards::kButton.y};
+  endButton(layout, button("RestartButton", overPanel.transform(), {}, "再来一局", BoardMove::PlayAgain), -270.0f, -230.0f, third);
+  endButton(layout, button("TitleButton", overPanel.transform(), {}, "返回", BoardMove::ToTitle), 0.0f, 0.0f, third);
+  endButton(layout, saveButton(overPanel.transform()), 270.0f, 230.0f, third);
   overPanel.setActive(false);
   show.GameOverPanel = overPanel;
 
@@ -233,7 +250,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
   show.UnckDiffecult_text = endRow(winPanel, layout, "Unlocked", kUnlockedRow, TypeScale::kHeading, Rgb(0xa0f0ff));
   summary.cards.push_back(storyOnCard(winPanel, layout, kVictoryRows));
   winPanel.addComponent<VictoryContinue>();
-  endButton(layout, button("ContinueButton", winPanel.transform(), {}, "继续", BoardMove::NextRun), 0.0f);
+  endButton(layout, button("ContinueButton", winPanel.transform(), {}, "继续", BoardMove::NextRun), -150.0f, -150.0f);
+  endButton(layout, saveButton(winPanel.transform()), 150.0f, 150.0f);
   winPanel.setActive(false);
   show.VectoryPanel = winPanel;
 

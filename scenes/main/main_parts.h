@@ -1,17 +1,22 @@
 #pragma once
 // The pieces of the board game's scene, built in waking order by buildMainScene.
+#include <array>
 #include <vector>
 
 #include <glm/glm.hpp>
 #include <glm/gtc/quaternion.hpp>
 
 #include "board_game/board_data.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/core/game_object.h"
+#include "engine/platform/audio_clip.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "scenes/colour.h"
 #include "scenes/shapes.h"
+
+namespace Ormund {
+class AspectLayout;
+}
 
 namespace Ormund::main_scene {
 
@@ -24,6 +29,7 @@ struct Layout {
   static constexpr float kFov = 18.0f;
   static constexpr float kTallPitch = 78.0f;
   static constexpr float kTallFov = 8.0f;
+  static constexpr float kPanoramaPitch = 76.0f;
   // Where the camera waits before its first fit.
   static constexpr glm::vec3 kCameraPosition{0.0f, 12.0f, -6.5f};
   // On a phone the box spans the width; the urn, the bell and the power
@@ -39,6 +45,7 @@ struct Layout {
   static constexpr glm::vec3 kUrnMouth{2.2f, 1.5f, -1.6f};
   static constexpr glm::vec3 kFlightPeak{1.6f, 2.6f, 0.2f};
   static constexpr glm::vec3 kBox{0.0f, 0.0f, -3.5f};
+  static constexpr glm::vec2 kBoxSize{5.6f, 1.1f};  // across, deep
   static constexpr int kPrepareSlots = 6;
   static constexpr float kPrepareSpacing = 0.9f;
   static constexpr float kTallPrepareSpacing = 0.86f;
@@ -61,7 +68,29 @@ struct Layout {
   // screen a little right, so a burst fanning out keeps off the board.
   static constexpr glm::vec3 kPowerChangeHome = kPowerNumber + glm::vec3(0.5f, -0.75f, -0.8f);
   static constexpr glm::vec3 kTallPowerChangeHome = kTallPowerNumber + glm::vec3(0.0f, -0.75f, -0.8f);
+  // A panorama has no height to put the box under the board: it stands right
+  // of the board with its slots in two rows of three and the power above it,
+  // the urn and the bell side by side left of the board, all below the
+  // panels and clear of the board's widest columns; the offer comes in above
+  // the urn and the bell. A steeper look keeps the far rows their size there.
+  static constexpr glm::vec3 kPanoramaBox{2.4f, 0.0f, -1.5f};
+  static constexpr int kPanoramaColumns = 3;
+  static constexpr glm::vec2 kPanoramaBoxSize{2.75f, 2.0f};
+  static constexpr glm::vec3 kPanoramaPowerNumber{2.8f, 1.0f, -0.2f};
+  static constexpr glm::vec3 kPanoramaPowerChangeHome = kPanoramaPowerNumber + glm::vec3(0.5f, -0.75f, -0.8f);
+  static constexpr glm::vec3 kPanoramaUrn{-2.62f, 0.0f, -2.05f};
+  static constexpr glm::vec3 kPanoramaBell{-3.98f, 0.0f, -1.9f};
+  static constexpr glm::vec3 kPanoramaMachineShift{-0.25f, 0.0f, 0.4f};
+  // Far enough right that the toll rising beside the power clears its lunge.
+  static constexpr glm::vec3 kPanoramaEnemy{5.6f, 0.0f, 0.6f};
 };
+
+// The trim round the box, in the box's frame: its shadow, two rails and two
+// brass corners, sized to a box `size` across and deep.
+struct BoxTrimPart {
+  glm::vec3 at, scale;
+};
+std::array<BoxTrimPart, 5> BoxTrim(glm::vec2 size);
 
 // What the interface keeps of a screen, in canvas pixels: a wide screen's side
 // panels reach this far in and down; a tall screen's panels stack this deep.
@@ -120,6 +149,8 @@ engine::GameObject& BuildInterface(engine::Camera& camera, engine::TextMesh& pow
 void BuildGame(const std::vector<engine::Ref<engine::GameObject>>& pieceTemplates);
 // Fits the camera to the table on every shape, clear of the interface.
 void BuildFraming(engine::Camera& camera);
+// Where the box, its slots and the props stand on each shape of screen.
+void ArrangeForShapes(AspectLayout& layout);
 void BuildAutomation();
 // The pause menu, the settings, the help and the records.
 void BuildOverlayAndRecords();

@@ -6,6 +6,7 @@
 #include "board_game/ui_show.h"
 #include "engine/core/world.h"
 #include "scenes/aspect_layout.h"
+#include "scenes/main/end_card_foot.h"
 #include "scenes/main/level_hint.h"
 #include "scenes/main/main_parts.h"
 #include "scenes/interface_kit.h"
@@ -65,10 +66,18 @@ void BuildOverlayAndRecords() {
   PlayerAttributes& player = *engine::findObjectOfType<PlayerAttributes>();
   player.ChangeBloodEvent.addListener([] { services::Records::boardPower(PlayerAttributes::PA->Hp); });
   AspectLayout& layout = *show.GameOverPanel->transform().parent()->gameObject().getComponent<AspectLayout>();
+  std::vector<engine::Text*> savedLines;
   for (engine::GameObject* card : {show.GameOverPanel.get(), show.VectoryPanel.get()}) {
-    RecordsLabel& records = AddRecordsLabel(card->transform(), RecordsLabel::Game::Board,
-                                            {0.0f, Cards::kTop - Cards::kRecordsDown}, {900.0f, 64.0f}, TypeScale::kBody);
-    layout.addTall(Rect(records.gameObject()), {0.0f, Cards::kTallTop - Cards::kTallRecordsDown}, {660.0f, 64.0f});
+    const glm::vec2 foot{0.0f, Cards::kTop - Cards::kRecordsDown}, tallFoot{0.0f, Cards::kTallTop - Cards::kTallRecordsDown};
+    RecordsLabel& records = AddRecordsLabel(card->transform(), RecordsLabel::Game::Board, foot, {900.0f, 64.0f}, TypeScale::kBody);
+    layout.addTall(Rect(records.gameObject()), tallFoot, {660.0f, 64.0f});
+    engine::Text& saved = UiText("Saved", card->transform(), {0.5f, 0.5f}, {0.5f, 0.5f}, foot, {900.0f, 64.0f}, "",
+                                 TypeScale::kBody, Rgb(0xd8c8b0), engine::TextAlign::MiddleCenter);
+    layout.addTall(Rect(saved.gameObject()), tallFoot, {660.0f, 64.0f});
+    auto& endFoot = card->addComponent<EndCardFoot>();
+    endFoot.records = records.gameObject();
+    endFoot.saved = saved;
+    savedLines.push_back(&saved);
   }
 
   // The level name takes the pointer, so that pointing at it explains the levels.
@@ -101,6 +110,7 @@ void BuildOverlayAndRecords() {
   plan.fightSpeedRow = false;
   plan.askBeforeYearRow = true;
   GameOverlay& overlay = BuildOverlay(plan);
+  for (engine::Text* saved : savedLines) overlay.exportMessages.emplace_back(*saved);
 
   engine::Ref<GameOverlay> asking = overlay;
   engine::findObjectOfType<SettlementButtonCtr>()->askFirst = [asking](const std::string& question,

@@ -3,21 +3,22 @@
 #include "board_game/chess.h"
 #include "board_game/game_mgr.h"
 #include "engine/render/screen.h"
+#include "scenes/aspect_layout.h"
 
 namespace Ormund::main_scene {
 
 void RestingPieces::update() {
-  const glm::vec2 screen = engine::Screen::size();
-  const int shape = screen.y > screen.x ? 1 : 0;
+  const int shape = int(ShapeOf(engine::Screen::size()));
   if (shape == shape_) return;
   const bool turned = shape_ >= 0;
+  const int was = shape_;
   shape_ = shape;
   GameMgr* game = GameMgr::Instance();
   if (!turned || !game) return;
-  const std::vector<glm::vec3>& from = shape ? wide : tall;
-  const std::vector<glm::vec3>& to = shape ? tall : wide;
+  const std::vector<glm::vec3>& from = slots[std::size_t(was)];
+  const std::vector<glm::vec3>& to = slots[std::size_t(shape)];
   for (const auto& chess : game->AllPrepareChess) {
-    if (!chess || chess->PG < 0 || std::size_t(chess->PG) >= to.size()) continue;
+    if (!chess || chess->PG < 0 || std::size_t(chess->PG) >= to.size() || std::size_t(chess->PG) >= from.size()) continue;
     engine::Transform& piece = chess->transform();
     // One still in flight lands where it was sent.
     const glm::vec3 at = piece.position(), rest = from[std::size_t(chess->PG)];

@@ -77,10 +77,17 @@ void RunSummary::follow() {
     for (const auto& piece : *list) {
       if (!piece) continue;
       auto known = std::find_if(pieces_.begin(), pieces_.end(), [&](const Piece& p) { return p.piece == piece; });
-      if (known == pieces_.end()) known = pieces_.insert(pieces_.end(), {piece, piece->Hp, piece->Hp, piece->Hp, ""});
+      if (known == pieces_.end())
+        known = pieces_.insert(pieces_.end(), {piece, piece->Hp, piece->Hp, piece->Hp, piece->skillType,
+                                               piece->ChessName, nameOf(*piece)});
       known->peak = std::max(known->peak, piece->Hp);
       known->last = piece->Hp;
-      known->name = nameOf(*piece);
+      // Named again only when a merge changed it, so that a waiting board allocates nothing.
+      if (known->skills != piece->skillType || known->title != piece->ChessName) {
+        known->skills = piece->skillType;
+        known->title = piece->ChessName;
+        known->name = nameOf(*piece);
+      }
     }
 }
 

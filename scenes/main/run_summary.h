@@ -4,8 +4,10 @@
 // was won or lost in; the pieces that gained most; and a chart of the power at
 // the end of every year with the tolls taken and the goal. The run joins the
 // history as it ends.
+#include <string>
 #include <vector>
 
+#include "board_game/skill_type.h"
 #include "engine/core/component.h"
 #include "engine/ui/graphic.h"
 #include "scenes/charts/chart_view.h"
@@ -41,7 +43,9 @@ class RunSummary : public engine::Component {
   struct Piece {
     engine::Ref<ChessCtr> piece;
     int first = 0, peak = 0, last = 0;
-    std::string name;
+    // What the name is made from, and the name.
+    SkillType skills = SkillType::None;
+    std::string title, name;
   };
   void begin();
   void follow();

@@ -1,6 +1,6 @@
 #include "scenes/main/shown_with_text.h"
 
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 
 namespace Ormund::main_scene {
 

@@ -1,9 +1,9 @@
 #include "scenes/overlay/game_overlay.h"
 
 #include "engine/audio/audio_source.h"
-#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/backends.h"
 #include "scenes/overlay/help_steps.h"
 #include "scenes/runs/runs.h"

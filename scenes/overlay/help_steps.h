@@ -8,9 +8,9 @@
 #include <vector>
 
 #include "engine/core/component.h"
+#include "engine/core/rect_transform.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

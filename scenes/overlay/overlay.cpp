@@ -6,6 +6,7 @@
 #include "scenes/overlay/game_overlay.h"
 #include "scenes/overlay/overlay_kit.h"
 #include "scenes/overlay/save_notice.h"
+#include "scenes/overlay/watch_notice.h"
 #include "scenes/overlay/settings_panel.h"
 
 namespace Ormund {
@@ -173,11 +174,12 @@ void BuildHelp(GameOverlay& o, engine::Transform& canvas, const OverlayPlan& pla
   at(skip.transform(), {-85.0f, -98.0f}, control, {260.0f, -50.0f}, control);
 }
 
-// Across the top, over everything else, taking no presses.
-void BuildSaveNotice(engine::Transform& canvas) {
-  engine::Image& panel = UiFramedPanel("SaveNotice", canvas, {0.5f, 1.0f}, {0.5f, 1.0f}, {0.0f, -24.0f},
+// A notice across the top or the foot (`edge` 1 or 0), over everything else, taking no presses.
+template <class Notice>
+void BuildNotice(const std::string& name, engine::Transform& canvas, float edge) {
+  engine::Image& panel = UiFramedPanel(name, canvas, {0.5f, edge}, {0.5f, edge}, {0.0f, edge > 0.5f ? -24.0f : 24.0f},
                                        {660.0f, 84.0f}, Pointer::PassesThrough);
-  auto& notice = canvas.gameObject().addComponent<SaveNotice>();
+  auto& notice = canvas.gameObject().addComponent<Notice>();
   notice.panel = panel.gameObject();
   notice.text = Caption("Text", panel.transform(), {0.0f, 0.0f}, {620.0f, 70.0f}, "", 24.0f, Rgb(0xffd27a));
 }
@@ -212,7 +214,9 @@ GameOverlay& BuildOverlay(const OverlayPlan& plan) {
   if (plan.inGame) BuildPauseMenu(o, t, !plan.help.empty());
   BuildSettings(o, t, plan, places);
   BuildConfirm(o, t);
-  BuildSaveNotice(t);
+  // Over the controls a watched run leaves to the record, clear of the pause control.
+  if (plan.inGame) BuildNotice<WatchNotice>("WatchNotice", t, 0.0f);
+  BuildNotice<SaveNotice>("SaveNotice", t, 1.0f);
   return o;
 }
 

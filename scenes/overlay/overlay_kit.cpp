@@ -1,5 +1,7 @@
 #include "scenes/overlay/overlay_kit.h"
 
+#include "engine/loop/engine.h"
+#include "engine/core/time.h"
 #include "scenes/aspect_layout.h"
 
 namespace Ormund::overlay {
@@ -38,6 +40,12 @@ void Place(AspectLayout& places, engine::Component& part, glm::vec2 wide, glm::v
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour) {
   return UiText(name, parent, kCentre, kCentre, position, size, text, fontSize, colour, engine::TextAlign::MiddleCenter);
+}
+
+float SecondsOfUpdate() {
+  engine::Engine& engine = engine::Engine::current();
+  if (engine.paused()) return engine::Time::frameDeltaTime();
+  return engine::Time::deltaTime() / static_cast<float>(engine.stepsPerFrame() * engine.runs().speed());
 }
 
 }  // namespace Ormund::overlay

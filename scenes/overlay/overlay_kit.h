@@ -32,6 +32,11 @@ void Place(AspectLayout& places, engine::RectTransform& rect, glm::vec2 wideAnch
 void Place(AspectLayout& places, engine::Component& part, glm::vec2 wide, glm::vec2 wideSize, glm::vec2 tall,
            glm::vec2 tallSize);
 
+// The real seconds an update of the interface stands for: one runs at every
+// game step while the game plays (several a frame at a higher speed or a
+// lower frame rate), once a frame while it is paused.
+float SecondsOfUpdate();
+
 // A centred text.
 engine::Text& Caption(const std::string& name, engine::Transform& parent, glm::vec2 position, glm::vec2 size,
                       const std::string& text, float fontSize, glm::vec4 colour = Rgb(0xf3e6c8));

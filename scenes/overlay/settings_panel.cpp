@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 
 namespace Ormund {
 

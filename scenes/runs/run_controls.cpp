@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/core/game_object.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "scenes/runs/runs.h"
 #include "services/settings/daily_records.h"
 

@@ -3,9 +3,9 @@
 #include <chrono>
 #include <filesystem>
 
-#include "engine/core/engine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs_file.h"
 #include "engine/platform/random.h"

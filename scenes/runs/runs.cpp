@@ -6,7 +6,7 @@
 #include <filesystem>
 
 #include "board_game/board_data.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/data_reader.h"
 #include "engine/platform/log.h"
 #include "engine/platform/prefs.h"

@@ -190,9 +190,9 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
     showing->openPanel(*shown);
     panel->show(panel->shown());
   });
-  // Beside the settings on a wide screen (the run to continue has the other corner); on a tall one across from them.
-  Place(places, Rect(open.gameObject()), {1.0f, 1.0f}, {-340.0f, -60.0f}, {200.0f, kTouchSize}, {0.0f, 1.0f},
-        {110.0f, -270.0f}, {200.0f, kTouchSize});
+  // Beside the settings on a wide screen, under them on a tall one: the run to continue has the other corner.
+  Place(places, Rect(open.gameObject()), {1.0f, 1.0f}, {-340.0f, -60.0f}, {200.0f, kTouchSize}, {1.0f, 1.0f},
+        {-110.0f, -380.0f}, {200.0f, kTouchSize});
   overlay.corners.emplace_back(open.gameObject());
   return dialog;
 }

@@ -48,10 +48,30 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
   return button;
 }
 
-// Dark bands behind the title and the controls keep the text readable over the table.
+// Dark at one end, clear at the other, eased: rows from the top.
+engine::SpritePtr Fade(bool darkAtTop) {
+  static engine::SpritePtr made[2];
+  engine::SpritePtr& sprite = made[darkAtTop ? 1 : 0];
+  if (sprite) return sprite;
+  sprite = std::make_shared<engine::Sprite>();
+  sprite->name = darkAtTop ? "Fade Down" : "Fade Up";
+  sprite->width = 1;
+  sprite->height = 64;
+  for (int y = 0; y < sprite->height; ++y) {
+    const float along = (float(y) + 0.5f) / float(sprite->height);
+    const float t = darkAtTop ? along : 1.0f - along;
+    const float cover = 1.0f - t * t * (3.0f - 2.0f * t);
+    sprite->pixels.insert(sprite->pixels.end(), {255, 255, 255, std::uint8_t(std::lround(255.0f * cover))});
+  }
+  return sprite;
+}
+
+// Shade behind the title and the controls that fades into the room, so the
+// texts read over the table and no edge cuts across it.
 engine::RectTransform& Band(const std::string& name, engine::Transform& canvas, float edge, float height) {
   engine::Image& band = UiImage(name, canvas, {0.5f, edge}, {0.5f, edge}, {0.0f, 0.0f}, {0.0f, height},
-                                Rgb(0x0b0705, 0.72f), Pointer::PassesThrough);
+                                Rgb(0x0b0705, 0.82f), Pointer::PassesThrough);
+  band.sprite = Fade(edge > 0.5f);
   engine::RectTransform& rect = Rect(band.gameObject());
   rect.anchorMin = {0.0f, edge};
   rect.anchorMax = {1.0f, edge};
@@ -71,11 +91,12 @@ void BuildInterface(engine::Camera& camera) {
   music.playOnAwake = true;
   auto& effects = sounds.addComponent<engine::AudioSource>();
 
-  AspectLayout& layout = ScreenCanvas(&camera);
+  AspectLayout& layout = ScreenCanvas();
+  BuildFraming(layout, camera);
   engine::GameObject& canvas = layout.gameObject();
   engine::Transform& root = canvas.transform();
-  Band("TitleBand", root, 1.0f, 210.0f);
-  engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 250.0f);
+  Band("TitleBand", root, 1.0f, 290.0f);
+  engine::RectTransform& controlBand = Band("ControlBand", root, 0.0f, 330.0f);
   UiText("Title", root, kTop, kCentre, {0.0f, -92.0f}, {900.0f, 130.0f}, "ormund", 112.0f, kGold, kMiddle);
   UiText("Tagline", root, kTop, kCentre, {0.0f, -172.0f}, {1000.0f, 36.0f}, "two games for one table, by candlelight",
          TypeScale::kBody, Rgb(0xc9a27a), kMiddle);
@@ -97,12 +118,11 @@ void BuildInterface(engine::Camera& camera) {
   BuildRunControls(layout, root, start, autoBattler, effects);
 
   // On a tall screen the controls stack above each other on a taller band.
-  layout.minHorizontalFov = 50.0f;
   Rect(start.gameObject()).setAnchoredPosition({-280.0f, 140.0f});
   Rect(autoBattler.gameObject()).setAnchoredPosition({280.0f, 140.0f});
   layout.addTall(Rect(start.gameObject()), {0.0f, 340.0f}, kButtonSize);
   layout.addTall(Rect(autoBattler.gameObject()), {0.0f, 140.0f}, kButtonSize);
-  layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 430.0f});
+  layout.addTall(controlBand, {0.0f, 0.0f}, {0.0f, 560.0f});
   // Above the row of today's challenges.
   layout.addTall(Rect(hint.gameObject()), {0.0f, 540.0f}, {700.0f, 30.0f});
 }

@@ -68,7 +68,8 @@ void DailyTab(AspectLayout& layout, engine::Button& game, const std::string& sce
               glm::vec4 face, engine::AudioSource& sounds) {
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;
-  const glm::vec2 size{300.0f, 80.0f}, tall{330.0f, 84.0f};
+  // A finger tall on a phone either way up.
+  const glm::vec2 size{300.0f, 90.0f}, tall{330.0f, 90.0f};
   const float side = left ? 1.0f : -1.0f;
   engine::Button& tab = SmallControl("DailyButton", game.transform(), {left ? 0.0f : 1.0f, 1.0f},
                                      {side * (size.x / 2.0f + 8.0f), 16.0f}, size, face, title, line, sounds);
@@ -88,8 +89,8 @@ void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::But
                       engine::Button& battle, engine::AudioSource& sounds) {
   // Tall: the game controls stand centred one above the other, 520 wide and
   // 150 high, the board game's at 340 and the auto-battler's at 140.
-  DailyTab(layout, boardGame, runs::kBoardGame, true, {88.0f, 45.0f}, Rgb(0x4e1a12), sounds);
-  DailyTab(layout, battle, runs::kBattleGame, false, {-88.0f, 245.0f}, Rgb(0x1a3036), sounds);
+  DailyTab(layout, boardGame, runs::kBoardGame, true, {88.0f, 48.0f}, Rgb(0x4e1a12), sounds);
+  DailyTab(layout, battle, runs::kBattleGame, false, {-88.0f, 248.0f}, Rgb(0x1a3036), sounds);
 
   // Top left, across from the settings: what was left in play.
   engine::Text* title = nullptr;
@@ -100,7 +101,8 @@ void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::But
   TallTexts(layout, *title, *detail, {360.0f, 110.0f});
   engine::Text& refusal = UiText("RefusedRun", root, {0.0f, 1.0f}, kCentre, {330.0f, -140.0f}, {620.0f, 64.0f}, "",
                                  TypeScale::kBody, Rgb(0xff9a80), engine::TextAlign::MiddleLeft);
-  layout.addTall(Rect(refusal.gameObject()), {0.0f, 1.0f}, {360.0f, -370.0f}, {680.0f, 72.0f});
+  // Tall: in the place of the run it stands for, clear of the settings and the history.
+  layout.addTall(Rect(refusal.gameObject()), {0.0f, 1.0f}, {250.0f, -270.0f}, {460.0f, 110.0f});
   layout.addTallFont(refusal, TypeScale::kBody);
   auto& offer = root.gameObject().addComponent<ContinueRun>();
   offer.control = again.gameObject();

@@ -1,9 +1,9 @@
 #pragma once
 // The board game's clips, its background music source and its
 // source of short effects.
-#include "services/singleton/singleton.h"
-#include "engine/audio/audio_clip.h"
 #include "engine/audio/audio_source.h"
+#include "engine/platform/audio_clip.h"
+#include "services/singleton/singleton.h"
 
 namespace Ormund {
 

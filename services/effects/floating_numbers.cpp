@@ -2,13 +2,13 @@
 
 #include <algorithm>
 
-#include "engine/core/engine.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
+#include "engine/loop/engine.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "services/settings/game_settings.h"
 
 namespace Ormund {

@@ -1,10 +1,10 @@
 #include "services/pools/pool_manager.h"
 
+#include "engine/core/rect_transform.h"
+#include "engine/core/resources.h"
 #include "engine/core/transform.h"
 #include "engine/core/world.h"
 #include "engine/platform/log.h"
-#include "engine/platform/resources.h"
-#include "engine/ui/rect_transform.h"
 
 namespace Ormund {
 

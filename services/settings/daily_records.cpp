@@ -51,6 +51,8 @@ void DailyRecords::noteResult(int value) {
   const std::int64_t* day = runs->record().setting("daily");
   if (!day) return;
   const std::string& game = runs->record().game;
+  // An older day's challenge continued after a newer one was begun: that day is over.
+  if (*day < engine::Prefs::getInt(key(game, "day"), 0)) return;
   played(game, static_cast<int>(*day));
   if (value > engine::Prefs::getInt(bestKey(game, static_cast<int>(*day)), 0))
     engine::Prefs::raiseInt(bestKey(game, static_cast<int>(*day)), value);

@@ -4,7 +4,7 @@
 // listeners so that it applies without a restart.
 #include <functional>
 
-#include "engine/render/quality.h"
+#include "engine/platform/quality.h"
 
 namespace services {
 

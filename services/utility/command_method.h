@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 
 namespace Ormund {
 

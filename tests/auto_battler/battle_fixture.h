@@ -12,8 +12,8 @@
 #include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/user_interface_manager.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
 #include "tests/support/headless.h"
 

@@ -2,10 +2,10 @@
 // untaken, and the player may tell it to stop asking; an agreed ring runs the
 // year as it always did, each ring its own.
 #include "board_game/draw_machine.h"
-#include "engine/core/engine.h"
-#include "services/settings/game_settings.h"
+#include "engine/loop/engine.h"
 #include "scenes/overlay/help_steps.h"
 #include "scenes/overlay/settings_panel.h"
+#include "services/settings/game_settings.h"
 #include "tests/board_game/main_scene_fixture.h"
 
 namespace board_tests {

@@ -6,11 +6,11 @@
 
 #include "engine/automation/script_runner.h"
 #include "engine/automation/state_source.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/support/headless.h"
 
 namespace {

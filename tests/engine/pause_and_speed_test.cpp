@@ -1,12 +1,12 @@
 #include <vector>
 
+#include "engine/core/rect_transform.h"
 #include "engine/core/routine.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/input.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/support/headless.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "engine/input/picking.h"
+#include "engine/core/rect_transform.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/support/headless.h"
 
 namespace {

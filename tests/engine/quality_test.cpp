@@ -4,7 +4,7 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/render/quality.h"
+#include "engine/platform/quality.h"
 #include "engine/render/shadow_view.h"
 
 namespace {

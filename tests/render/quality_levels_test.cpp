@@ -11,8 +11,8 @@
 #include <unistd.h>
 
 #include "engine/backends/sdl_gl/sdl_gl_platform.h"
-#include "engine/core/engine.h"
 #include "engine/core/world.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/log.h"
 #include "engine/render/camera.h"
 #include "engine/render/visuals.h"

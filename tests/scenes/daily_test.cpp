@@ -67,6 +67,20 @@ TEST_F(DailyRecordsTest, TheDaysBestAndTheStreakOfDaysInARow) {
   EXPECT_EQ(DailyRecords::of("Main", 20240302).streak, 1);
 }
 
+// Yesterday's challenge left in play (in another copy of the game) and
+// finished after today's was begun leaves today's best and the streak alone.
+TEST_F(DailyRecordsTest, AnOlderDaysRunFinishedLaterChangesNothing) {
+  play(20240228, {});
+  const engine::RunRecord yesterdays = eng().runs().record();
+  play(20240229, {70});
+  eng().runs().play(yesterdays, 0, false);
+  ASSERT_TRUE(eng().runs().counts());
+  DailyRecords::noteResult(900);
+  const services::DailyRecord r = DailyRecords::of("Main", 20240229);
+  EXPECT_EQ(r.best, 70);
+  EXPECT_EQ(r.streak, 2);
+}
+
 TEST_F(DailyRecordsTest, AReplayedChallengeIsNotThePlayers) {
   play(20240229, {50});
   engine::RunRecord watched = eng().runs().record();

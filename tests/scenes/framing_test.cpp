@@ -3,6 +3,7 @@
 // CSS pixels (pixels over the device pixel ratio) in the page on a phone or
 // a tablet.
 #include <algorithm>
+#include <fstream>
 #include <sstream>
 
 #include "auto_battler/units/health_and_mana.h"
@@ -13,7 +14,7 @@
 #include "engine/render/primitive_meshes.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/core/rect_transform.h"
 #include "tests/scenes/overlay_fixture.h"
 
 namespace overlay_tests {
@@ -258,6 +259,35 @@ TEST_F(FramingTest, TheAutoBattlerShowsItsUnitsTallAndItsTilesApartOnEveryShape)
       run("click \"Canvas/Start Round Button\"\nwait 1");
     }
     EXPECT_EQ(faults.str(), "placing:\nfighting:\n") << shape.name();
+  }
+}
+
+// The start screen's corners hold the settings, the history and the run left
+// in play (or why it could not be continued): on every shape they stay apart.
+TEST_F(FramingTest, TheStartScreenKeepsItsControlsApartWithARunToContinueOrRefused) {
+  open("AutoBattler");
+  skipHelp();
+  run("click \"Canvas/Shop Menu/Shop Slot Grid/Shop Slot 0\"\nwait 2\nquit");
+  frames(1);
+  for (const bool refused : {false, true}) {
+    for (const Shape& shape : kShapes) {
+      SCOPED_TRACE(shape.name() + (refused ? " refused" : " offered"));
+      // Refused once, the run is put aside: each shape is given a damaged one.
+      if (refused) std::ofstream(prefsDir_ / "run_in_play.ormrun", std::ios::trunc) << "not a run";
+      restart(shape.pixels);
+      open("Start");
+      EXPECT_EQ(state()["resume"].is_null(), refused);
+      std::ostringstream faults;
+      std::vector<Entry> all = listed();
+      checkControls(shape, all, {}, faults);
+      if (refused) {
+        const Box reason = panel("Canvas/RefusedRun");
+        ASSERT_GT(reason.size().x, 0.0f);
+        for (const Entry& c : all)
+          if (c.ui && c.rect.meets(reason)) faults << "the refusal lies under " << c.path << "\n";
+      }
+      EXPECT_EQ(faults.str(), "") << shape.name();
+    }
   }
 }
 

@@ -1,11 +1,11 @@
 // The first-run help follows the player: a step that asks for something goes
 // on once it is done, and its frame holds what it names, whole on the screen,
 // on a wide and a tall screen.
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/input/picking.h"
 #include "engine/render/screen.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/scenes/overlay_fixture.h"
 
 namespace overlay_tests {

@@ -11,14 +11,14 @@
 
 #include <gtest/gtest.h>
 
+#include "bots/board_bot.h"
 #include "engine/audio/mix_recorder.h"
 #include "engine/automation/script_runner.h"
 #include "engine/backends/headless/recording_audio.h"
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 #include "engine/platform/prefs.h"
 #include "engine/platform/random.h"
 #include "scenes/builders.h"
-#include "bots/board_bot.h"
 
 namespace {
 

@@ -8,15 +8,16 @@
 #include "board_game/game_mgr.h"
 #include "board_game/life_attributes.h"
 #include "engine/audio/audio_source.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/time.h"
 #include "engine/core/world.h"
 #include "engine/input/picking.h"
+#include "engine/platform/random.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
-#include "engine/platform/random.h"
 #include "engine/ui/shown_text.h"
+#include "scenes/runs/runs.h"
 #include "tests/scenes/overlay_fixture.h"
 
 namespace overlay_tests {
@@ -241,6 +242,34 @@ TEST_F(OverlayTest, AFightAtFourTimesSpeedEndsAsAtOneInAQuarterOfTheFrames) {
   // Frames of 1/60 s: at least 1.5 s on screen.
   EXPECT_GE(once.resultFrames, 90);
   EXPECT_GE(fast.resultFrames, 90);
+}
+
+// A saved run watched at a pace says so as it begins and again when the
+// watcher presses what would be a move; once it ends the game is theirs.
+TEST_F(OverlayTest, AWatchedRunSaysSoAndTellsThatPressesWaitForItsEnd) {
+  open("AutoBattler");
+  skipHelp();
+  run("click \"Canvas/Start Round Button\"\nwait 8");
+  Ormund::runs::NextRun next;
+  next.kind = Ormund::runs::NextRun::Kind::Watch;
+  next.speed = 1;
+  next.record = eng().runs().record();
+  Ormund::runs::setNext(next);
+  open("AutoBattler");
+  engine::GameObject* notice = engine::World::current().findByPath("Overlay/WatchNotice");
+  ASSERT_NE(notice, nullptr);
+  const engine::Text& line = *notice->transform().find("Text")->gameObject().getComponent<engine::Text>();
+  const auto told = [&] { return notice->activeSelf() ? line.text : ""; };
+  EXPECT_EQ(told(), "Watching a saved run: it is yours to play once it ends.");
+  run("wait 6");
+  EXPECT_EQ(told(), "");
+  run("click \"Canvas/Reroll Button\"");
+  EXPECT_NE(told(), "");
+  ASSERT_TRUE(eng().runs().playing());
+  for (int frame = 0; frame < 60 * 30 && eng().runs().playing(); ++frame) frames(1);
+  EXPECT_FALSE(eng().runs().playing());
+  frames(1);
+  EXPECT_EQ(told(), "");
 }
 
 // Every text a game shows while it is played, on every panel from the title to

@@ -1,17 +1,17 @@
 #include <sstream>
 
-#include "services/audio_camera/music_ctr.h"
-#include "services/monster_animation/monster_animation.h"
 #include "engine/audio/audio_source.h"
 #include "engine/automation/script_runner.h"
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
-#include "engine/ui/rect_transform.h"
 #include "scenes/builders.h"
 #include "scenes/navigation.h"
+#include "services/audio_camera/music_ctr.h"
+#include "services/monster_animation/monster_animation.h"
 #include "services/settings/game_settings.h"
 #include "tests/support/headless.h"
 
@@ -104,7 +104,7 @@ TEST_F(StartSceneTest, OnATallScreenTheControlsStackAndTheTableStaysInView) {
   EXPECT_FLOAT_EQ(start.x, 360.0f);
   EXPECT_FLOAT_EQ(autoBattler.x, 360.0f);
   EXPECT_GT(start.y, autoBattler.y + 150.0f) << "one above the other, not overlapping";
-  for (const char* prop : {"Urn", "Soldier", "Monster"}) {
+  for (const char* prop : {"Urn", "Battle", "Monster"}) {
     glm::vec3 at = Camera::main()->worldToScreenPoint(object(prop).transform().position());
     EXPECT_TRUE(at.x > 0.0f && at.x < 720.0f && at.y > 0.0f && at.y < 1280.0f) << prop;
   }

@@ -2,11 +2,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/rect_transform.h"
+#include "engine/core/resources.h"
+#include "engine/core/world.h"
 #include "services/pools/object_pool.h"
 #include "services/pools/pool_manager.h"
-#include "engine/core/world.h"
-#include "engine/platform/resources.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/support/headless.h"
 
 namespace Ormund {

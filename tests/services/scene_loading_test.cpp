@@ -1,11 +1,11 @@
 #include <string>
 
+#include "engine/core/rect_transform.h"
+#include "engine/core/scenes.h"
+#include "engine/core/world.h"
 #include "services/scene_loading/load_ing.h"
 #include "services/scene_loading/login_ctr.h"
 #include "services/scene_loading/scene_opener.h"
-#include "engine/core/scenes.h"
-#include "engine/core/world.h"
-#include "engine/ui/rect_transform.h"
 #include "tests/support/headless.h"
 
 namespace Ormund {

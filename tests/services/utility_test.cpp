@@ -11,11 +11,11 @@
 
 #include <unistd.h>
 
-#include "services/utility/command_method.h"
-#include "services/utility/timer_tools.h"
+#include "engine/core/resources.h"
 #include "engine/platform/log.h"
 #include "engine/platform/random.h"
-#include "engine/platform/resources.h"
+#include "services/utility/command_method.h"
+#include "services/utility/timer_tools.h"
 
 namespace {
 

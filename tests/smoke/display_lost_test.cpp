@@ -81,8 +81,7 @@ TEST(DisplayLost, TheRunEndsWithItsProgressSavedAndOneMessage) {
     ASSERT_TRUE(game.command("wait 1"));
     game.send("frames 1000000\n");  // drawing as the display goes
     server.stop();
-    std::chrono::steady_clock::duration took{};
-    const int status = game.end(0, took);
+    const int status = game.end(0);
     ASSERT_TRUE(WIFEXITED(status)) << "crashed or hung: " << status;
     EXPECT_EQ(WEXITSTATUS(status), 1);
     std::ifstream in(errors);

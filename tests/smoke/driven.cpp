@@ -2,9 +2,12 @@
 
 #include <fcntl.h>
 #include <signal.h>
+#include <sys/ioctl.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdlib>
 #include <thread>
 
@@ -63,15 +66,18 @@ bool Driven::command(const std::string& line) { return answer(line).find("ok\n")
 
 void Driven::send(const std::string& text) { (void)!::write(in_, text.data(), text.size()); }
 
-int Driven::end(int signal, std::chrono::steady_clock::duration& took) {
+void Driven::waitUntilRead() const {
+  // A pipe tells the bytes still in it on either end.
+  int unread = 0;
+  while (::ioctl(in_, FIONREAD, &unread) == 0 && unread > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
+int Driven::end(int signal) {
   if (signal) ::kill(child_, signal);
-  const auto sent = std::chrono::steady_clock::now();
   int status = 0;
   pid_t ended = 0;
-  while ((ended = ::waitpid(child_, &status, WNOHANG)) == 0 &&
-         std::chrono::steady_clock::now() - sent < std::chrono::seconds(5))
-    std::this_thread::sleep_for(std::chrono::milliseconds(10));
-  took = std::chrono::steady_clock::now() - sent;
+  while ((ended = ::waitpid(child_, &status, 0)) < 0 && errno == EINTR) {
+  }
   if (ended == child_) child_ = -1;  // else the destructor ends it
   return status;
 }

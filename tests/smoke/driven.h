@@ -1,6 +1,5 @@
 #pragma once
 // The real program driven by a script fed through a pipe, its answers read back.
-#include <chrono>
 #include <string>
 #include <vector>
 
@@ -28,9 +27,12 @@ class Driven {
   // What the program prints from now up to its next "ok" (or error, or end).
   std::string printed();
   void send(const std::string& text);
-  // Sends `signal` (none: 0) and waits up to five seconds for the program to
-  // end; returns its wait status and how long it took in `took`.
-  int end(int signal, std::chrono::steady_clock::duration& took);
+  // Returns once the program has read everything sent: it is then running
+  // the last command sent, or waiting for the next.
+  void waitUntilRead() const;
+  // Sends `signal` (none: 0) and waits for the program to end (a hang is the
+  // test's timeout); returns its wait status.
+  int end(int signal);
 
  private:
   pid_t child_ = -1;

@@ -10,6 +10,7 @@
 #include <filesystem>
 #include <fstream>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
@@ -187,23 +188,62 @@ TEST(Runs, ARecordedRunReplaysToTheSameStateAndABadRecordIsRefused) {
   fs::remove_all(dir);
 }
 
-TEST(Runs, ARunSavedFromThePauseMenuIsAFileThatReplaysIt) {
-  const fs::path prefs = scratch("saved");
-  nlohmann::json played;
-  {
-    Program game("--scene AutoBattler --prefs-dir " + prefs.string());
-    for (const char* command : kPlay) game.run(command);
-    game.run("click Overlay/PauseButton");
-    played = game.state();
-    game.run("click Overlay/PauseMenu/SaveRun");
-    EXPECT_NE(game.run("texts").find("Saved: AutoBattler-"), std::string::npos);
+// The board game lost at the end of its fifth year: nothing placed, an offer taken each year.
+std::vector<std::string> boardGameLost() {
+  std::vector<std::string> commands = {"click Canvas/MainPanel/StartButton", "click Overlay/Help/Skip", "click Bell",
+                                       "click Overlay/Question/DontAsk", "click Overlay/Question/Yes", "wait 4"};
+  for (int year = 2; year <= 5; ++year)
+    for (const char* command : {"click \"DrawMachine/Body/RewardSlot 1\"", "wait 2", "click Bell", "wait 5"})
+      commands.emplace_back(command);
+  return commands;
+}
+
+TEST(Runs, ARunSavedFromThePauseMenuOrTheSummaryIsAFileThatReplaysIt) {
+  const std::vector<std::string> battle(std::begin(kPlay), std::end(kPlay));
+  std::vector<std::string> leftBattle = battle;
+  for (const char* command : {"click Overlay/PauseButton", "click Overlay/PauseMenu/Leave", "click Overlay/Confirm/Yes"})
+    leftBattle.emplace_back(command);
+  std::vector<std::string> pausedBattle = battle;
+  pausedBattle.emplace_back("click Overlay/PauseButton");
+  struct Case {
+    const char* where;
+    const char* scene;
+    std::vector<std::string> play;
+    const char* save;
+    bool playsOn;  // under the end card the game steps on: the record ends at the press
+  } cases[] = {
+      {"the pause menu", "AutoBattler", pausedBattle, "Overlay/PauseMenu/SaveRun", false},
+      {"the run summary", "AutoBattler", leftBattle, "Overlay/Summary/Panel/SaveRun", false},
+      {"the end card", "Main", boardGameLost(), "Canvas/GameOverPanel/SaveRun", true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.where);
+    const fs::path prefs = scratch("saved");
+    nlohmann::json played;
+    std::string texts;
+    {
+      Program game(std::string("--scene ") + c.scene + " --prefs-dir " + prefs.string());
+      for (const std::string& command : c.play) ASSERT_NE(game.run(command).find("ok"), std::string::npos) << command;
+      played = game.state();
+      ASSERT_NE(game.run(std::string("click ") + c.save).find("ok"), std::string::npos);
+      texts = game.run("texts");
+    }
+    EXPECT_TRUE(texts.find("Saved: " + std::string(c.scene) + "-") != std::string::npos ||
+                texts.find("已保存：" + std::string(c.scene) + "-") != std::string::npos)
+        << texts;
+    ASSERT_TRUE(fs::is_directory(prefs / "runs"));
+    const fs::directory_entry file = *fs::directory_iterator(prefs / "runs");
+    EXPECT_EQ(file.path().extension(), ".ormrun");
+    Program replay("--replay " + file.path().string());
+    nlohmann::json replayed = replay.state();
+    if (c.playsOn) {
+      EXPECT_GT(replayed["run"]["steps"], played["run"]["steps"]);
+      replayed["run"].erase("steps");
+      played["run"].erase("steps");
+    }
+    EXPECT_EQ(gameOf(replayed), gameOf(played));
+    fs::remove_all(prefs);
   }
-  ASSERT_TRUE(fs::is_directory(prefs / "runs"));
-  const fs::directory_entry file = *fs::directory_iterator(prefs / "runs");
-  EXPECT_EQ(file.path().extension(), ".ormrun");
-  Program replay("--replay " + file.path().string());
-  EXPECT_EQ(gameOf(replay.state()), gameOf(played));
-  fs::remove_all(prefs);
 }
 
 }  // namespace

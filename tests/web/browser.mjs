@@ -160,15 +160,26 @@ export class Browser {
     }
   }
 
+  // Returns once the page has drawn `count` more frames: the game has then
+  // seen what was sent before. A frame is at most a tenth of a second of game
+  // time, so a few of them stay a tap, never a finger resting to read.
+  async frames(count = 2) {
+    await this.evaluate(`new Promise((done) => {
+      let left = ${count};
+      const next = () => (--left > 0 ? requestAnimationFrame(next) : done(true));
+      requestAnimationFrame(next);
+    })`);
+  }
+
   // A real touch at CSS pixel (x, y): down, optionally moved to (toX, toY) in steps, up.
-  async touch(x, y, { toX = x, toY = y, steps = 0, holdMs = 50 } = {}) {
+  async touch(x, y, { toX = x, toY = y, steps = 0 } = {}) {
     const point = (px, py) => [{ x: px, y: py, id: 0, radiusX: 4, radiusY: 4, force: 1 }];
     await this.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(x, y) });
-    await new Promise((r) => setTimeout(r, holdMs));
+    await this.frames();
     for (let i = 1; i <= steps; ++i) {
       await this.send('Input.dispatchTouchEvent',
         { type: 'touchMove', touchPoints: point(x + (toX - x) * i / steps, y + (toY - y) * i / steps) });
-      await new Promise((r) => setTimeout(r, 30));
+      await this.frames(1);
     }
     await this.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] });
   }
@@ -177,7 +188,7 @@ export class Browser {
   async click(x, y) {
     for (const type of ['mouseMoved', 'mousePressed', 'mouseReleased']) {
       await this.send('Input.dispatchMouseEvent', { type, x, y, button: 'left', buttons: type === 'mousePressed' ? 1 : 0, clickCount: 1 });
-      await new Promise((r) => setTimeout(r, 50));
+      await this.frames();
     }
   }
 

@@ -132,9 +132,11 @@ test('after the first touch the sound plays and keeps playing, with no warning b
     Object.values(AL.currentCtx.sources).map((source) => source.state)]`);
   await until(async () => (await audio())[0] === 'running', 'running audio', 10);
   const [, started] = await audio();
-  await new Promise((r) => setTimeout(r, 600));
-  const [, later, sources] = await audio();
-  assert.ok(later > started);
+  // Half a second on the sound's own clock: the context has kept running.
+  const [, , sources] = await until(async () => {
+    const now = await audio();
+    return now[1] >= started + 0.5 && now;
+  }, 'half a second of sound', 10);
   const AL_PLAYING = 0x1012;  // the mixer's stream is still fed, not drained
   assert.deepEqual(sources, [AL_PLAYING]);
   assert.ok(!browser.console.some((line) => /AudioContext/.test(line)), browser.console.join('\n'));
@@ -152,14 +154,15 @@ test('a touch on the board game goes through the loading count to Main, and two 
   await until(async () => (await state()).scene === 'Main', 'the board game');
   await keep('main');
   await tap('Canvas/MainPanel/StartButton');
-  // The pieces fly into the box one after another; tap once they have all landed.
+  // The pieces fly into the box one after another; tap once they have all
+  // landed: nothing moves between one look and the next, ten frames later.
   let last = '';
   const drawn = await until(async () => {
     const s = await state();
     const now = JSON.stringify([s.prepare, (await answers('list')).filter((t) => t.path.startsWith('Piece'))]);
     const still = now === last;
     last = now;
-    if (!still) await new Promise((r) => setTimeout(r, 500));
+    if (!still) await browser.frames(10);
     return still && s.prepare.length > 0 && s.prepare.every((p) => p.state === 'Prepare') && s;
   }, 'pieces in the box');
   const cell = drawn.cells.find((c) => c.empty);
@@ -192,7 +195,7 @@ test('the auto-battler buys a unit and a drag by touch puts it on the board', as
   assert.equal(bought.gold, shop.gold - shop.shop[slot].cost);
   const [fromX, fromY] = await target(bought.bench[0].tile);
   const [toX, toY] = await target('Chess Board/Player Tile 3 Position: (3, 0)');
-  await browser.touch(fromX, fromY, { toX, toY, steps: 12, holdMs: 100 });
+  await browser.touch(fromX, fromY, { toX, toY, steps: 12 });
   const moved = await until(async () => {
     const s = await state();
     return s.board.length === 1 && s;
@@ -375,11 +378,33 @@ test('a run recorded on the desktop replays from its link in the page to the sam
   assert.deepEqual(gameOf(replayed), gameOf(desktopState));
 });
 
+// Headless, the page has no clipboard: the link is shown to be copied by hand, and it replays the run.
+test('a run saved in the page is a link that replays it', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(() => command('click Overlay/Help/Skip').then((t) => /ok\n$/.test(t)), 'the first-run help');
+  for (const line of [...buyAndFight, 'click Overlay/PauseButton']) await runIn(browser, line);
+  const played = await state();
+  await runIn(browser, 'click Overlay/PauseMenu/SaveRun');
+  const link = await until(() => browser.evaluate('window.ormundRunLink || false'), 'the link');
+  assert.ok((await noticeText()).endsWith(link));
+  assert.equal(await browser.evaluate(`getComputedStyle(document.getElementById('notice')).userSelect`), 'all');
+  await browser.navigate(link.replace('?', '?fresh&'));
+  const replayed = await until(async () => {
+    const s = await state().catch(() => null);
+    return s && s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the replay played out');
+  assert.deepEqual(gameOf(replayed), gameOf(played));
+});
+
 test('a link that is not a run is told, and the start screen opens', async () => {
-  await open('&fresh&replay=bm90IGEgcnVu');
-  await startScreenReady();
-  assert.equal((await state()).scene, 'Start');
-  assert.match(await noticeText(), /cannot (be read|replay)/);
+  // Not packed at all, and a few kilobytes that unpack to far more than any record.
+  const tooBig = zlib.deflateRawSync(Buffer.alloc(8 << 20)).toString('base64url');
+  for (const [link, told] of [['bm90IGEgcnVu', /cannot (be read|replay)/], [tooBig, /cannot be read: it unpacks to more/]]) {
+    await open('&fresh&replay=' + link);
+    await startScreenReady();
+    assert.equal((await state()).scene, 'Start');
+    assert.match(await noticeText(), told);
+  }
 });
 
 test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {
@@ -537,7 +562,7 @@ const runScript = async (name) => {
 test('a script in the page answers as on the command line and ends the title', async () => {
   const round = await runScript('round.txt');
   assert.equal(round.title, 'ormund: done');
-  assert.equal(round.lines.filter((l) => l === 'ok').length, 5);
+  assert.equal(round.lines.filter((l) => l === 'ok').length, 6);
   assert.equal(JSON.parse(round.lines.find((l) => l.startsWith('{'))).scene, 'AutoBattler');
   assert.ok(round.lines.some((l) => l.startsWith('data:image/png;base64,iVBOR')));
   // A failing line ends the run there, as --script does.

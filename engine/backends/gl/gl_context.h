@@ -5,7 +5,7 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/render/quality.h"
+#include "engine/platform/quality.h"
 
 namespace engine {
 

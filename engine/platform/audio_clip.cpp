@@ -1,4 +1,4 @@
-#include "engine/audio/audio_clip.h"
+#include "engine/platform/audio_clip.h"
 
 #include <algorithm>
 

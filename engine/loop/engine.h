@@ -11,7 +11,7 @@
 #include "engine/input/input.h"
 #include "engine/input/picking.h"
 #include "engine/platform/backends.h"
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 #include "engine/replay/run_log.h"
 #include "engine/tween/tweens.h"
 

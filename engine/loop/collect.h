@@ -1,5 +1,5 @@
 #pragma once
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

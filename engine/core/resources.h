@@ -9,7 +9,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/core/ref.h"
-#include "engine/render/render_list.h"
+#include "engine/platform/render_list.h"
 
 namespace engine {
 

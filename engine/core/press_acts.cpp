@@ -1,4 +1,4 @@
-#include "engine/input/press_acts.h"
+#include "engine/core/press_acts.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/platform/resources.h"
+#include "engine/core/resources.h"
 
 #include "engine/core/game_object.h"
 

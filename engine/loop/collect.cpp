@@ -1,19 +1,19 @@
-#include "engine/render/collect.h"
+#include "engine/loop/collect.h"
 
 #include <algorithm>
 #include <optional>
 
 #include <glm/gtc/matrix_transform.hpp>
 
+#include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/screen.h"
 #include "engine/render/visuals.h"
 #include "engine/ui/canvas.h"
-#include "engine/ui/shown_text.h"
 #include "engine/ui/graphic.h"
-#include "engine/ui/rect_transform.h"
+#include "engine/ui/shown_text.h"
 
 namespace engine {
 

@@ -1,9 +1,9 @@
-#include "engine/core/engine.h"
+#include "engine/loop/engine.h"
 
 #include "engine/audio/audio_source.h"
 #include "engine/core/time.h"
+#include "engine/loop/collect.h"
 #include "engine/platform/prefs.h"
-#include "engine/render/collect.h"
 #include "engine/render/screen.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -19,7 +19,7 @@ Engine::Engine(EngineConfig config, Window* window, Renderer* renderer, AudioDev
   currentEngine = this;
   Application::reset();
   world_.setScheduler(&scheduler_);
-  world_.setTweens(&tweens_);
+  world_.setTransformGone([this](Transform& t) { tweens_.kill(t, false); });
   AudioSource::setDevice(audio_);
   AudioSource::setChannelVolumes(1.0f, 1.0f);
   Screen::set(window_ ? glm::vec2(window_->size()) : config_.screenSize);

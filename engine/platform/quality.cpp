@@ -1,4 +1,4 @@
-#include "engine/render/quality.h"
+#include "engine/platform/quality.h"
 
 #include <algorithm>
 #include <cctype>
