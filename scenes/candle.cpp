@@ -22,6 +22,7 @@ void CandleFlame::update() {
   float t = static_cast<float>(engine::Time::time()) + phase;
   float wave = flicker->flameAmplitude1 * std::sin(kTau * flicker->flameFrequency1 * t) +
                flicker->flameAmplitude2 * std::sin(kTau * flicker->flameFrequency2 * t);
+  if (stillAtLow && !DrawnAtHigh()) wave = 0.0f;
   if (light) light->intensity = base_ * (1.0f + wave);
   flame->setLocalScale({size_.x, size_.y * (1.0f + 4.0f * wave), size_.z});
   glow->setLocalScale(glowSize_ * (1.0f + 2.0f * wave));
@@ -55,6 +56,7 @@ engine::GameObject& BuildCandle(const std::string& name, engine::Transform* pare
     if (look.lightsAtHighOnly) {
       light.setEnabled(false);  // until the level is known
       flame.addComponent<LightAtHigh>().light = light;
+      flameCtr.stillAtLow = true;
     }
   }
   flameCtr.flicker = flicker;

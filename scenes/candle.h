@@ -20,6 +20,7 @@ class CandleFlame : public engine::Component {
   engine::Ref<engine::Transform> flame;
   engine::Ref<engine::Transform> glow;
   float phase = 0.0f;
+  bool stillAtLow = false;  // burns steady at the low level: see DrawnAtHigh
 
   void awake() override;
   void update() override;
@@ -36,7 +37,7 @@ struct CandleLook {
   float size = 1.0f;  // 1: 0.6 units of wax
   float intensity = 1.5f;
   float range = 9.0f;  // world units, whatever the size; 0 for a flame that lights nothing
-  bool lightsAtHighOnly = false;  // see LightAtHigh
+  bool lightsAtHighOnly = false;  // and flickers at high only; see LightAtHigh
 };
 
 // `phase` sets the candle's flicker apart from the others'.

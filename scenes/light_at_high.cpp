@@ -5,10 +5,14 @@
 
 namespace Ormund {
 
+bool DrawnAtHigh() {
+  const engine::Renderer* drawing = engine::Engine::current().renderer();
+  return drawing && drawing->quality() == engine::Quality::High;
+}
+
 void LightAtHigh::update() {
   if (!light) return;
-  const engine::Renderer* drawing = engine::Engine::current().renderer();
-  const bool high = drawing && drawing->quality() == engine::Quality::High;
+  const bool high = DrawnAtHigh();
   if (light->enabled() != high) light->setEnabled(high);
 }
 

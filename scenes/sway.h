@@ -1,6 +1,6 @@
 #pragma once
 // Rocks its object slowly to and fro about its own x axis from where it was
-// made (a banner's cloth, a hanging sign), in game time.
+// made (a banner's cloth, a hanging sign), in game time, at the high level.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"

@@ -15,6 +15,7 @@
 #include "scenes/auto_battler/unit_figure.h"
 #include "scenes/candle.h"
 #include "scenes/colour.h"
+#include "scenes/light_at_high.h"
 #include "scenes/shapes.h"
 
 namespace Ormund::battle_scene {
@@ -252,8 +253,11 @@ void buildBrazier(engine::Transform* parent, glm::vec3 at) {
   auto& glow = coals.addComponent<engine::Light>();
   glow.color = {1.0f, 0.42f, 0.2f};
   glow.intensity = 1.3f;
-  // It reaches the enemy's half and fades before the player's.
+  // It reaches the enemy's half and fades before the player's; like the
+  // candles', only at the high level.
   glow.range = 50.0f;
+  glow.setEnabled(false);  // until the level is known
+  coals.addComponent<LightAtHigh>().light = glow;
 }
 
 }  // namespace

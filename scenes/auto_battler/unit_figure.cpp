@@ -8,6 +8,7 @@
 #include "engine/core/game_object.h"
 #include "engine/core/time.h"
 #include "engine/core/transform.h"
+#include "scenes/light_at_high.h"
 
 namespace Ormund::battle_scene {
 
@@ -124,7 +125,8 @@ void UnitFigure::update() {
 
 void UnitFigure::pose() {
   const float still = 1.0f - walk_;
-  Pose sum = BreathPose(breath_);
+  // Breath only looks alive: at the high level only, see DrawnAtHigh.
+  Pose sum = DrawnAtHigh() ? BreathPose(breath_) : Pose{};
   sum.arm *= still;
   sum.offArm *= still;
   sum.euler.z *= still;
