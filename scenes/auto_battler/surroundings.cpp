@@ -9,8 +9,10 @@
 #include <string>
 
 #include "engine/core/world.h"
+#include "engine/render/camera.h"
 #include "engine/render/visuals.h"
 #include "scenes/auto_battler/parts.h"
+#include "scenes/auto_battler/parts_at_level.h"
 #include "scenes/sway.h"
 #include "scenes/auto_battler/unit_figure.h"
 #include "scenes/candle.h"
@@ -56,27 +58,29 @@ engine::GameObject& box(const std::string& name, engine::Transform* parent, glm:
   return shape(name, parent, MeshKind::Box, at, size, finish);
 }
 
+constexpr float kPlankWidth = 15.0f, kPlankGap = 0.3f, kPlankThick = 0.6f;
+constexpr float kTableNear = -70.0f, kTableFar = 140.0f;
+// Plank edges meet the frame's sides, so the planks it covers stop at its ends.
+constexpr int kPlanksASide = 8;
+constexpr float kCoveredNear = -12.0f, kCoveredFar = 40.0f;
+const glm::vec4 kRoomDark = Rgb(0x0c0806);
+
 // Planks running away from the player, each of two or three boards whose
 // joints fall in different places; the dark in the gaps is the room's. Where
 // the board and the bench's rack lie there are no boards, as none of them
 // would show and every hidden pixel costs a software rasteriser as much.
-void buildTable(engine::Transform* parent) {
-  constexpr float kWidth = 15.0f, kGap = 0.3f, kThick = 0.6f;
-  constexpr float kNear = -70.0f, kFar = 140.0f;
-  // Plank edges meet the frame's sides, so the planks it covers stop at its ends.
-  constexpr int kPlanksASide = 8;
-  constexpr float kCoveredNear = -12.0f, kCoveredFar = 40.0f;
+template <class LayBoard>
+void forEachBoard(LayBoard lay) {
   for (int plank = -kPlanksASide - 1; plank <= kPlanksASide + 1; ++plank) {
-    const float x = kWidth * float(plank);
     const bool covered = std::abs(plank) <= 1;
-    float from = kNear;
+    float from = kTableNear;
     // Where this plank's first joint falls: staggered from its neighbours'.
-    float joint = covered ? kCoveredNear : kNear + 40.0f + 35.0f * (0.5f + 0.5f * Wobble(unsigned(plank + 20) * 13u));
-    for (int board = 0; from < kFar - 0.1f; ++board) {
-      const float to = std::min(joint, kFar);
+    float joint = covered ? kCoveredNear
+                          : kTableNear + 40.0f + 35.0f * (0.5f + 0.5f * Wobble(unsigned(plank + 20) * 13u));
+    for (int board = 0; from < kTableFar - 0.1f; ++board) {
+      const float to = std::min(joint, kTableFar);
       const unsigned seed = unsigned((plank + 20) * 8 + board);
-      box("Plank", parent, {x, kTop - kThick * 0.5f + 0.02f * Wobble(seed + 5u), (from + to) * 0.5f},
-          {kWidth - kGap, kThick, to - from - kGap}, VariedColor(kPlank, seed, 0.08f));
+      lay(kPlankWidth * float(plank), from, to, seed);
       from = to;
       if (covered && from == kCoveredNear) from = kCoveredFar;
       joint = from + 85.0f + 20.0f * Wobble(seed + 11u);
@@ -84,10 +88,48 @@ void buildTable(engine::Transform* parent) {
   }
 }
 
+void buildPlanks(engine::Transform* parent) {
+  forEachBoard([parent](float x, float from, float to, unsigned seed) {
+    box("Plank", parent, {x, kTop - kPlankThick * 0.5f + 0.02f * Wobble(seed + 5u), (from + to) * 0.5f},
+        {kPlankWidth - kPlankGap, kPlankThick, to - from - kPlankGap}, VariedColor(kPlank, seed, 0.08f));
+  });
+}
+
+// The low level draws only the gaps: the room is cleared to the planks' lit
+// colour behind them, so the table costs a software rasteriser a sliver of
+// the screen's pixels instead of all of them.
+void buildPlankGaps(engine::Transform* parent) {
+  const float y = kTop - 0.01f;
+  const auto gap = [parent, y](float x, float from, float to) {
+    box("Plank Gap", parent, {x, y, (from + to) * 0.5f}, {kPlankGap, 0.02f, to - from}, kRoomDark);
+  };
+  for (int plank = -kPlanksASide - 1; plank <= kPlanksASide; ++plank) {
+    const float x = kPlankWidth * (float(plank) + 0.5f);
+    if (std::abs(plank + 0.5f) < 1.0f) {
+      gap(x, kTableNear, kCoveredNear);
+      gap(x, kCoveredFar, kTableFar);
+    } else {
+      gap(x, kTableNear, kTableFar);
+    }
+  }
+  forEachBoard([parent, y](float x, float, float to, unsigned) {
+    if (to < kTableFar && to != kCoveredNear)
+      box("Plank Gap", parent, {x, y, to}, {kPlankWidth - kPlankGap, 0.02f, kPlankGap}, kRoomDark);
+  });
+}
+
+// The planks' colour as the room's light falls on them: what the low level
+// clears the room to under the gaps.
+glm::vec4 litPlank(const engine::Camera& camera, const engine::Light& key) {
+  const float facing = std::max(0.0f, -key.transform().forward().y);
+  const glm::vec3 light = camera.ambient + key.color * key.intensity * facing;
+  return {glm::vec3(kPlank.color) * light, 1.0f};
+}
+
 // The tiles lie in a bed of dark mortar inside a raised walnut frame with a
 // gilt inlay; each side's half of the frame carries its colour, and a brass
 // bar parts the halves between the fourth and fifth rows.
-void buildBoardFrame(engine::Transform* parent) {
+void buildBoardFrame(engine::Transform* parent, PartsAtLevel& levels) {
   const float midZ = (kBoardNear + kBoardFar) * 0.5f;
   const float depth = kBoardFar - kBoardNear;
   box("Board Bed", parent, {0.0f, (kTop - 0.2f) * 0.5f, midZ}, {2.0f * kBoardHalfWidth, -0.2f - kTop, depth}, kMortar);
@@ -107,8 +149,8 @@ void buildBoardFrame(engine::Transform* parent) {
     box("Gilt Inlay", parent, {0.0f, kRimTop + 0.02f, side < 0 ? kBoardNear - kRimWidth * 0.5f : kBoardFar + kRimWidth * 0.5f},
         {2.0f * outer - 1.0f, 0.05f, 0.4f}, kGilt);
     for (float end : {kBoardNear - kRimWidth * 0.5f, kBoardFar + kRimWidth * 0.5f})
-      shape("Corner Stud", parent, MeshKind::Sphere, {side * (kBoardHalfWidth + kRimWidth * 0.5f), kRimTop, end},
-            {1.3f, 0.7f, 1.3f}, kGilt);
+      levels.highOnly.push_back(shape("Corner Stud", parent, MeshKind::Sphere, {side * (kBoardHalfWidth + kRimWidth * 0.5f), kRimTop, end},
+            {1.3f, 0.7f, 1.3f}, kGilt));
   }
   box("Halfway Bar", parent, {0.0f, -0.05f, 17.5f}, {2.0f * kBoardHalfWidth, 0.25f, 0.26f}, kGilt);
 }
@@ -134,13 +176,14 @@ void buildBenchRack(engine::Transform* parent) {
 
 // A banner on a pole, in its side's colour with a gilt hem and device; its
 // cloth stirs a little in the warm air over the candles.
-void buildBanner(engine::Transform* parent, const std::string& name, glm::vec3 at, glm::vec4 team, float phase) {
+void buildBanner(engine::Transform* parent, PartsAtLevel& levels, const std::string& name, glm::vec3 at, glm::vec4 team,
+                 float phase) {
   engine::Transform& root = world().createObject(name, parent).transform();
   root.setPosition(at);
   constexpr float kPole = 13.0f;
-  shape("Foot", &root, MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {2.6f, 0.3f, 2.6f}, kIron);
+  levels.highOnly.push_back(shape("Foot", &root, MeshKind::Cylinder, {0.0f, 0.3f, 0.0f}, {2.6f, 0.3f, 2.6f}, kIron));
   shape("Pole", &root, MeshKind::Cylinder, {0.0f, kPole * 0.5f, 0.0f}, {0.45f, kPole * 0.5f, 0.45f}, kWalnut);
-  shape("Finial", &root, MeshKind::Cone, {0.0f, kPole + 0.7f, 0.0f}, {0.9f, 1.4f, 0.9f}, kGilt);
+  levels.highOnly.push_back(shape("Finial", &root, MeshKind::Cone, {0.0f, kPole + 0.7f, 0.0f}, {0.9f, 1.4f, 0.9f}, kGilt));
   // The cloth faces the board's long axis, so the camera behind the bench sees it whole.
   shape("Crossbar", &root, MeshKind::Cylinder, {0.0f, kPole - 0.8f, 0.0f}, {0.3f, 2.6f, 0.3f}, kWalnut,
         {0.0f, 0.0f, 90.0f});
@@ -154,8 +197,8 @@ void buildBanner(engine::Transform* parent, const std::string& name, glm::vec3 a
   box("Cloth", &hang, {0.0f, -3.6f, -0.15f}, {4.6f, 7.0f, 0.12f}, cloth);
   box("Hem", &hang, {0.0f, -7.2f, -0.15f}, {4.8f, 0.45f, 0.16f}, kGilt);
   shape("Device", &hang, MeshKind::Cylinder, {0.0f, -3.0f, -0.3f}, {2.2f, 0.06f, 2.2f}, kGilt, {90.0f, 0.0f, 0.0f});
-  shape("Device Field", &hang, MeshKind::Cylinder, {0.0f, -3.0f, -0.36f}, {1.5f, 0.06f, 1.5f},
-        Finish(glm::vec4(glm::vec3(team), 1.0f), engine::Surface::Cloth), {90.0f, 0.0f, 0.0f});
+  levels.highOnly.push_back(shape("Device Field", &hang, MeshKind::Cylinder, {0.0f, -3.0f, -0.36f}, {1.5f, 0.06f, 1.5f},
+                                  Finish(glm::vec4(glm::vec3(team), 1.0f), engine::Surface::Cloth), {90.0f, 0.0f, 0.0f}));
 }
 
 // Miniature terrain on its own round base, as a wargamer sets it by the board.
@@ -186,30 +229,32 @@ void buildRocks(engine::Transform* parent, glm::vec3 at, unsigned seed) {
   }
 }
 
-void buildDie(engine::Transform* parent, glm::vec3 at, float turn) {
+void buildDie(engine::Transform* parent, PartsAtLevel& levels, glm::vec3 at, float turn) {
   engine::Transform& die = box("Die", parent, at + glm::vec3(0.0f, 1.4f, 0.0f), glm::vec3(2.8f), Finish(Rgb(0xe8dcc4), engine::Surface::Lacquer)).transform();
   die.setLocalEulerAngles({0.0f, turn, 0.0f});
   // Five on top, in the die's own space (its size is 1).
   const glm::vec2 pips[] = {{0.0f, 0.0f}, {-0.27f, -0.27f}, {0.27f, 0.27f}, {-0.27f, 0.27f}, {0.27f, -0.27f}};
   for (glm::vec2 pip : pips)
-    shape("Pip", &die, MeshKind::Sphere, {pip.x, 0.5f, pip.y}, {0.16f, 0.05f, 0.16f}, Rgb(0x8a1a1a));
+    levels.highOnly.push_back(shape("Pip", &die, MeshKind::Sphere, {pip.x, 0.5f, pip.y}, {0.16f, 0.05f, 0.16f}, Rgb(0x8a1a1a)));
 }
 
-void buildProps(engine::Transform* parent) {
+// The low level leaves out the far chest and map and the smallest details.
+void buildProps(engine::Transform* parent, PartsAtLevel& levels) {
   buildTree(parent, {-31.0f, kTop, 26.0f}, 1.5f, 1u);
   buildTree(parent, {-38.0f, kTop, 2.0f}, 1.1f, 2u);
   buildTree(parent, {32.0f, kTop, 31.0f}, 1.35f, 3u);
   buildRocks(parent, {31.0f, kTop, 12.0f}, 4u);
   buildRocks(parent, {-30.0f, kTop, 40.0f}, 5u);
-  buildDie(parent, {-34.0f, kTop, 15.0f}, 20.0f);
-  buildDie(parent, {-30.0f, kTop, 12.0f}, -35.0f);
+  buildDie(parent, levels, {-34.0f, kTop, 15.0f}, 20.0f);
+  buildDie(parent, levels, {-30.0f, kTop, 12.0f}, -35.0f);
   // A stack of coins and a few spilt beside it.
   for (int i = 0; i < 6; ++i)
     shape("Coin", parent, MeshKind::Cylinder, {29.0f + 0.15f * Wobble(unsigned(i)), kTop + 0.2f + 0.4f * float(i), 3.0f},
           {3.0f, 0.18f, 3.0f}, VariedColor(kGilt, unsigned(i) + 20u, 0.06f));
   for (int i = 0; i < 3; ++i)
-    shape("Coin", parent, MeshKind::Cylinder, {32.0f + 2.6f * float(i), kTop + 0.2f, 0.5f + 1.5f * Wobble(unsigned(i) + 9u)},
-          {3.0f, 0.18f, 3.0f}, kGilt);
+    levels.highOnly.push_back(shape("Coin", parent, MeshKind::Cylinder,
+                                    {32.0f + 2.6f * float(i), kTop + 0.2f, 0.5f + 1.5f * Wobble(unsigned(i) + 9u)},
+                                    {3.0f, 0.18f, 3.0f}, kGilt));
   // A pewter tankard.
   engine::Transform& tankard = world().createObject("Tankard", parent).transform();
   tankard.setPosition({-38.0f, kTop, 34.0f});
@@ -219,6 +264,7 @@ void buildProps(engine::Transform* parent) {
   shape("Ale", &tankard, MeshKind::Cylinder, {0.0f, 6.38f, 0.0f}, {4.5f, 0.02f, 4.5f}, Rgb(0xe8d8b0));
   // A chest of coin behind the enemy's left, its lid open.
   engine::Transform& chest = world().createObject("Chest", parent).transform();
+  levels.highOnly.push_back(chest.gameObject());
   chest.setPosition({-34.0f, kTop, 52.0f});
   chest.setLocalEulerAngles({0.0f, 20.0f, 0.0f});
   const Finish oak(Rgb(0x5a3418), engine::Surface::Wood);
@@ -227,9 +273,9 @@ void buildProps(engine::Transform* parent) {
   box("Lid", &chest, {0.0f, 6.3f, 2.9f}, {9.0f, 4.2f, 0.6f}, oak).transform().setLocalEulerAngles({-20.0f, 0.0f, 0.0f});
   box("Gold", &chest, {0.0f, 4.3f, 0.0f}, {8.2f, 0.3f, 5.2f}, kGilt);
   // A rolled map behind the enemy's right.
-  shape("Map", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.6f, 7.0f, 2.6f}, Finish(Rgb(0xe0cc98), engine::Surface::Cloth), {0.0f, 70.0f, 90.0f});
-  shape("Map Tie", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.75f, 0.3f, 2.75f}, Finish(Rgb(0x8a1a1a), engine::Surface::Cloth),
-        {0.0f, 70.0f, 90.0f});
+  levels.highOnly.push_back(shape("Map", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.6f, 7.0f, 2.6f}, Finish(Rgb(0xe0cc98), engine::Surface::Cloth), {0.0f, 70.0f, 90.0f}));
+  levels.highOnly.push_back(shape("Map Tie", parent, MeshKind::Cylinder, {26.0f, kTop + 1.3f, 54.0f}, {2.75f, 0.3f, 2.75f}, Finish(Rgb(0x8a1a1a), engine::Surface::Cloth),
+        {0.0f, 70.0f, 90.0f}));
 }
 
 // A fire basket on a tall iron stand whose coals light the enemy's ranks
@@ -264,14 +310,20 @@ void buildBrazier(engine::Transform* parent, glm::vec3 at) {
 
 void BuildSurroundings() {
   engine::Transform* place = &world().createObject("Surroundings").transform();
-  buildTable(place);
-  buildBoardFrame(place);
+  auto& levels = place->gameObject().addComponent<PartsAtLevel>();
+  engine::GameObject& planks = world().createObject("Planks", place);
+  buildPlanks(&planks.transform());
+  levels.highOnly.push_back(planks);
+  engine::GameObject& gaps = world().createObject("Plank Gaps", place);
+  buildPlankGaps(&gaps.transform());
+  levels.lowOnly.push_back(gaps);
+  buildBoardFrame(place, levels);
   buildBenchRack(place);
-  buildBanner(place, "Player Banner Left", {-25.5f, kTop, -3.0f}, UnitFigure::kPlayerColor, 0.0f);
-  buildBanner(place, "Player Banner Right", {25.5f, kTop, -3.0f}, UnitFigure::kPlayerColor, 1.3f);
-  buildBanner(place, "Enemy Banner Left", {-25.5f, kTop, 40.0f}, UnitFigure::kEnemyColor, 2.1f);
-  buildBanner(place, "Enemy Banner Right", {25.5f, kTop, 40.0f}, UnitFigure::kEnemyColor, 3.4f);
-  buildProps(place);
+  buildBanner(place, levels, "Player Banner Left", {-25.5f, kTop, -3.0f}, UnitFigure::kPlayerColor, 0.0f);
+  buildBanner(place, levels, "Player Banner Right", {25.5f, kTop, -3.0f}, UnitFigure::kPlayerColor, 1.3f);
+  buildBanner(place, levels, "Enemy Banner Left", {-25.5f, kTop, 40.0f}, UnitFigure::kEnemyColor, 2.1f);
+  buildBanner(place, levels, "Enemy Banner Right", {25.5f, kTop, 40.0f}, UnitFigure::kEnemyColor, 3.4f);
+  buildProps(place, levels);
   buildBrazier(place, {0.0f, kTop, 55.0f});
 
   // The candles' light, as it falls on the board from the player's left and
@@ -286,6 +338,11 @@ void BuildSurroundings() {
   warm.color = {1.0f, 0.8f, 0.58f};
   warm.intensity = 0.66f;
   warm.castsShadows = true;
+  if (auto* camera = world().findObjectOfType<engine::Camera>()) {
+    levels.camera = *camera;
+    levels.highClear = camera->clearColor;
+    levels.lowClear = litPlank(*camera, warm);
+  }
 
   const CandleLook candle{8.0f, 0.9f, 45.0f, true};
   BuildCandle("Candle Left", place, {-42.0f, kTop, 20.0f}, 0.0f, candle);

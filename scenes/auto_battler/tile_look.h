@@ -3,6 +3,7 @@
 // board a chequer of two stones, the bench one wood, and every tile a small
 // shift of shade and a slight turn of its top of its own, so the board reads
 // as laid by hand. Only the tile's parts change; the tile stays where it is.
+// The low level draws the slab alone, in the top's colour: one box a tile.
 #include <glm/glm.hpp>
 
 #include "engine/core/component.h"
@@ -23,7 +24,13 @@ class TileLook : public engine::Component {
   float turnDegrees = 1.2f;  // the most a top is set askew
 
   void start() override;
+  void update() override;
+  bool updatesWhilePaused() const override { return true; }
   void visitRefs(engine::RefVisitor& v) override { v(slab)(top); }
+
+ private:
+  glm::vec4 face_{1.0f};
+  int shownHigh_ = -1;  // not yet shown either way
 };
 
 }  // namespace Ormund::battle_scene
