@@ -21,6 +21,7 @@
 #include "auto_battler/experience_manager.h"
 #include "auto_battler/game_manager.h"
 #include "auto_battler/gold_manager.h"
+#include "auto_battler/pawn_drag_manager.h"
 #include "auto_battler/shop_slot.h"
 #include "auto_battler/units/movement.h"
 #include "auto_battler/units/pawn.h"
@@ -46,6 +47,7 @@ class BattleBot {
 
   // Shops and arranges the army for the coming round.
   void prepare() {
+    settleCamera();
     const bool rich = gold().CurrentGold() >= 30;
     levelUp(rich ? 20 : 0);
     for (int pass = 0; pass < 60; ++pass) {
@@ -77,6 +79,7 @@ class BattleBot {
   // Spends the gold on purchases picked at random (a unit while the bench has
   // room, experience, a new shop) and fields units from the bench at random.
   void prepareAtRandom(std::mt19937& choices) {
+    settleCamera();
     for (int purchase = 0; purchase < 100; ++purchase) {
       std::vector<std::function<void()>> affordable;
       if (freeBenchTile())
@@ -207,7 +210,7 @@ class BattleBot {
       if (!freeBenchTile()) {
         const Unit sold = junk(offer->name);
         if (!sold || lines()[stats(sold)->name] >= lines()[offer->name] + 1) continue;
-        drag(*tileOf(sold), trashPoint());
+        sell(*tileOf(sold));
       }
       move(Ormund::BattleMove::Buy, {index});
     }
@@ -253,8 +256,10 @@ class BattleBot {
     for (int pass = 0; pass < 12; ++pass) {
       Tile* surplus = unwantedOnBoard();
       if (!surplus) break;
-      Tile* to = freeBenchTile();
-      drag(*surplus, to ? screenOf(*to) : trashPoint());
+      if (Tile* to = freeBenchTile())
+        drag(*surplus, screenOf(*to));
+      else
+        sell(*surplus);
     }
   }
 
@@ -288,8 +293,31 @@ class BattleBot {
   glm::vec2 screenOf(const Tile& tile) const {
     return glm::vec2(engine::Camera::main()->worldToScreenPoint(tile.transform().position()));
   }
-  glm::vec2 trashPoint() const {
-    return static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition).screenCenter();
+  // The sell panel opens as a drag begins, and the synergies standing over
+  // its upper part take the pointer there: the finger looks for the panel
+  // from its centre down.
+  void sell(const Tile& from) {
+    const auto& panel = static_cast<engine::RectTransform&>(*ui().TrashPanel().activePosition);
+    glm::vec2 bottom, top;
+    panel.screenRect(bottom, top);
+    drag(from, panel.screenCenter(), [this, floor = bottom.y + 4.0f] {
+      if (Ormund::PawnDragManager::Instance()->HoveredOnTrash()) return true;
+      pointer_.y = std::max(floor, pointer_.y - 12.0f);
+      return false;
+    });
+  }
+
+  // The camera eases to each new framing (the shop opening after a round) and
+  // shakes with hits: aiming waits until it rests, or drags land where tiles were.
+  void settleCamera() {
+    const glm::vec3 mark = board().ChessBoardTiles().front()->transform().position();
+    glm::vec3 seen = engine::Camera::main()->worldToScreenPoint(mark);
+    for (int frame = 0; frame < 120; ++frame) {
+      engine_.stepFrames(1);
+      const glm::vec3 now = engine::Camera::main()->worldToScreenPoint(mark);
+      if (now == seen) return;
+      seen = now;
+    }
   }
 
   // A move, and the frame in which it is made.
@@ -299,8 +327,9 @@ class BattleBot {
   }
 
   // Presses on a tile, moves there over ten frames and lets go, as a finger
-  // would; the drop is made in the frame after.
-  void drag(const Tile& from, glm::vec2 to) {
+  // would, once `over` holds (it may move the finger; a second at most); the
+  // drop is made in the frame after.
+  void drag(const Tile& from, glm::vec2 to, const std::function<bool()>& over = {}) {
     const glm::vec2 start = screenOf(from);
     pointer_ = start;
     engine_.stepFrames(1);
@@ -310,6 +339,7 @@ class BattleBot {
       pointer_ = glm::mix(start, to, static_cast<float>(i) / 10.0f);
       engine_.stepFrames(1);
     }
+    for (int frame = 0; over && !over() && frame < 60; ++frame) engine_.stepFrames(1);
     held_ = false;
     released_ = true;
     engine_.stepFrames(2);

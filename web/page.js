@@ -19,13 +19,15 @@
     automation.textContent += line + '\n';
     console.log(line);
   };
-  // One line over the game that lets it play on.
+  // One line over the game that lets it play on; one that carries a link to
+  // copy by hand takes a press (a touch selects it all) and stays longer.
   let noticeTimer = 0;
-  const tell = (text) => {
+  const tell = (text, { link = false } = {}) => {
     notice.textContent = text;
+    notice.classList.toggle('link', link);
     notice.classList.add('shown');
     clearTimeout(noticeTimer);
-    noticeTimer = setTimeout(() => notice.classList.remove('shown'), 10000);
+    noticeTimer = setTimeout(() => notice.classList.remove('shown', 'link'), link ? 30000 : 10000);
   };
   const fail = (text) => {
     loading.style.display = 'none';
@@ -87,8 +89,11 @@
   const resize = () => {
     const box = canvas.getBoundingClientRect();
     const ratio = Math.min(window.devicePixelRatio || 1, maxRatio);
-    canvas.width = Math.max(1, Math.round(box.width * ratio));
-    canvas.height = Math.max(1, Math.round(box.height * ratio));
+    const width = Math.max(1, Math.round(box.width * ratio));
+    const height = Math.max(1, Math.round(box.height * ratio));
+    // Setting a size, even the same one, makes the drawing buffer anew.
+    if (canvas.width !== width) canvas.width = width;
+    if (canvas.height !== height) canvas.height = height;
   };
   resize();
   window.addEventListener('resize', resize);
@@ -121,6 +126,9 @@
     clear: () => notice.classList.remove('shown'),
   });
 
+  // The store is read while the program downloads; its folder is filled as the program starts.
+  const stored = store.load(query.has('fresh'));
+
   // One tab holds the game; another is told, and plays on with the same progress.
   if (navigator.locks) {
     navigator.locks.request('ormund-open', { ifAvailable: true }, (lock) => {
@@ -143,6 +151,33 @@
   const through = (bytes, stream) =>
     new Response(new Blob([bytes]).stream().pipeThrough(stream)).arrayBuffer().then((b) => new Uint8Array(b));
   const isRecord = (bytes) => bytes.length >= 4 && String.fromCharCode(...bytes.subarray(0, 4)) === 'ORMR';
+  // A link's record unpacked, refused as soon as it grows past what the program
+  // reads as a record: a short link can unpack to more than the tab can hold.
+  const kMaxRecord = 1 << 20;
+  const unpacked = (bytes) => {
+    const reader = new Blob([bytes]).stream().pipeThrough(new DecompressionStream('deflate-raw')).getReader();
+    const parts = [];
+    let size = 0;
+    const next = () => reader.read().then(({ done, value }) => {
+      if (done) {
+        const whole = new Uint8Array(size);
+        let at = 0;
+        for (const part of parts) {
+          whole.set(part, at);
+          at += part.length;
+        }
+        return whole;
+      }
+      size += value.length;
+      if (size > kMaxRecord) {
+        reader.cancel();
+        throw new Error('it unpacks to more than ' + kMaxRecord + ' bytes');
+      }
+      parts.push(value);
+      return next();
+    });
+    return next();
+  };
   // A link's record, or a file beside the page named by it (a name only: no other address is fetched).
   const replayed = (value) => {
     if (/^[\w.-]+\.ormrun$/.test(value)) {
@@ -152,7 +187,7 @@
       });
     }
     const packed = fromBase64Url(value);
-    return isRecord(packed) ? Promise.resolve(packed) : through(packed, new DecompressionStream('deflate-raw'));
+    return isRecord(packed) ? Promise.resolve(packed) : unpacked(packed);
   };
   const exportRun = (name, bytes) => {
     const file = document.createElement('a');
@@ -163,7 +198,8 @@
     through(bytes, new CompressionStream('deflate-raw')).then((packed) => {
       const link = location.origin + location.pathname + '?replay=' + toBase64Url(packed);
       window.ormundRunLink = link;
-      const shown = () => tell('观看本局的链接 · The link that replays this run: ' + link);
+      // No clipboard (a page not served over https) or none allowed: the link to copy by hand.
+      const shown = () => tell('观看本局的链接 · The link that replays this run: ' + link, { link: true });
       if (!navigator.clipboard) return shown();
       navigator.clipboard.writeText(link).then(() => tell('观看本局的链接已复制 · The link that replays this run is copied.'),
         shown);
@@ -181,8 +217,7 @@
   const prepare = () => {
     FS.mkdir('/prefs');
     addRunDependency('prefs');
-    // Fresh: the store starts empty.
-    store.load(query.has('fresh')).finally(() => removeRunDependency('prefs'));
+    stored.then(store.fill).finally(() => removeRunDependency('prefs'));
     if (query.has('replay')) {
       addRunDependency('replay');
       Promise.resolve().then(() => replayed(query.get('replay')))
@@ -227,6 +262,7 @@
     onFirstFrame: (time) => {
       window.ormundFirstFrame = time;
       loading.style.display = 'none';
+      linkHomeScreen();
       keepOffline();
     },
     onFatal: (text) => fail(text),
@@ -246,6 +282,17 @@
     program.onerror = () => fail(build.files.js + ' could not be loaded.');
     document.body.appendChild(program);
   }).catch((error) => fail('The game could not be loaded: ' + error.message));
+
+  // The icons and the home-screen manifest, held back until the game shows (see index.html).
+  const linkHomeScreen = () => {
+    document.querySelector('link[rel=icon]').href = 'icon-192.png';
+    for (const [rel, href] of [['apple-touch-icon', 'icon-192.png'], ['manifest', 'manifest.webmanifest']]) {
+      const link = document.createElement('link');
+      link.rel = rel;
+      link.href = href;
+      document.head.appendChild(link);
+    }
+  };
 
   // The offline copy is fetched once the game shows, so that it does not slow
   // the first visit. A new build's copy takes over once this page has all it

@@ -124,7 +124,8 @@ window.OrmundStore = (() => {
       failures = 0;
     };
 
-    // Fills the folder from the store; `fresh` empties the store first.
+    // Reads the store, which may start before the program has its folder;
+    // `fresh` empties the store first. fill() then puts what was read there.
     const load = async (fresh) => {
       try {
         const database = await open();
@@ -151,7 +152,6 @@ window.OrmundStore = (() => {
         const asideKeys = await request(aside.getAllKeys());
         for (const key of asideKeys.slice(0, Math.max(0, asideKeys.length - ASIDE_KEPT))) aside.delete(key);
         await done(tx);
-        for (const [name, bytes] of synced) putLocal(name, bytes);
       } catch (error) {
         synced = new Map();
         failed(error);
@@ -269,7 +269,11 @@ window.OrmundStore = (() => {
       if (!merging) schedule(SOON_MS);
     };
 
-    return { load, changed, flush };
+    const fill = () => {
+      for (const [name, bytes] of synced) putLocal(name, bytes);
+    };
+
+    return { load, fill, changed, flush };
   }
 
   return { create, reason };

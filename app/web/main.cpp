@@ -1,6 +1,8 @@
 // ormund in the browser: the page passes its query as command-line options
 // (see web/page.js), prepares the files and storage, then calls main().
 #include <emscripten.h>
+#include <emscripten/eventloop.h>
+#include <emscripten/html5.h>
 
 #include <deque>
 #include <fstream>
@@ -51,7 +53,8 @@ struct App {
   std::deque<std::string> script;
   bool scripted = false;
   bool inFrame = false;
-  int framesPerStep = 1;  // of the browser's animation frames
+  long timer = 0;   // the settled page's next frame, when one waits
+  long feeder = 0;  // the settled page's sound, fed while it plays
 };
 
 App& app() {
@@ -110,15 +113,58 @@ std::string exportToPage(const std::string& fileName, const std::string& bytes) 
   return offered ? "Downloaded " + fileName + "." : std::string("This page cannot save files.");
 }
 
-// A settled picture draws at most its idle motion, a few times a second, so
-// the game steps on every fourth of the browser's frames; any input brings
-// every frame back before the next one.
-constexpr int kSettledFramesPerStep = 4;
+// While anything moves the game runs on every animation frame of the browser.
+// A settled picture draws at most its idle motion and slow changes, and
+// waking for every animation frame would cost a phone's main thread more than
+// those draws: the page then runs on a timer, drawing what moves a few times a
+// second, and any input brings the animation frames back at once. Sound that
+// plays is fed on a timer of its own, which only mixes. A hidden page gets no
+// animation frames, and so runs none.
+constexpr double kSettledFrameMs = 250.0;
+constexpr double kFeedingMs = 40.0;  // the sound's queue holds 85 ms
+// The engine counts a longer frame as a stall; a settled frame is not one.
+constexpr float kLongestFrame = 0.3f;
 
-void stepEvery(int frames) {
-  if (app().framesPerStep == frames) return;
-  app().framesPerStep = frames;
-  emscripten_set_main_loop_timing(EM_TIMING_RAF, frames);
+void frame();
+
+EM_BOOL onAnimationFrame(double, void*) {
+  frame();
+  return EM_FALSE;
+}
+
+void onTimer(void*) {
+  app().timer = 0;
+  frame();
+}
+
+void onFeeding(void*) { app().platform->audio().pump(); }
+
+void stopFeeding() {
+  App& a = app();
+  if (!a.feeder) return;
+  emscripten_clear_interval(a.feeder);
+  a.feeder = 0;
+}
+
+void scheduleFrame() {
+  App& a = app();
+  if (a.engine->finished()) return stopFeeding();
+  if (a.platform->settled() && !a.scripted && a.platform->window().shown()) {
+    a.timer = emscripten_set_timeout(onTimer, kSettledFrameMs, nullptr);
+    if (a.platform->audio().feeding() && !a.feeder) a.feeder = emscripten_set_interval(onFeeding, kFeedingMs, nullptr);
+  } else {
+    stopFeeding();
+    emscripten_request_animation_frame(onAnimationFrame, nullptr);
+  }
+}
+
+void wake() {
+  App& a = app();
+  if (!a.timer) return;
+  emscripten_clear_timeout(a.timer);
+  a.timer = 0;
+  stopFeeding();
+  emscripten_request_animation_frame(onAnimationFrame, nullptr);
 }
 
 void frame() {
@@ -137,8 +183,7 @@ void frame() {
     a.engine->step();
   }
   a.inFrame = false;
-  stepEvery(a.platform->settled() && !a.scripted ? kSettledFramesPerStep : 1);
-  if (a.engine->finished()) emscripten_cancel_main_loop();
+  scheduleFrame();
 }
 
 // A hidden page runs no more frames: the game hears of it now and its saves go at once.
@@ -201,9 +246,10 @@ int main(int argc, char** argv) {
     return 1;
   }
   a.platform->window().onAway = away;
-  a.platform->window().onInput = [] { stepEvery(1); };
+  a.platform->window().onInput = wake;
   engine::EngineConfig config;
   config.frameTime = options.fixedDt ? static_cast<float>(*options.fixedDt) : 0.0f;
+  config.maxFrameTime = kLongestFrame;
   a.engine = Ormund::startEngine(options, config, &a.platform->window(), &a.platform->renderer(), &a.platform->audio(),
                                  std::move(scenes), std::max(firstScene, 0), false);
 
@@ -217,6 +263,6 @@ int main(int argc, char** argv) {
       a.scripted = true;
     }
   }
-  emscripten_set_main_loop(frame, 0, false);
+  emscripten_request_animation_frame(onAnimationFrame, nullptr);
   return 0;
 }

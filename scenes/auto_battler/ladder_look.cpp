@@ -61,8 +61,12 @@ void BuildLadderLook(const Interface& built, Ladder& ladder, UserInterfaceManage
   ladder.SetRoundText(&told);
   ladder.ShowHealth();
 
-  // On a tall phone, left of the army count under the top bar.
+  // On a tall phone, left of the army count under the top bar; the count,
+  // centred there in the endless game, moves over to stay whole.
   layout.addTall(Rect(panel.gameObject()), {8.0f, -52.0f}, kTallPanel);
+  const float armyX = 16.0f + kTallPanel.x + 0.5f * (kTallArmyCount.x - layout.tallReference.x);
+  layout.addTall(Rect(ui.ArmyCountDisplay().activePosition->gameObject()), {armyX, -56.0f}, kTallArmyCount);
+  layout.addTall(Rect(ui.ArmyCountDisplay().hiddenPosition->gameObject()), {armyX, 200.0f}, kTallArmyCount);
   layout.addTall(Rect(health.gameObject()), {0.0f, 0.0f}, kTallPanel);
   layout.addTallFont(health, kReadableOnTall);
   layout.addTall(Rect(told.gameObject()), {0.0f, -22.0f}, {620.0f, 40.0f});

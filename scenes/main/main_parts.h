@@ -81,7 +81,8 @@ struct Layout {
   static constexpr glm::vec3 kPanoramaUrn{-2.62f, 0.0f, -2.05f};
   static constexpr glm::vec3 kPanoramaBell{-3.98f, 0.0f, -1.9f};
   static constexpr glm::vec3 kPanoramaMachineShift{-0.25f, 0.0f, 0.4f};
-  static constexpr glm::vec3 kPanoramaEnemy{4.8f, 0.0f, 0.9f};
+  // Far enough right that the toll rising beside the power clears its lunge.
+  static constexpr glm::vec3 kPanoramaEnemy{5.6f, 0.0f, 0.6f};
 };
 
 // The trim round the box, in the box's frame: its shadow, two rails and two

@@ -1,8 +1,6 @@
 #include "scenes/overlay/save_notice.h"
 
-#include "engine/core/game_object.h"
 #include "engine/platform/prefs.h"
-#include "scenes/overlay/overlay_kit.h"
 
 namespace Ormund {
 
@@ -11,22 +9,15 @@ namespace {
 int shownFailures = 0;
 }  // namespace
 
-void SaveNotice::awake() {
-  if (panel) panel->setActive(false);
-}
-
 void SaveNotice::update() {
-  if (!panel || !text) return;
+  if (!ready()) return;
   const std::string& failure = engine::Prefs::failure();
   if (engine::Prefs::failureCount() != shownFailures && !failure.empty()) {
     shownFailures = engine::Prefs::failureCount();
-    text->text = "progress cannot be saved: " + failure;
-    panel->setActive(true);
-    shownFor_ = 0.0f;
+    show("progress cannot be saved: " + failure);
   }
-  if (!panel->activeSelf()) return;
-  shownFor_ += overlay::SecondsOfUpdate();
-  if (shownFor_ >= kShownSeconds || failure.empty()) panel->setActive(false);
+  if (failure.empty()) hide();
+  age(kShownSeconds);
 }
 
 }  // namespace Ormund

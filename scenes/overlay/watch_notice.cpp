@@ -3,20 +3,14 @@
 #include <string>
 
 #include "engine/loop/engine.h"
-#include "engine/core/game_object.h"
-#include "scenes/overlay/overlay_kit.h"
 
 namespace Ormund {
 
-void WatchNotice::awake() {
-  if (panel) panel->setActive(false);
-}
-
 void WatchNotice::update() {
-  if (!panel || !text) return;
+  if (!ready()) return;
   const engine::RunLog& runs = engine::Engine::current().runs();
   if (!runs.playing() || runs.catchingUp()) {
-    panel->setActive(false);
+    hide();
     told_ = false;
     return;
   }
@@ -24,13 +18,9 @@ void WatchNotice::update() {
     told_ = true;
     refusedSeen_ = runs.refused();
     const std::string pace = runs.speed() > 1 ? " at ×" + std::to_string(runs.speed()) : "";
-    text->text = "Watching a saved run" + pace + ": it is yours to play once it ends.";
-    panel->setActive(true);
-    shownFor_ = 0.0f;
+    show("Watching a saved run" + pace + ": it is yours to play once it ends.");
   }
-  if (!panel->activeSelf()) return;
-  shownFor_ += overlay::SecondsOfUpdate();
-  if (shownFor_ >= kShownSeconds) panel->setActive(false);
+  age(kShownSeconds);
 }
 
 }  // namespace Ormund

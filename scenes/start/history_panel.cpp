@@ -67,6 +67,16 @@ void HistoryPanel::show(Game game) {
   fill();
 }
 
+void HistoryPanel::open() {
+  const auto board = services::RunHistory::board();
+  const auto battle = services::RunHistory::battle();
+  if (!board.empty() && (battle.empty() || board.front().ended > battle.front().ended))
+    game_ = Game::Board;
+  else if (!battle.empty())
+    game_ = Game::Battle;
+  show(game_);
+}
+
 void HistoryPanel::turn(int pages) {
   const int last = std::max(0, (count_ - 1) / perPage());
   page_ = std::clamp(page_ + pages, 0, last);
@@ -188,11 +198,11 @@ engine::GameObject& BuildHistory(GameOverlay& overlay) {
   engine::Button& open = Control("HistoryButton", canvas, {0.0f, 0.0f}, {200.0f, kTouchSize}, "History", [showing, shown, panel] {
     if (!showing || !shown || !panel) return;
     showing->openPanel(*shown);
-    panel->show(panel->shown());
+    panel->open();
   });
   // Beside the settings on a wide screen, under them on a tall one: the run to continue has the other corner.
   Place(places, Rect(open.gameObject()), {1.0f, 1.0f}, {-340.0f, -60.0f}, {200.0f, kTouchSize}, {1.0f, 1.0f},
-        {-110.0f, -390.0f}, {200.0f, kTouchSize});
+        {-110.0f, -380.0f}, {200.0f, kTouchSize});
   overlay.corners.emplace_back(open.gameObject());
   return dialog;
 }

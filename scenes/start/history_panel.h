@@ -33,6 +33,8 @@ class HistoryPanel : public engine::Component {
 
   // Reads the history again and shows the newest page of `game`.
   void show(Game game);
+  // Shows the game whose run ended last, so a run just played is the first row.
+  void open();
   void turn(int pages);
   Game shown() const { return game_; }
   int runs() const { return count_; }

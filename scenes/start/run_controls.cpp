@@ -68,11 +68,11 @@ void DailyTab(AspectLayout& layout, engine::Button& game, const std::string& sce
               glm::vec4 face, engine::AudioSource& sounds) {
   engine::Text* title = nullptr;
   engine::Text* line = nullptr;
-  // A finger tall on a phone, whose canvas is drawn at about 1.6 pixels to its pixel.
+  // A finger tall on a phone either way up.
   const glm::vec2 size{300.0f, 90.0f}, tall{330.0f, 90.0f};
   const float side = left ? 1.0f : -1.0f;
   engine::Button& tab = SmallControl("DailyButton", game.transform(), {left ? 0.0f : 1.0f, 1.0f},
-                                     {side * (size.x / 2.0f + 8.0f), 21.0f}, size, face, title, line, sounds);
+                                     {side * (size.x / 2.0f + 8.0f), 16.0f}, size, face, title, line, sounds);
   layout.addTall(Rect(tab.gameObject()), tallCentre, tall);
   TallTexts(layout, *title, *line, tall);
   title->text = scene == runs::kBoardGame ? "每日挑战" : "Daily challenge";
@@ -101,7 +101,8 @@ void BuildRunControls(AspectLayout& layout, engine::Transform& root, engine::But
   TallTexts(layout, *title, *detail, {360.0f, 110.0f});
   engine::Text& refusal = UiText("RefusedRun", root, {0.0f, 1.0f}, kCentre, {330.0f, -140.0f}, {620.0f, 64.0f}, "",
                                  TypeScale::kBody, Rgb(0xff9a80), engine::TextAlign::MiddleLeft);
-  layout.addTall(Rect(refusal.gameObject()), {0.0f, 1.0f}, {360.0f, -370.0f}, {680.0f, 72.0f});
+  // Tall: in the place of the run it stands for, clear of the settings and the history.
+  layout.addTall(Rect(refusal.gameObject()), {0.0f, 1.0f}, {250.0f, -270.0f}, {460.0f, 110.0f});
   layout.addTallFont(refusal, TypeScale::kBody);
   auto& offer = root.gameObject().addComponent<ContinueRun>();
   offer.control = again.gameObject();

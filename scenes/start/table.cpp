@@ -3,6 +3,7 @@
 #include "engine/core/world.h"
 #include "engine/render/camera.h"
 #include "engine/render/particle_system.h"
+#include "scenes/light_at_high.h"
 #include "scenes/main/artifacts.h"
 #include "scenes/start/start_parts.h"
 
@@ -28,6 +29,7 @@ void BuildCandle(const std::string& name, glm::vec3 at, float height) {
   light.intensity = 1.35f;
   // Far enough to warm the wall behind and fall off across it.
   light.range = 7.5f;
+  flame.addComponent<LightAtHigh>().light = light;
   auto& embers = world.createObject("Embers", &flame.transform()).addComponent<engine::ParticleSystem>();
   embers.rateOverTime = 5.0f;
   embers.startSpeed = 0.45f;

@@ -84,7 +84,8 @@ engine::GameObject& BuildWayChooser(GameOverlay& overlay) {
                     "Round after round, as long as you like.\nA lost round costs nothing.", RecordsLabel::Game::Battle};
   const Way ladder{BattleWay::Ladder, "Ladder", "Ladder",
                    "Start with " + health + " health.\nA lost round costs " + base +
-                       ", and a star\nfor each enemy left standing.\nBeat the last army " + wins + " times in a row.",
+                       ", and 1 more\nfor each enemy star left standing.\nBeat the last army " + wins +
+                       " times in a row.",
                    RecordsLabel::Game::Ladder};
   Card(endless, t, places, -245.0f, 230.0f);
   Card(ladder, t, places, 245.0f, -250.0f);

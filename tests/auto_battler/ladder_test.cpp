@@ -7,6 +7,7 @@
 #include "scenes/charts/chart_view.h"
 #include "scenes/charts/run_charts.h"
 #include "engine/platform/prefs.h"
+#include "engine/render/screen.h"
 #include "scenes/overlay/game_overlay.h"
 #include "services/settings/game_settings.h"
 #include "services/settings/records.h"
@@ -171,6 +172,28 @@ TEST_F(LadderTest, TheSummaryTellsTheRunThatWasPlayed) {
   EXPECT_EQ(kept[0].story.outcome, BattleStory::Outcome::Left);
   EXPECT_EQ(kept[0].story.way, services::BattleWay::Ladder);
   EXPECT_EQ(kept[0].story.strongest, (std::vector<BattleStory::Unit>{{name, 1}}));
+}
+
+// The health sits beside the top bar's figures on every shape of screen, and
+// the army count shown between rounds stays whole beside it.
+TEST_F(LadderTest, TheHealthLeavesTheTopBarAndTheArmyCountInView) {
+  auto screenRect = [](const char* path) {
+    glm::vec2 min, max;
+    static_cast<engine::RectTransform&>(engine::World::current().findByPath(path)->transform()).screenRect(min, max);
+    return std::pair{min, max};
+  };
+  for (glm::vec2 screen : {glm::vec2(1280.0f, 720.0f), glm::vec2(720.0f, 1280.0f), glm::vec2(1170.0f, 2532.0f)}) {
+    SCOPED_TRACE(testing::Message() << screen.x << " x " << screen.y);
+    engine::Screen::set(screen);
+    frames(2);
+    const auto [min, max] = screenRect("Canvas/Ladder Panel");
+    EXPECT_TRUE(min.x >= 0.0f && min.y >= 0.0f && max.x <= screen.x && max.y <= screen.y);
+    for (const char* other : {"Canvas/Top Bar", "Canvas/Army Count Display"}) {
+      const auto [otherMin, otherMax] = screenRect(other);
+      const bool apart = max.x <= otherMin.x || otherMax.x <= min.x || max.y <= otherMin.y || otherMax.y <= min.y;
+      EXPECT_TRUE(apart) << other;
+    }
+  }
 }
 
 TEST_F(BattleSceneTest, TheEndlessGameHasNoLadderAndKeepsItsOwnRecords) {

@@ -122,28 +122,31 @@ TEST_P(ScreenShapesTest, TheTollFloatsClearOfTheLungingEnemy) {
   EXPECT_GT(framesWithToll, 10);
 }
 
-// A phone draws the box's slots closer: pieces resting in the box follow
-// their slots when the screen turns, either way.
+// A phone draws the box's slots closer, and sideways stands them in rows:
+// pieces resting in the box follow their slots when the screen turns, any way.
 TEST_F(MainSceneTest, PiecesInTheBoxFollowTheirSlotsWhenTheScreenTurns) {
   engine::Screen::set({1280.0f, 720.0f});
   loadMain();
   display().StartGame();
   seconds(2.0);
   ASSERT_FALSE(game().AllPrepareChess.empty());
-  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(1280.0f, 720.0f)}) {
+  for (glm::vec2 screen : {glm::vec2(720.0f, 1280.0f), glm::vec2(2532.0f, 1170.0f), glm::vec2(1280.0f, 720.0f),
+                           glm::vec2(2532.0f, 1170.0f), glm::vec2(720.0f, 1280.0f)}) {
     engine::Screen::set(screen);
     frames(2);
     for (const auto& chess : game().AllPrepareChess) {
       const glm::vec3 slot = game().AllPrepareGrid.at(std::size_t(chess->PG)).position_Transform->position();
       EXPECT_NEAR(chess->transform().position().x, slot.x, 1e-3f) << screen.x << "x" << screen.y;
+      EXPECT_NEAR(chess->transform().position().z, slot.z, 1e-3f) << screen.x << "x" << screen.y;
     }
   }
 }
 
 INSTANTIATE_TEST_SUITE_P(Shapes, ScreenShapesTest,
                          ::testing::Values(glm::vec2(1280, 720), glm::vec2(720, 1280), glm::vec2(1080, 2400),
-                                           glm::vec2(900, 1000)),
+                                           glm::vec2(900, 1000), glm::vec2(2532, 1170)),
                          [](const auto& info) {
+                           if (info.param.x > 2.0f * info.param.y) return "SidewaysPhone";
                            if (info.param.x > info.param.y) return "Desktop";
                            return info.param.y > 2.0f * info.param.x ? "LongPhone"
                                   : info.param.y > 1.5f * info.param.x ? "Phone"

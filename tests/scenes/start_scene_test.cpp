@@ -1,9 +1,13 @@
+#include <unistd.h>
+
+#include <filesystem>
 #include <sstream>
 
 #include "engine/audio/audio_source.h"
 #include "engine/automation/script_runner.h"
 #include "engine/core/rect_transform.h"
 #include "engine/core/world.h"
+#include "engine/platform/prefs.h"
 #include "engine/render/camera.h"
 #include "engine/render/collider.h"
 #include "engine/render/screen.h"
@@ -13,6 +17,7 @@
 #include "services/audio_camera/music_ctr.h"
 #include "services/monster_animation/monster_animation.h"
 #include "services/settings/game_settings.h"
+#include "services/settings/run_history.h"
 #include "tests/support/headless.h"
 
 namespace Ormund {
@@ -160,6 +165,58 @@ TEST_F(StartSceneTest, EveryOtherActionMovesTheRigAndEnds) {
     EXPECT_TRUE(moved) << state;
     EXPECT_EQ(monster->MonsterActing(), MonsterActing::Idle) << state << " ends within 5 s";
   }
+}
+
+// History opens on the game whose run ended last, newest first, three rows a
+// page on a wide screen; the other game's runs are a tab away.
+TEST_F(StartSceneTest, HistoryOpensOnTheLatestRunsGameNewestFirstAPageAtATime) {
+  struct OwnFolder {
+    std::filesystem::path dir =
+        std::filesystem::temp_directory_path() / ("ormund-history-panel-" + std::to_string(::getpid()));
+    OwnFolder() { Prefs::open(dir.string()); }
+    ~OwnFolder() {
+      services::RunHistory::setClock(nullptr);
+      Prefs::open("");
+      std::filesystem::remove_all(dir);
+    }
+  } folder;
+  auto at = [](std::int64_t t) { services::RunHistory::setClock([t] { return t; }); };
+  using services::BattleStory;
+  const auto endless = [](int rounds) {
+    BattleStory s;
+    s.rounds.assign(std::size_t(rounds), {BattleStory::Result::Won, 5, 0});
+    return s;
+  };
+  services::BoardStory board;
+  board.endYear = 5;
+  board.power = {0, 10, 20, 30, 40};
+  at(100);
+  services::RunHistory::add(endless(1));
+  at(200);
+  services::RunHistory::add(board);
+  for (int rounds = 2; rounds <= 4; ++rounds) {
+    at(200 + rounds);
+    services::RunHistory::add(endless(rounds));
+  }
+  auto shown = [&](int row) {
+    return object("Overlay/History/Run " + std::to_string(row) + "/What").getComponent<Text>()->text;
+  };
+  auto page = [&] { return object("Overlay/History/Page").getComponent<Text>()->text; };
+
+  clickButton("Overlay/HistoryButton");
+  frames(1);
+  EXPECT_EQ(shown(1), "Endless · 4 rounds, 4 won");
+  EXPECT_EQ(shown(3), "Endless · 2 rounds, 2 won");
+  EXPECT_FALSE(object("Overlay/History/Run 4").activeSelf());
+  EXPECT_EQ(page(), "1–3 / 4");
+  clickButton("Overlay/History/Older");
+  frames(1);
+  EXPECT_EQ(shown(1), "Endless · 1 round, 1 won");
+  EXPECT_EQ(page(), "4–4 / 4");
+  clickButton("Overlay/History/BoardTab");
+  frames(1);
+  EXPECT_EQ(shown(1), "第5年末灵力耗尽 · 难度0");
+  EXPECT_FALSE(object("Overlay/History/Run 2").activeSelf());
 }
 
 // A script's first command comes before the start screen's first frame.

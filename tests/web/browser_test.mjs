@@ -119,6 +119,17 @@ test('the quality level follows the renderer, and the canvas its pixel ratio', a
     })()`);
     assert.equal(width, Math.round(cssWidth * ratio));
     assert.equal(height, Math.round(cssHeight * ratio));
+    // Smoothed edges: the frame the world is drawn into takes 4 samples a pixel at high, one at low.
+    const samples = await browser.evaluate(`(() => {
+      const gl = GLctx, bound = gl.getParameter(gl.RENDERBUFFER_BINDING);
+      const most = Math.max(0, ...GL.renderbuffers.filter(Boolean).map((buffer) => {
+        gl.bindRenderbuffer(gl.RENDERBUFFER, buffer);
+        return gl.getRenderbufferParameter(gl.RENDERBUFFER, gl.RENDERBUFFER_SAMPLES);
+      }));
+      gl.bindRenderbuffer(gl.RENDERBUFFER, bound);
+      return most;
+    })()`);
+    assert.equal(samples, level === 'high' ? 4 : 0, level);
     await keep('start-' + level);
   }
 });
@@ -378,11 +389,33 @@ test('a run recorded on the desktop replays from its link in the page to the sam
   assert.deepEqual(gameOf(replayed), gameOf(desktopState));
 });
 
+// Headless, the page has no clipboard: the link is shown to be copied by hand, and it replays the run.
+test('a run saved in the page is a link that replays it', async () => {
+  await open('&fresh&scene=AutoBattler');
+  await until(() => command('click Overlay/Help/Skip').then((t) => /ok\n$/.test(t)), 'the first-run help');
+  for (const line of [...buyAndFight, 'click Overlay/PauseButton']) await runIn(browser, line);
+  const played = await state();
+  await runIn(browser, 'click Overlay/PauseMenu/SaveRun');
+  const link = await until(() => browser.evaluate('window.ormundRunLink || false'), 'the link');
+  assert.ok((await noticeText()).endsWith(link));
+  assert.equal(await browser.evaluate(`getComputedStyle(document.getElementById('notice')).userSelect`), 'all');
+  await browser.navigate(link.replace('?', '?fresh&'));
+  const replayed = await until(async () => {
+    const s = await state().catch(() => null);
+    return s && s.scene === 'AutoBattler' && s.run && !s.run.replaying && s;
+  }, 'the replay played out');
+  assert.deepEqual(gameOf(replayed), gameOf(played));
+});
+
 test('a link that is not a run is told, and the start screen opens', async () => {
-  await open('&fresh&replay=bm90IGEgcnVu');
-  await startScreenReady();
-  assert.equal((await state()).scene, 'Start');
-  assert.match(await noticeText(), /cannot (be read|replay)/);
+  // Not packed at all, and a few kilobytes that unpack to far more than any record.
+  const tooBig = zlib.deflateRawSync(Buffer.alloc(8 << 20)).toString('base64url');
+  for (const [link, told] of [['bm90IGEgcnVu', /cannot (be read|replay)/], [tooBig, /cannot be read: it unpacks to more/]]) {
+    await open('&fresh&replay=' + link);
+    await startScreenReady();
+    assert.equal((await state()).scene, 'Start');
+    assert.match(await noticeText(), told);
+  }
 });
 
 test('two tabs keep each other\'s progress, and the second is told the game is open', async () => {

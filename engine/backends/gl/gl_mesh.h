@@ -1,4 +1,7 @@
 #pragma once
+#include <cstdint>
+#include <vector>
+
 #include "engine/backends/gl/gl_loader.h"
 #include "engine/render/primitive_meshes.h"
 
@@ -30,14 +33,26 @@ class GlMesh {
   GlMesh(const GlMesh&) = delete;
   GlMesh& operator=(const GlMesh&) = delete;
 
-  // Copies `first` onwards of the instance buffer.
-  void draw(GLsizei first, GLsizei copies) const;
+  // Copies `first` onwards of the instance buffer, as draw `frame` of the
+  // renderer asks for them.
+  void draw(GLsizei first, GLsizei copies, std::uint64_t frame);
 
  private:
-  GLuint vertexArray_ = 0;
+  // A frame that looks like the last one draws each mesh's copies from where
+  // they were then, so each draw of the mesh in a frame keeps a vertex array
+  // of its own that still points there.
+  struct Pointed {
+    GLuint vertexArray = 0;
+    GLsizei first = 0;
+  };
+  void addVertexArray();
+
+  std::vector<Pointed> arrays_;
   GLuint buffers_[2] = {0, 0};
   GLuint instances_ = 0;
   GLsizei indexCount_ = 0;
+  std::uint64_t frame_ = 0;
+  std::size_t uses_ = 0;  // draws of this mesh in frame_
 };
 
 }  // namespace engine

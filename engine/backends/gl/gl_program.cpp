@@ -4,25 +4,34 @@ namespace engine {
 
 namespace {
 
-GLuint compile(GLenum stage, std::string_view body, std::string& error) {
+GLuint compile(GLenum stage, std::string_view body) {
   const std::string source = std::string(GlProgram::prefix()) + std::string(body);
   const GLuint shader = gl::CreateShader(stage);
   const char* text = source.c_str();
   gl::ShaderSource(shader, 1, &text, nullptr);
   gl::CompileShader(shader);
-  GLint ok = GL_FALSE;
-  gl::GetShaderiv(shader, GL_COMPILE_STATUS, &ok);
-  if (ok == GL_TRUE) return shader;
-  char log[1024] = {};
-  gl::GetShaderInfoLog(shader, sizeof log, nullptr, log);
-  error = std::string(stage == GL_VERTEX_SHADER ? "vertex" : "fragment") + " shader: " + log;
-  gl::DeleteShader(shader);
-  return 0;
+  return shader;
+}
+
+// The first stage that failed to compile, by its log; empty when both did.
+std::string compileError(const GLuint (&shaders)[2]) {
+  for (int i = 0; i < 2; ++i) {
+    GLint ok = GL_FALSE;
+    gl::GetShaderiv(shaders[i], GL_COMPILE_STATUS, &ok);
+    if (ok == GL_TRUE) continue;
+    char log[1024] = {};
+    gl::GetShaderInfoLog(shaders[i], sizeof log, nullptr, log);
+    return std::string(i == 0 ? "vertex" : "fragment") + " shader: " + log;
+  }
+  return "";
 }
 
 }  // namespace
 
 GlProgram::~GlProgram() {
+  for (const GLuint shader : shaders_) {
+    if (shader) gl::DeleteShader(shader);
+  }
   if (id_) gl::DeleteProgram(id_);
 }
 
@@ -34,33 +43,39 @@ std::string_view GlProgram::prefix() {
 #endif
 }
 
-bool GlProgram::build(std::string_view vertexBody, std::string_view fragmentBody,
-                      std::initializer_list<const char*> attributes, std::string& error) {
-  const GLuint vertex = compile(GL_VERTEX_SHADER, vertexBody, error);
-  if (!vertex) return false;
-  const GLuint fragment = compile(GL_FRAGMENT_SHADER, fragmentBody, error);
-  if (!fragment) {
-    gl::DeleteShader(vertex);
-    return false;
-  }
+void GlProgram::start(std::string_view vertexBody, std::string_view fragmentBody,
+                      std::initializer_list<const char*> attributes) {
+  shaders_[0] = compile(GL_VERTEX_SHADER, vertexBody);
+  shaders_[1] = compile(GL_FRAGMENT_SHADER, fragmentBody);
   id_ = gl::CreateProgram();
-  gl::AttachShader(id_, vertex);
-  gl::AttachShader(id_, fragment);
+  gl::AttachShader(id_, shaders_[0]);
+  gl::AttachShader(id_, shaders_[1]);
   GLuint location = 0;
   for (const char* attribute : attributes) gl::BindAttribLocation(id_, location++, attribute);
   gl::LinkProgram(id_);
-  gl::DeleteShader(vertex);
-  gl::DeleteShader(fragment);
+}
+
+bool GlProgram::finish(std::string& error) {
   GLint ok = GL_FALSE;
   gl::GetProgramiv(id_, GL_LINK_STATUS, &ok);
   if (ok == GL_TRUE) {
     findUniforms();
-    return true;
+  } else {
+    // A stage that did not compile leaves the program unlinked; its log says why.
+    error = compileError(shaders_);
+    if (error.empty()) {
+      char log[1024] = {};
+      gl::GetProgramInfoLog(id_, sizeof log, nullptr, log);
+      error = std::string("shader link: ") + log;
+    }
+    gl::DeleteProgram(id_);
+    id_ = 0;
   }
-  char log[1024] = {};
-  gl::GetProgramInfoLog(id_, sizeof log, nullptr, log);
-  error = std::string("shader link: ") + log;
-  return false;
+  for (GLuint& shader : shaders_) {
+    gl::DeleteShader(shader);
+    shader = 0;
+  }
+  return ok == GL_TRUE;
 }
 
 void GlProgram::findUniforms() {

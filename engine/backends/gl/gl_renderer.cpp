@@ -38,14 +38,19 @@ std::uint32_t packColor(const glm::vec4& color) {
   return packed;
 }
 
-void setFrontFaces(FrontFaces front) {
+// `was`: what the last call of the pass set, none at its start.
+void setFrontFaces(FrontFaces front, std::optional<FrontFaces>& was) {
+  if (was == front) return;
   if (front == FrontFaces::Both) {
     gl::Disable(GL_CULL_FACE);
-    return;
+  } else {
+    if (!was || *was == FrontFaces::Both) {
+      gl::Enable(GL_CULL_FACE);
+      gl::CullFace(GL_BACK);
+    }
+    gl::FrontFace(front == FrontFaces::CounterClockwise ? GL_CCW : GL_CW);
   }
-  gl::Enable(GL_CULL_FACE);
-  gl::CullFace(GL_BACK);
-  gl::FrontFace(front == FrontFaces::CounterClockwise ? GL_CCW : GL_CW);
+  was = front;
 }
 
 int horizontal(TextAlign align) { return int(align) % 3; }  // 0 left, 1 centre, 2 right
@@ -78,17 +83,17 @@ bool GlRenderer::init(std::string& error) {
   // The mesh shaders place their attributes themselves; see mesh_attributes.
   const std::string vertexLit = std::string(shaders::kMeshAttributes) + shaders::kLighting + shaders::kMeshVertexLit;
   const std::string pixelLit = std::string(shaders::kLighting) + shaders::kMeshFragmentPixelLit;
-  if (!meshPrograms_[kVertexLit].build(vertexLit, shaders::kMeshFragmentVertexLit, {}, error) ||
-      !meshPrograms_[kPixelLit].build(std::string(shaders::kMeshAttributes) + shaders::kMeshPixelLit, pixelLit, {}, error)) {
-    return false;
-  }
+  meshPrograms_[kVertexLit].start(vertexLit, shaders::kMeshFragmentVertexLit, {});
+  meshPrograms_[kPixelLit].start(std::string(shaders::kMeshAttributes) + shaders::kMeshPixelLit, pixelLit, {});
   for (std::size_t mode = 0; mode < spritePrograms_.size(); ++mode) {
     const std::string fragment = "#define MODE " + std::to_string(mode) + "\n" + shaders::kSpriteFragment;
-    if (!spritePrograms_[mode].build(shaders::kSpriteVertex, fragment, {"a_position", "a_uv", "a_color"}, error)) {
-      return false;
-    }
-    spritePrograms_[mode].use();
-    gl::Uniform1i(spritePrograms_[mode].uniform("u_texture"), 0);
+    spritePrograms_[mode].start(shaders::kSpriteVertex, fragment, {"a_position", "a_uv", "a_color"});
+  }
+  if (!meshPrograms_[kVertexLit].finish(error) || !meshPrograms_[kPixelLit].finish(error)) return false;
+  for (GlProgram& program : spritePrograms_) {
+    if (!program.finish(error)) return false;
+    program.use();
+    gl::Uniform1i(program.uniform("u_texture"), 0);
   }
   meshBatch_ = std::make_unique<MeshBatch>();
   batch_ = std::make_unique<SpriteBatch>();
@@ -114,11 +119,12 @@ bool GlRenderer::readyForHigh() {
   auto high = std::make_unique<HighLevel>(samples);
   std::string error;
   const std::string attributes = shaders::kMeshAttributes;
+  // Going back to high after low keeps the lit program; only the level's frames were given back.
   GlProgram& lit = meshPrograms_[kHighLit];
-  if ((lit.built() || lit.build(attributes + shaders::kHighMeshVertex,
-                                std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {}, error)) &&
-      high->shadowProgram.build(attributes + shaders::kShadowVertex, shaders::kShadowFragment, {}, error) &&
-      high->target.init(error)) {
+  const bool litStarted = !lit.built();
+  if (litStarted) lit.start(attributes + shaders::kHighMeshVertex, std::string(shaders::kSurfaces) + shaders::kHighMeshFragment, {});
+  high->shadowProgram.start(attributes + shaders::kShadowVertex, shaders::kShadowFragment, {});
+  if ((!litStarted || lit.finish(error)) && high->shadowProgram.finish(error) && high->target.init(error)) {
     lit.use();
     gl::Uniform1i(lit.uniform("u_shadowMap"), 1);
     high_ = std::move(high);
@@ -145,6 +151,7 @@ void GlRenderer::render(const RenderList& list) {
 
 void GlRenderer::draw(const RenderList& list, glm::ivec2 drawable, GLuint framebuffer) {
   const bool high = quality() == Quality::High && readyForHigh();
+  ++drawCount_;
   gl::Disable(GL_SCISSOR_TEST);
   // Winding is left alone: both sides of every triangle are drawn, so thin
   // quads show from behind and a mirrored camera still sees everything.
@@ -292,7 +299,7 @@ bool GlRenderer::castShadows(const RenderList& list) {
     const Shape& shape = meshRuns_[casters[first]].shape;
     std::size_t last = first;
     while (last < casters.size() && meshRuns_[casters[last]].shape == shape) ++last;
-    mesh(shape).draw(GLsizei(first), GLsizei(last - first));
+    mesh(shape).draw(GLsizei(first), GLsizei(last - first), drawCount_);
     first = last;
   }
   gl::Disable(GL_POLYGON_OFFSET_FILL);
@@ -309,6 +316,7 @@ bool GlRenderer::castShadows(const RenderList& list) {
 void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
   std::optional<std::uint64_t>& litWith = litWith_[std::size_t(meshProgram_)];
   if (litWith == lights) return;
+  const bool litBefore = litWith.has_value();
   litWith = lights;
   // Directional lights first, then the point lights of the set; none for the emissive look.
   glm::vec4 positions[shaders::kMaxLights];
@@ -325,16 +333,20 @@ void GlRenderer::lightWith(const RenderList& list, std::uint64_t lights) {
     }
   }
   const GlProgram& program = meshPrograms_[std::size_t(meshProgram_)];
-  gl::Uniform1i(program.uniform("u_directionalCount"), directional);
-  gl::Uniform1i(program.uniform("u_lightCount"), used);
-  gl::Uniform1i(program.uniform("u_shadowSlot"), shadowSlot);
+  // Most sets of a frame differ in their point lights only.
+  const glm::ivec3 counts(directional, used, shadowSlot);
+  glm::ivec3& had = lightCounts_[std::size_t(meshProgram_)];
+  if (!litBefore || had.x != counts.x) gl::Uniform1i(program.uniform("u_directionalCount"), directional);
+  if (!litBefore || had.y != counts.y) gl::Uniform1i(program.uniform("u_lightCount"), used);
+  if (!litBefore || had.z != counts.z) gl::Uniform1i(program.uniform("u_shadowSlot"), shadowSlot);
+  had = counts;
   if (used > 0) {
     gl::Uniform4fv(program.uniform("u_lightPosition"), used, glm::value_ptr(positions[0]));
     gl::Uniform4fv(program.uniform("u_lightColor"), used, glm::value_ptr(colors[0]));
   }
 }
 
-const GlMesh& GlRenderer::mesh(const Shape& shape) {
+GlMesh& GlRenderer::mesh(const Shape& shape) {
   return *meshes_.get(shape, [&] {
     return std::make_unique<GlMesh>(buildPrimitiveMesh(shape.kind, shape.segments, shape.cuts, shape.splitFaces),
                                     meshBatch_->buffer());
@@ -346,6 +358,7 @@ void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw
   // for each draw costs a software driver more.
   for (const std::size_t index : meshOrder_) meshBatch_->add(draws[index]);
   meshBatch_->upload();
+  std::optional<FrontFaces> front;
   for (std::size_t first = 0; first < meshOrder_.size();) {
     const MeshRun run = meshRuns_[meshOrder_[first]];
     std::size_t last = first;
@@ -354,14 +367,14 @@ void GlRenderer::drawMeshRuns(const RenderList& list, const std::vector<MeshDraw
       meshProgram_ = int(run.program);
       meshPrograms_[std::size_t(meshProgram_)].use();
     }
-    setFrontFaces(run.front);
+    setFrontFaces(run.front, front);
     lightWith(list, run.lights);
     // What glows leaves its cover in the alpha; what does not, takes away from it.
     if (glowing) {
       gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, run.lights == kUnlitLights ? GL_ONE : GL_ZERO,
                             GL_ONE_MINUS_SRC_ALPHA);
     }
-    mesh(run.shape).draw(GLsizei(first), GLsizei(last - first));
+    mesh(run.shape).draw(GLsizei(first), GLsizei(last - first), drawCount_);
     first = last;
   }
   if (glowing) gl::BlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);

@@ -88,7 +88,7 @@ class GlRenderer final : public Renderer {
     }
   };
   // Built when first drawn.
-  const GlMesh& mesh(const Shape& shape);
+  GlMesh& mesh(const Shape& shape);
   void drawParticles(const RenderList& list, const glm::mat4& viewProjection);
   void drawTrails(const RenderList& list, const glm::mat4& viewProjection);
   void drawTexts3d(const RenderList& list, const glm::mat4& viewProjection);
@@ -150,6 +150,7 @@ class GlRenderer final : public Renderer {
   std::array<GlProgram, 4> spritePrograms_;  // by mode
   std::unique_ptr<MeshBatch> meshBatch_;
   FrameCache<Shape, std::unique_ptr<GlMesh>> meshes_;
+  std::uint64_t drawCount_ = 0;  // whole pictures drawn, screenshots' too
   // How a mesh is drawn (lit per pixel, shape, faces) and which lights shade
   // it (by their place in the frame's lights; kUnlitLights for the emissive look).
   struct MeshRun {
@@ -171,6 +172,7 @@ class GlRenderer final : public Renderer {
   std::vector<std::size_t> meshOrder_;
   int meshProgram_ = 0;
   std::array<std::optional<std::uint64_t>, 3> litWith_;
+  std::array<glm::ivec3, 3> lightCounts_{};  // directional, all, the shadow's slot, as litWith_ set them
   std::unique_ptr<SpriteBatch> batch_;
   SpriteState spriteState_;
   bool exactSampling_ = false;  // the atlas's exact sampler is bound

@@ -24,11 +24,10 @@ SceneTarget::~SceneTarget() {
 }
 
 bool SceneTarget::init(std::string& error) {
-  if (!extract_.build(shaders::kFullScreenVertex, shaders::kGlowExtract, {}, error) ||
-      !blur_.build(shaders::kFullScreenVertex, shaders::kGlowBlur, {}, error) ||
-      !composite_.build(shaders::kFullScreenVertex, shaders::kComposite, {}, error)) {
-    return false;
-  }
+  extract_.start(shaders::kFullScreenVertex, shaders::kGlowExtract, {});
+  blur_.start(shaders::kFullScreenVertex, shaders::kGlowBlur, {});
+  composite_.start(shaders::kFullScreenVertex, shaders::kComposite, {});
+  if (!extract_.finish(error) || !blur_.finish(error) || !composite_.finish(error)) return false;
   for (const GlProgram* program : {&extract_, &blur_}) {
     program->use();
     gl::Uniform1i(program->uniform("u_source"), 1);

@@ -2,20 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
-#include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <limits>
 
 #define STB_TRUETYPE_IMPLEMENTATION
 #define STBTT_STATIC
 #include <stb/stb_truetype.h>
 
+#include "engine/platform/regular_file.h"
 #include "engine/ui/utf8.h"
 
 namespace engine {
 
 namespace {
+
+// Far above any interface font, cut down or whole.
+constexpr std::size_t kMaxFontBytes = 64u << 20;
 
 class StbFace final : public FontFace {
  public:
@@ -122,14 +123,14 @@ int fontOffset(std::span<const std::uint8_t> bytes, int index) {
 }  // namespace
 
 std::unique_ptr<StbFonts> StbFonts::load(const std::string& path, std::string& error, int index) {
-  auto bytes = std::make_shared<std::vector<std::uint8_t>>();
-  std::error_code ec;
-  // A directory opens as a stream whose first read throws.
-  if (std::ifstream in(path, std::ios::binary); in && std::filesystem::is_regular_file(path, ec)) {
-    bytes->assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  }
-  const std::span<const std::uint8_t> view(*bytes);
-  return fromFile({std::move(bytes), view}, index, path, error);
+  // Read whole: a byte at a time through a stream costs a slow phone a tenth of a second.
+  FileText file = readRegularFile(path, kMaxFontBytes);
+  const std::string reason = file.reason;
+  auto bytes = std::make_shared<const std::string>(std::move(file.text));
+  const std::span<const std::uint8_t> view(reinterpret_cast<const std::uint8_t*>(bytes->data()), bytes->size());
+  std::unique_ptr<StbFonts> fonts = fromFile({std::move(bytes), view}, index, path, error);
+  if (!fonts && !reason.empty()) error += ": " + reason;
+  return fonts;
 }
 
 std::unique_ptr<StbFonts> StbFonts::fromFile(FontFile file, int index, const std::string& name, std::string& error) {

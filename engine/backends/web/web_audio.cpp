@@ -74,6 +74,8 @@ void WebAudio::keepTime() {
   lastTime_ = now;
 }
 
+bool WebAudio::feeding() const { return context_ && audioRunning(); }
+
 void WebAudio::pump() {
   if (!context_ || !audioRunning()) {
     keepTime();

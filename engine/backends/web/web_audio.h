@@ -31,6 +31,8 @@ class WebAudio final : public AudioDevice {
 
   // Once a frame: refills the buffers the browser has played.
   void pump();
+  // Sound plays, so pump() is due before the queued buffers run out.
+  bool feeding() const;
 
  private:
   static constexpr int kRate = 48000;

@@ -23,6 +23,8 @@ std::unique_ptr<WebWindow> WebWindow::create(std::string& error) {
   attributes.depth = EM_TRUE;
   attributes.antialias = EM_FALSE;  // software WebGL would crawl
   attributes.premultipliedAlpha = EM_FALSE;
+  // The renderer needs no extension; enabling them all costs a round trip to the GPU process each.
+  attributes.enableExtensionsByDefault = EM_FALSE;
   const EMSCRIPTEN_WEBGL_CONTEXT_HANDLE context = emscripten_webgl_create_context(kCanvas, &attributes);
   if (context <= 0) {
     error = "this browser has no WebGL 2";
@@ -209,7 +211,7 @@ std::string WebWindow::rendererName() const {
       {
         const gl = GL.currentContext && GL.currentContext.GLctx;
         const info = gl && gl.getExtension('WEBGL_debug_renderer_info');
-        const found = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || '') : '';
+        const found = gl ? String(gl.getParameter(info ? info.UNMASKED_RENDERER_WEBGL : gl.RENDERER) || "") : "";
         stringToUTF8(found, $0, $1);
       },
       name, int(sizeof name));
