@@ -214,7 +214,8 @@ void BuildStats(StatsPanel& stats, engine::Transform& panel) {
     const float y = -96.0f - 32.0f * static_cast<float>(i);
     UiText(std::string(labels[i]) + " Label", panel, kTopLeft, kCentre, {92.0f, y}, {156.0f, 28.0f}, labels[i],
            TypeScale::kBody, {0.7f, 0.72f, 0.8f, 1.0f}, TextAlign::MiddleLeft);
-    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-72.0f, y}, {120.0f, 28.0f}, "", TypeScale::kBody,
+    // Wide enough for a health of four figures over four, which wrapped onto the armour below.
+    *values[i] = &UiText(labels[i], panel, {1.0f, 1.0f}, kCentre, {-87.0f, y}, {150.0f, 28.0f}, "", TypeScale::kBody,
                          kWhite, TextAlign::MiddleRight);
   }
 }

@@ -100,8 +100,9 @@ void BuildOverlayAndRecords() {
   // under it on a squarer tablet, where this canvas is scaled larger.
   plan.tallAnchor = {1.0f, 1.0f};
   plan.tallOffset = {-64.0f, -64.0f};
+  // The help stands just clear of the pause control under it.
   plan.helpWideAnchor = {1.0f, 0.0f};
-  plan.helpWideOffset = {-196.0f, 250.0f};
+  plan.helpWideOffset = {-196.0f, 266.0f};
   plan.helpTallAnchor = {0.5f, 1.0f};
   plan.helpTallOffset = {0.0f, -315.0f};
   plan.help = helpSteps();

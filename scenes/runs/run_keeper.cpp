@@ -109,7 +109,10 @@ void RunKeeper::onDestroy() {
 
 bool RunKeeper::underway() {
   if (!overlay_) overlay_ = GameOverlay::find();
-  return !overlay_ || !overlay_->runUnderway || overlay_->runUnderway();
+  if (!overlay_) return true;
+  // The summary only leads out of the run: a game closed on it has nothing to continue.
+  if (overlay_->dialog() == GameOverlay::Dialog::Summary) return false;
+  return !overlay_->runUnderway || overlay_->runUnderway();
 }
 
 void RunKeeper::save(bool leftBehind) {

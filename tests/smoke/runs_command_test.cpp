@@ -188,6 +188,14 @@ TEST(Runs, ARecordedRunReplaysToTheSameStateAndABadRecordIsRefused) {
   fs::remove_all(dir);
 }
 
+// A fight under way, then left to the run summary.
+std::vector<std::string> battleLeft() {
+  std::vector<std::string> commands(std::begin(kPlay), std::end(kPlay));
+  for (const char* command : {"click Overlay/PauseButton", "click Overlay/PauseMenu/Leave", "click Overlay/Confirm/Yes"})
+    commands.emplace_back(command);
+  return commands;
+}
+
 // The board game lost at the end of its fifth year: nothing placed, an offer taken each year.
 std::vector<std::string> boardGameLost() {
   std::vector<std::string> commands = {"click Canvas/MainPanel/StartButton", "click Overlay/Help/Skip", "click Bell",
@@ -199,11 +207,7 @@ std::vector<std::string> boardGameLost() {
 }
 
 TEST(Runs, ARunSavedFromThePauseMenuOrTheSummaryIsAFileThatReplaysIt) {
-  const std::vector<std::string> battle(std::begin(kPlay), std::end(kPlay));
-  std::vector<std::string> leftBattle = battle;
-  for (const char* command : {"click Overlay/PauseButton", "click Overlay/PauseMenu/Leave", "click Overlay/Confirm/Yes"})
-    leftBattle.emplace_back(command);
-  std::vector<std::string> pausedBattle = battle;
+  std::vector<std::string> pausedBattle(std::begin(kPlay), std::end(kPlay));
   pausedBattle.emplace_back("click Overlay/PauseButton");
   struct Case {
     const char* where;
@@ -213,7 +217,7 @@ TEST(Runs, ARunSavedFromThePauseMenuOrTheSummaryIsAFileThatReplaysIt) {
     bool playsOn;  // under the end card the game steps on: the record ends at the press
   } cases[] = {
       {"the pause menu", "AutoBattler", pausedBattle, "Overlay/PauseMenu/SaveRun", false},
-      {"the run summary", "AutoBattler", leftBattle, "Overlay/Summary/Panel/SaveRun", false},
+      {"the run summary", "AutoBattler", battleLeft(), "Overlay/Summary/Panel/SaveRun", false},
       {"the end card", "Main", boardGameLost(), "Canvas/GameOverPanel/SaveRun", true},
   };
   for (const Case& c : cases) {
@@ -242,6 +246,32 @@ TEST(Runs, ARunSavedFromThePauseMenuOrTheSummaryIsAFileThatReplaysIt) {
       played["run"].erase("steps");
     }
     EXPECT_EQ(gameOf(replayed), gameOf(played));
+    fs::remove_all(prefs);
+  }
+}
+
+// A run lost, or left to its summary, is over: a game killed right then
+// (the window closed on the summary, the phone dropping the page) offers nothing to continue.
+TEST(Runs, ARunThatIsOverIsNotOfferedAgainWhenTheGameIsKilledThen) {
+  struct Case {
+    const char* how;
+    const char* scene;
+    std::vector<std::string> play;
+  } cases[] = {
+      {"left to its summary", "AutoBattler", battleLeft()},
+      {"lost", "Main", boardGameLost()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.how);
+    const fs::path prefs = scratch("over");
+    {
+      Program game(std::string("--scene ") + c.scene + " --prefs-dir " + prefs.string());
+      for (const std::string& command : c.play) ASSERT_NE(game.run(command).find("ok"), std::string::npos) << command;
+      game.run("frames 1");
+      game.kill();
+    }
+    Program start("--scene Start --prefs-dir " + prefs.string());
+    EXPECT_EQ(start.state()["resume"], nullptr);
     fs::remove_all(prefs);
   }
 }
