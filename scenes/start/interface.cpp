@@ -6,6 +6,7 @@
 #include "scenes/control_look.h"
 #include "scenes/interface_kit.h"
 #include "scenes/overlay/records_label.h"
+#include "scenes/start/fade_at_high.h"
 #include "scenes/start/press_click.h"
 #include "scenes/start/start_parts.h"
 #include "services/settings/game_settings.h"
@@ -48,7 +49,10 @@ engine::Button& GameButton(const std::string& name, engine::Transform& parent, c
   return button;
 }
 
-// Dark at one end, clear at the other, eased: rows from the top.
+// How much of the band is dark `along` the way from its dark end (0 to 1), eased.
+float Cover(float along) { return 1.0f - along * along * (3.0f - 2.0f * along); }
+
+// Dark at one end, clear at the other: rows from the top.
 engine::SpritePtr Fade(bool darkAtTop) {
   static engine::SpritePtr made[2];
   engine::SpritePtr& sprite = made[darkAtTop ? 1 : 0];
@@ -60,8 +64,7 @@ engine::SpritePtr Fade(bool darkAtTop) {
   for (int y = 0; y < sprite->height; ++y) {
     const float along = (float(y) + 0.5f) / float(sprite->height);
     const float t = darkAtTop ? along : 1.0f - along;
-    const float cover = 1.0f - t * t * (3.0f - 2.0f * t);
-    sprite->pixels.insert(sprite->pixels.end(), {255, 255, 255, std::uint8_t(std::lround(255.0f * cover))});
+    sprite->pixels.insert(sprite->pixels.end(), {255, 255, 255, std::uint8_t(std::lround(255.0f * Cover(t)))});
   }
   return sprite;
 }
@@ -72,6 +75,20 @@ engine::RectTransform& Band(const std::string& name, engine::Transform& canvas, 
   engine::Image& band = UiImage(name, canvas, {0.5f, edge}, {0.5f, edge}, {0.0f, 0.0f}, {0.0f, height},
                                 Rgb(0x0b0705, 0.82f), Pointer::PassesThrough);
   band.sprite = Fade(edge > 0.5f);
+  // At the low level: the fade's mean cover in each quarter, the clear last one left out.
+  auto& steps = band.gameObject().addComponent<FadeAtHigh>();
+  steps.fade = band;
+  constexpr int kSteps = 4;
+  auto rise = [](float a) { return a * a * a - 0.5f * a * a * a * a; };  // the integral of 1 - Cover
+  for (int i = 0; i + 1 < kSteps; ++i) {
+    const float from = float(i) / kSteps, to = float(i + 1) / kSteps;
+    const float cover = 1.0f - (rise(to) - rise(from)) * kSteps;
+    const glm::vec2 low{0.0f, edge > 0.5f ? 1.0f - to : from}, high{1.0f, edge > 0.5f ? 1.0f - from : to};
+    engine::GameObject& step = UiSpan("Step", band.transform(), low, high, {0.0f, 0.0f}, {0.0f, 0.0f});
+    engine::Image& plain = AddImage(step, Rgb(0x0b0705, 0.82f * cover), Pointer::PassesThrough);
+    plain.setEnabled(false);
+    steps.steps.emplace_back(plain);
+  }
   engine::RectTransform& rect = Rect(band.gameObject());
   rect.anchorMin = {0.0f, edge};
   rect.anchorMax = {1.0f, edge};

@@ -2,6 +2,7 @@
 #include "scenes/shared_sounds.h"
 #include "engine/core/world.h"
 #include "engine/render/collider.h"
+#include "scenes/start/idle_at_high.h"
 #include "scenes/start/monster_poke.h"
 #include "scenes/start/start_parts.h"
 
@@ -60,6 +61,7 @@ engine::GameObject& BuildMonster(glm::vec3 position) {
   auto& animator = monster.addComponent<engine::Animator>();
   AddMonsterStates(animator);
   animator.defaultState = "idle";
+  monster.addComponent<IdleAtHigh>().animator = animator;
   auto& animation = monster.addComponent<MonsterAnimation>();
   animator.clipEnded.addPersistentListener(static_cast<MonsterCharacterAnimation&>(animation),
                                            &MonsterCharacterAnimation::PlayAnimationComplete);

@@ -5,6 +5,7 @@
 #include "engine/render/particle_system.h"
 #include "scenes/light_at_high.h"
 #include "scenes/main/artifacts.h"
+#include "scenes/start/embers_at_high.h"
 #include "scenes/start/start_parts.h"
 
 namespace Ormund::start_scene {
@@ -38,6 +39,7 @@ void BuildCandle(const std::string& name, glm::vec3 at, float height) {
   embers.coneAngle = 30.0f;
   embers.startColor = Rgb(0xffa040);
   embers.endColor = Rgb(0xff5020, 0.0f);
+  flame.addComponent<EmbersAtHigh>().embers = embers;
 }
 
 // Planks across the table, each its own shade, over a dark bed that shows in the seams.

@@ -1,6 +1,6 @@
-// A shop left waiting for the player: at the low level its picture settles
-// (nothing to draw again), at the high one its banners, flames and figures
-// still stir.
+// A shop or the start screen left waiting for the player: at the low level
+// its picture settles (nothing to draw again), at the high one its banners,
+// flames, embers and figures still stir.
 #include <gtest/gtest.h>
 
 #include "engine/backends/headless/recording_audio.h"
@@ -25,8 +25,8 @@ class KeepingRenderer final : public engine::Renderer {
   engine::Quality level_;
 };
 
-// How the shop's picture changes over a second, a few seconds after it opened.
-engine::FrameChange waitingShopChange(engine::Quality level) {
+// How a scene's picture changes over a second, a few seconds after it opened.
+engine::FrameChange waitingChange(const char* scene, engine::Quality level) {
   engine::LogCapture log;
   engine::Prefs::open("");
   engine::Prefs::setInt("help_seen_auto_battler", 1);
@@ -35,7 +35,7 @@ engine::FrameChange waitingShopChange(engine::Quality level) {
   KeepingRenderer renderer(level);
   engine::Engine eng(engine::EngineConfig{}, nullptr, &renderer, &audio);
   eng.scenes().setBuildList(Ormund::buildList());
-  EXPECT_TRUE(eng.scenes().loadNow(eng.scenes().indexOf("AutoBattler")));
+  EXPECT_TRUE(eng.scenes().loadNow(eng.scenes().indexOf(scene)));
   eng.stepFrames(180);
   const engine::ShownFrame before = renderer.last;
   eng.stepFrames(60);
@@ -45,8 +45,13 @@ engine::FrameChange waitingShopChange(engine::Quality level) {
 }
 
 TEST(WaitingShopTest, SettlesAtLowAndStillStirsAtHigh) {
-  EXPECT_EQ(waitingShopChange(engine::Quality::Low), engine::FrameChange::None);
-  EXPECT_EQ(waitingShopChange(engine::Quality::High), engine::FrameChange::Moving);
+  EXPECT_EQ(waitingChange("AutoBattler", engine::Quality::Low), engine::FrameChange::None);
+  EXPECT_EQ(waitingChange("AutoBattler", engine::Quality::High), engine::FrameChange::Moving);
+}
+
+TEST(WaitingStartScreenTest, SettlesAtLowAndStillStirsAtHigh) {
+  EXPECT_EQ(waitingChange("Start", engine::Quality::Low), engine::FrameChange::None);
+  EXPECT_EQ(waitingChange("Start", engine::Quality::High), engine::FrameChange::Moving);
 }
 
 }  // namespace
