@@ -11,11 +11,15 @@ namespace {
 
 const glm::vec4 kGilt = Rgb(0xd8b050), kGiltLight = Rgb(0xf6dc8a), kSteel = Rgb(0xa8b0b8);
 
-void gold(SpritePainter& p) {
+void coin(SpritePainter& p) {
   p.disc({32.0f, 32.0f}, 26.0f, Rgb(0xb8862c));
   p.disc({32.0f, 32.0f}, 22.0f, kGilt);
   p.disc({28.0f, 28.0f}, 12.0f, kGiltLight);
   p.disc({32.0f, 32.0f}, 21.0f, glm::vec4(glm::vec3(kGilt), 0.45f));
+}
+
+void gold(SpritePainter& p) {
+  coin(p);
   // A square hole, as the old coins had.
   p.bar({27.0f, 32.0f}, {37.0f, 32.0f}, 5.0f, SpritePainter::kInk);
 }
@@ -63,15 +67,15 @@ void toll(SpritePainter& p) {
 }  // namespace
 
 engine::SpritePtr HudIconSprite(HudIcon icon) {
-  static std::array<engine::SpritePtr, 6> made;
+  static std::array<engine::SpritePtr, 7> made;
   static std::mutex lock;
   const std::lock_guard<std::mutex> held(lock);
   engine::SpritePtr& sprite = made[std::size_t(icon)];
   if (sprite) return sprite;
   SpritePainter p;
   p.figure();
-  static constexpr void (*kPaint[])(SpritePainter&) = {gold, experience, level, army, power, toll};
-  static constexpr const char* kNames[] = {"Gold", "Experience", "Level", "Army", "Power", "Toll"};
+  static constexpr void (*kPaint[])(SpritePainter&) = {gold, experience, level, army, power, toll, coin};
+  static constexpr const char* kNames[] = {"Gold", "Experience", "Level", "Army", "Power", "Toll", "Coin"};
   kPaint[std::size_t(icon)](p);
   p.outline();
   sprite = p.sprite(std::string("Icon ") + kNames[std::size_t(icon)]);

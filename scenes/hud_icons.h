@@ -5,7 +5,8 @@
 
 namespace Ormund {
 
-enum class HudIcon { Gold, Experience, Level, Army, Power, Toll };
+// Coin: the gold coin's plain face, for a price written on it.
+enum class HudIcon { Gold, Experience, Level, Army, Power, Toll, Coin };
 
 engine::SpritePtr HudIconSprite(HudIcon icon);
 

@@ -109,7 +109,7 @@ engine::Ref<engine::GameObject> ShopSlotTemplate() {
   engine::Image& badge = UiImage("Coin", t, kTopLeft, kCentre,
                                  {kPad + kPortrait - 6.0f, -kHeader - 4.0f - kPortrait + 10.0f}, glm::vec2(coin), kWhite,
                                  through);
-  badge.sprite = HudIconSprite(HudIcon::Gold);
+  badge.sprite = HudIconSprite(HudIcon::Coin);
   tall(badge, {kPad + kTallPortrait - 8.0f, -kPad - kTallPortrait + 8.0f}, glm::vec2(tallCoin));
   engine::Text& cost = UiText("Cost", badge.transform(), kCentre, kCentre, {0.0f, 1.0f}, glm::vec2(coin), "",
                               TypeScale::kBody, Rgb(0x2a1808), TextAlign::MiddleCenter);
