@@ -41,10 +41,10 @@ class CountedProjectile : public Ormund::Projectile {
 
 struct Battle {
   explicit Battle(bool ranged) : engine(engine::EngineConfig{}, nullptr, nullptr, &audio), arena(engine.world()) {
-    KindSpec melee;
+    KindRecipe melee;
     melee.health = 1000000;  // the fight outlasts the measurement
     melee.moveSpeed = 8;
-    KindSpec archer = melee;
+    KindRecipe archer = melee;
     archer.name = "Archer";
     archer.range = 3;
     archer.ranged = ranged;
@@ -150,24 +150,24 @@ const std::vector<Placement>& lateArmies() {
   return armies;
 }
 
-KindSpec specOf(const PawnStats& stats) {
-  KindSpec spec;
-  spec.name = stats.name;
-  spec.origins = stats.origins;
-  spec.classes = stats.classes;
-  spec.minDamage = stats.minAttackDamage;
-  spec.maxDamage = stats.maxAttackDamage;
-  spec.baseAttackTime = stats.baseAttackTime;
-  spec.attackPoint = stats.attackPoint;
-  spec.range = stats.attackRange;
-  spec.moveSpeed = stats.moveSpeed;
-  spec.health = stats.health;
-  spec.mana = stats.mana;
-  spec.armor = stats.armor;
-  spec.manaPerAttack = stats.manaPerAttack;
-  spec.ranged = stats.attackRange > 1;
-  spec.star = stats.starRating;
-  return spec;
+KindRecipe recipeOf(const PawnStats& stats) {
+  KindRecipe recipe;
+  recipe.name = stats.name;
+  recipe.origins = stats.origins;
+  recipe.classes = stats.classes;
+  recipe.minDamage = stats.minAttackDamage;
+  recipe.maxDamage = stats.maxAttackDamage;
+  recipe.baseAttackTime = stats.baseAttackTime;
+  recipe.attackPoint = stats.attackPoint;
+  recipe.range = stats.attackRange;
+  recipe.moveSpeed = stats.moveSpeed;
+  recipe.health = stats.health;
+  recipe.mana = stats.mana;
+  recipe.armor = stats.armor;
+  recipe.manaPerAttack = stats.manaPerAttack;
+  recipe.ranged = stats.attackRange > 1;
+  recipe.star = stats.starRating;
+  return recipe;
 }
 
 // The same two armies on the same tiles of the bare arena.
@@ -176,7 +176,7 @@ struct ArenaTwin {
     std::map<const PawnStats*, PawnStatsPtr> kinds;
     for (const Placement& p : lateArmies()) {
       PawnStatsPtr& kind = kinds[p.stats.get()];
-      if (!kind) kind = arena.kind(specOf(*p.stats));
+      if (!kind) kind = arena.kind(recipeOf(*p.stats));
       arena.spawn(kind, p.column, p.row, p.player);
     }
     engine.stepFrames(1);

@@ -50,7 +50,7 @@ class RecordingGameManager : public GameManager {
   int enemyWins = 0;
 };
 
-struct KindSpec {
+struct KindRecipe {
   std::string name = "Grunt";
   std::vector<PawnStats::Origin> origins{PawnStats::Origin::Orc};
   std::vector<PawnStats::Class> classes{PawnStats::Class::Warrior};
@@ -141,7 +141,7 @@ class CombatArena {
   }
 
   // A unit kind with its own template.
-  PawnStatsPtr kind(const KindSpec& recipe) {
+  PawnStatsPtr kind(const KindRecipe& recipe) {
     auto stats = std::make_shared<PawnStats>();
     stats->name = recipe.name;
     stats->origins = recipe.origins;

@@ -8,7 +8,7 @@ class SynergyBookkeepingTest : public UnitsTest {
  protected:
   PawnStatsPtr kindOf(const std::string& name, std::vector<PawnStats::Origin> origins,
                       std::vector<PawnStats::Class> classes) {
-    KindSpec recipe;
+    KindRecipe recipe;
     recipe.name = name;
     recipe.origins = std::move(origins);
     recipe.classes = std::move(classes);

@@ -7,14 +7,14 @@ namespace {
 class CombatTest : public UnitsTest {};
 
 TEST_F(CombatTest, MeleeHitRollsDamagePlusBonusReducedByArmour) {
-  KindSpec attackerSpec;
-  attackerSpec.minDamage = 10;
-  attackerSpec.maxDamage = 12;
-  KindSpec targetSpec;
-  targetSpec.name = "Tank";
-  targetSpec.armor = 10;
-  engine::GameObject& attacker = spawn(kind(attackerSpec), 3, 3, true);
-  engine::GameObject& target = spawn(kind(targetSpec), 3, 4, false);
+  KindRecipe attackerRecipe;
+  attackerRecipe.minDamage = 10;
+  attackerRecipe.maxDamage = 12;
+  KindRecipe targetRecipe;
+  targetRecipe.name = "Tank";
+  targetRecipe.armor = 10;
+  engine::GameObject& attacker = spawn(kind(attackerRecipe), 3, 3, true);
+  engine::GameObject& target = spawn(kind(targetRecipe), 3, 4, false);
   pawn(attacker).SetBonusDamage(25);
   pawn(attacker).CalculateAllStats();
   beginCombat();
@@ -29,8 +29,8 @@ TEST_F(CombatTest, MeleeHitRollsDamagePlusBonusReducedByArmour) {
 }
 
 TEST_F(CombatTest, EqualRangesWaitForEachOtherWhileOutrangingStrikesAtOnce) {
-  KindSpec melee;
-  KindSpec archer;
+  KindRecipe melee;
+  KindRecipe archer;
   archer.name = "Archer";
   archer.range = 3;
   engine::GameObject& player = spawn(kind(archer), 3, 2, true);
@@ -47,12 +47,12 @@ TEST_F(CombatTest, EqualRangesWaitForEachOtherWhileOutrangingStrikesAtOnce) {
 }
 
 TEST_F(CombatTest, ProjectilesHomeAtDefaultSpeedAndVanishWithTheirTarget) {
-  KindSpec archer;
+  KindRecipe archer;
   archer.name = "Archer";
   archer.range = 7;
   archer.ranged = true;
   archer.attackPoint = 0.0f;
-  KindSpec dummy;
+  KindRecipe dummy;
   dummy.name = "Dummy";
   dummy.range = 7;  // stands and trades blows
   engine::GameObject& player = spawn(kind(archer), 0, 0, true);
@@ -77,9 +77,9 @@ TEST_F(CombatTest, ProjectilesHomeAtDefaultSpeedAndVanishWithTheirTarget) {
 }
 
 TEST_F(CombatTest, ALethalHitKillsHidesTheBarAndDecidesTheRound) {
-  KindSpec strong;
+  KindRecipe strong;
   strong.minDamage = strong.maxDamage = 100;
-  KindSpec weak;
+  KindRecipe weak;
   weak.name = "Weak";
   weak.health = 100;
   weak.minDamage = weak.maxDamage = 1;
@@ -105,7 +105,7 @@ TEST_F(CombatTest, ALethalHitKillsHidesTheBarAndDecidesTheRound) {
 }
 
 TEST_F(CombatTest, ManaStopsAtCapacityAndBarsShowTheSide) {
-  KindSpec recipe;
+  KindRecipe recipe;
   recipe.mana = 25;
   engine::GameObject& player = spawn(kind(recipe), 0, 0, true);
   engine::GameObject& enemy = spawn(kind(recipe), 7, 7, false);
@@ -120,9 +120,9 @@ TEST_F(CombatTest, ManaStopsAtCapacityAndBarsShowTheSide) {
 }
 
 TEST_F(CombatTest, AUnitRestoredAfterCombatIsBackHomeWhole) {
-  KindSpec strong;
+  KindRecipe strong;
   strong.minDamage = strong.maxDamage = 1000;
-  KindSpec weak;
+  KindRecipe weak;
   weak.name = "Weak";
   engine::GameObject& player = spawn(kind(weak), 2, 3, true);
   spawn(kind(strong), 2, 4, false);
@@ -186,14 +186,14 @@ TEST_F(CombatTest, SelfDestructBeforeTheFirstFrameFreesTheTile) {
 }
 
 TEST_F(CombatTest, AFullFightEndsOnceWithTheStrongerSideWinning) {
-  KindSpec fighter;
+  KindRecipe fighter;
   fighter.minDamage = 40;
   fighter.maxDamage = 60;
-  KindSpec archer = fighter;
+  KindRecipe archer = fighter;
   archer.name = "Archer";
   archer.range = 3;
   archer.ranged = true;
-  KindSpec weakling = fighter;
+  KindRecipe weakling = fighter;
   weakling.name = "Weakling";
   weakling.minDamage = weakling.maxDamage = 5;
   for (int c = 0; c < 4; ++c) spawn(kind(c % 2 ? archer : fighter), c * 2, 1, true);

@@ -72,7 +72,7 @@ TEST_F(TargetingTest, RangeCountsTilesWithDiagonalsAsOne) {
   const Case cases[] = {{1, {1, 1}, true},  {1, {-1, 0}, true}, {1, {0, -1}, true},
                         {1, {2, 0}, false}, {2, {1, 2}, true},  {2, {3, 0}, false}};
   for (const Case& c : cases) {
-    KindSpec recipe;
+    KindRecipe recipe;
     recipe.range = c.range;
     engine::GameObject& unit = spawn(kind(recipe), 3, 3, true);
     engine::GameObject& enemy = spawn(kind({}), 3 + c.offset.x, 3 + c.offset.y, false);

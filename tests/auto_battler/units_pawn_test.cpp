@@ -6,7 +6,7 @@ namespace {
 class PawnStatsTest : public UnitsTest {};
 
 TEST_F(PawnStatsTest, AttackSpeedBonusScalesRateTimeAndPoint) {
-  KindSpec recipe;
+  KindRecipe recipe;
   recipe.baseAttackTime = 1.2f;
   recipe.attackPoint = 0.6f;
   Pawn& sheet = pawn(engine::instantiate(*kind(recipe)->pawn));
@@ -26,7 +26,7 @@ TEST_F(PawnStatsTest, DpsUsesTheTruncatedMidpointWithoutBonusDamage) {
     float bracket;
   };
   for (Case c : {Case{7, 7, 7.0f}, Case{10, 11, 11.0f}, Case{10, 15, 13.0f}}) {
-    KindSpec recipe;
+    KindRecipe recipe;
     recipe.minDamage = c.min;
     recipe.maxDamage = c.max;
     recipe.baseAttackTime = 0.5f;
@@ -38,7 +38,7 @@ TEST_F(PawnStatsTest, DpsUsesTheTruncatedMidpointWithoutBonusDamage) {
 }
 
 TEST_F(PawnStatsTest, ClearingSynergyBonusesKeepsOtherBonuses) {
-  KindSpec recipe;
+  KindRecipe recipe;
   recipe.armor = 5;
   recipe.health = 400;
   engine::GameObject& unit = engine::instantiate(*kind(recipe)->pawn);
